@@ -1,0 +1,6 @@
+#include "ClassDictionaryEnglish.h"
+
+#include "DictionaryEntries.h"
+
+TDictionaryEnglish::TDictionaryEnglish()
+    : FDictionary(kio::lang::MakeDictionaryMap(kio::lang::EnglishEntries())) {}
