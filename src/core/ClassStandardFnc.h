@@ -16,3 +16,12 @@ public:
     // True for NaN and for values that equal the null sentinel after rounding to 6 decimals.
     static bool IsNullReal(double value);
 };
+
+namespace kio {
+
+// Program version and release date, shown by the information dialog, printed and compared with the
+// update server's version file.
+inline constexpr const char* Version = "1.3.3";
+inline constexpr const char* ReleaseDate = "05.03.2018";
+
+} // namespace kio

@@ -1,0 +1,296 @@
+#pragma once
+
+// The design case of one construction member: one façade panel hung on a pair of parapet anchors,
+// with its slab, fastener, materials and loads, the product data of the current anchor model, the
+// intermediate tables of the calculation and its results.
+
+#include <cstdint>
+#include <string>
+
+#include "KioTables.h"
+#include "KioTypes.h"
+
+// Truncates a real to an integer and wraps it to a signed 8-bit integer, as the concrete-strength
+// setters take it; a non-finite value gives 0.
+std::int8_t TruncToShortInt(double value);
+
+class TKio {
+public:
+    TKio();                                // model 1
+    explicit TKio(int model);
+    TKio(const TKio& source);              // copies the inputs through the setters
+    TKio& operator=(const TKio&) = delete;
+    ~TKio() = default;
+
+    // --- Inputs (mm, m, kN/m, kN/m², K, N/mm² as noted at each field) --------------------------
+    void SetF_ck(std::int8_t value);
+    double GetF_ck() const { return Ff_ck; }
+    void SetH_br(double value);
+    double GetH_br() const { return Fh_br; }
+    void SetL_br(double value);
+    double GetL_br() const { return Fl_br; }
+    void SetF(double value);
+    double GetF() const { return Ff; }
+    void SetL_0(double value);
+    double GetL_0() const { return Fl_0; }
+    void SetX(double value);
+    double GetX() const { return Fx; }
+    void SetE_(double value);
+    double GetE_() const { return Fe_; }
+    void SetH1(double value);
+    double GetH1() const { return Fh_1; }
+    void SetModel(int value);
+    int GetModel() const { return FModel; }
+    std::string GetModelAlias() const;
+    void SetModelAutomatic(bool value);
+    bool GetModelAutomatic() const { return FModelAutomatic; }
+    void SetModelLengthMethod(TKIOModelLength value);
+    TKIOModelLength GetModelLengthMethod() const { return FModelLengthMethod; }
+    void SetModelSpecialLength(double value);
+    double GetModelSpecialLength() const { return FModelSpecialLength; }
+    void SetL(double value);
+    double GetL() const { return FL; }
+    void SetDetached(bool value);
+    bool GetDetached() const { return FDetached; }
+    void SetX_w(double value);
+    double GetX_w() const { return Fx_w; }
+    void SetW_International(bool value);
+    bool GetW_International() const { return FW_international; }
+    void SetH_w(double value);
+    double GetH_w() const { return Fh_w; }
+    void SetH_g(double value);
+    double GetH_g() const { return Fh_g; }
+    void SetBuildingArea(char16_t value);
+    char16_t GetBuildingArea() const { return FBuildingArea; }
+    void SetBuilding_h(double value);
+    double GetBuilding_h() const { return FBuilding_h; }
+    void SetBuilding_d(double value);
+    double GetBuilding_d() const { return FBuilding_d; }
+    void SetQ_p(double value);
+    double GetQ_p() const { return Fq_p; }
+    void SetW_p(double value);
+    double GetW_p() const { return FW_p; }
+    void SetW_n(double value);
+    double GetW_n() const { return FW_n; }
+    void SetDelta_T(double value);
+    double GetDelta_T() const { return FDelta_T; }
+    void SetH_1k(double value);
+    double GetH_1k() const { return FH_1k; }
+    void SetA_1z(double value);
+    double GetA_1z() const { return Fa_1z; }
+    void SetH_2k(double value);
+    double GetH_2k() const { return FH_2k; }
+    void SetA_2z(double value);
+    double GetA_2z() const { return Fa_2z; }
+    void SetV_1k(double value);
+    double GetV_1k() const { return FV_1k; }
+    void SetA_1y(double value);
+    double GetA_1y() const { return Fa_1y; }
+    void SetV_2k(double value);
+    double GetV_2k() const { return FV_2k; }
+    void SetA_2y(double value);
+    double GetA_2y() const { return Fa_2y; }
+    void SetModalityAdjustable(bool value);
+    bool GetModalityAdjustable() const { return FModalityAdjustable; }
+    void SetAnchorVersion(TKIOAnchorVersion value);
+    TKIOAnchorVersion GetAnchorVersion() const { return FAnchorVersion; }
+    void SetAnchoringBaseCrackedConcrete(bool value);
+    bool GetAnchoringBaseCrackedConcrete() const { return FAnchoringBaseCrackedConcrete; }
+    void SetF_ck_CeilingTile(std::int8_t value);
+    double GetF_ck_CeilingTile() const { return Ff_ck_CeilingTile; }
+    void SetFixturesSpecialScrews(bool value);
+    bool GetFixturesSpecialScrews() const { return FFixturesSpecialScrews; }
+    void SetFixturesStainlessSteel(bool value);
+    bool GetFixturesStainlessSteel() const { return FFixturesStainlessSteel; }
+    void SetBuildingHeight(TKIOBuildingHeight value);
+    TKIOBuildingHeight GetBuildingHeight() const { return FBuildingHeight; }
+    void SetWindZone(TKIOWindZone value);
+    TKIOWindZone GetWindZone() const { return FWindZone; }
+    void SetRegion(TKIORegion value);
+    TKIORegion GetRegion() const { return FRegion; }
+    void SetConservativeAssumptionDetached(bool value);
+    bool GetConservativeAssumptionDetached() const { return FConservativeAssumptionDetached; }
+    void SetConservativeAssumptionNotDetached(bool value);
+    bool GetConservativeAssumptionNotDetached() const { return FConservativeAssumptionNotDetached; }
+    void SetSelectedKIOResult(const TKIOResult& value);
+    const TKIOResult& GetSelectedKIOResult() const { return FSelectedKIOResult; }
+
+    // --- Settings held in each case ---------------------------------------------------------------
+    void SetF_yk(double value);
+    double GetF_yk() const { return Ff_yk; }
+    void SetF_ysk(double value);
+    double GetF_ysk() const { return Ff_ysk; }
+    void SetF_yck(double value);
+    double GetF_yck() const { return Ff_yck; }
+    void SetF_ywk(double value);
+    double GetF_ywk() const { return Ff_ywk; }
+    void SetF_usk(double value);
+    double GetF_usk() const { return Ff_usk; }
+    void SetF_uck(double value);
+    double GetF_uck() const { return Ff_uck; }
+    // The case stores twice the value given (the full slot play); the getter returns the half.
+    void SetL_l(double value);
+    double GetL_l() const;
+    void SetL_l_thrustBearingToFontEdge(double value);
+    double GetL_l_thrustBearingToFontEdge() const { return Fl_l_thrustBearingToFontEdge; }
+    void SetZLineStandard(bool value);
+    bool GetZLineStandard() const { return FZLineStandard; }
+    void SetF_t_(double value);
+    double GetF_t_() const { return Ff_t_; }
+    void SetG_t(double value);
+    double GetG_t() const { return Fg_t; }
+    void SetRedf_ybk(double value);
+    double GetRedf_ybk() const { return Fredf_ybk; }
+    void SetF_ytk(double value);
+    double GetF_ytk() const { return Ff_ytk; }
+    void SetLKio(const TKIOL& value);
+    const TKIOL& GetLKio() const { return FLKio; }
+    void SetLws(const TKIOL& value);
+    const TKIOL& GetLws() const { return FLws; }
+    void SetSpecialAnchor(const TKIOSpecialAnchor& value);
+    const TKIOSpecialAnchor& GetSpecialAnchor() const { return FSpecialAnchor; }
+    void SetDefaultSpecialAnchor();
+
+    double GetE_seky() const { return FE_seky; }
+    double GetH() const; // profile height "h" of the current model (catalogue must be loaded)
+
+    // --- Completeness ------------------------------------------------------------------------------
+    bool IsSetAllUserInput() const;
+    bool IsDetachedInputComplete() const;
+    bool IsNotDetachedInputComplete() const;
+
+    // --- Calculation -------------------------------------------------------------------------------
+    // Peak velocity pressure of the simplified table (kN/m²): 0 where the table has no value, the
+    // null sentinel where it gives none for a North Sea island above 10 m.
+    static double IdentifyQp(TKIOWindZone windZone, TKIORegion region, TKIOBuildingHeight buildingHeight);
+
+    void PreCalculateModelDB(bool onlyConstValue);
+    void CalculateDesignStrengths();
+    void CalculateValueDB();
+    void CalculateVigoursMX();
+    void CalculateLoadingMX();
+    void CalculateMinMaxLoading();
+    // Extreme of one design force over a family: mode 0 max, 1 min, 2 max |Fd| (ultimate), 3 max |Fd|
+    // (characteristic); any other mode gives 0.
+    double GetLoadingExtreme(DesignKey key, int mode) const;
+
+    // One run for the current model at the current length.
+    TKIOResult Calculate();
+    // All models and lengths that the model and length settings ask for.
+    void CalculateDB();
+    bool IsCalculateDB() const { return FIsCalculateDB; }
+    // Copies the result table into `db` when it holds a valid run; leaves `db` untouched otherwise.
+    void GetKIOModelResultDB(TKIOModelResultDB& db) const;
+
+    // --- Intermediate tables (as the last run left them) ------------------------------------------
+    const TModelDB& GetModelDB() const { return FModelDB; }
+    const TValueDB& GetValueDB() const { return FValueDB; }
+    const TVigoursMX& GetVigoursMX() const { return FVigoursMX; }
+    const TLoadingMX& GetLoadingMX() const { return FLoadingMX; }
+    const TMinMaxLoadingDB& GetMinMaxLoadingDB() const { return FMinMaxLoadingDB; }
+    const TProofValueDB& GetProofValueDB() const { return FProofValueDB; }
+    const TProofDB& GetProofDB() const { return FProofDB; }
+
+    bool IsValueDBCalculated() const { return FIsValueDBCalculated; }
+    bool IsVigoursMXCalculated() const { return FIsVigoursMXCalculated; }
+    bool IsLoadingMXCalculated() const { return FIsLoadingMXCalculated; }
+    bool IsMaxMinLoading() const { return FIsMaxMinLoading; }
+
+private:
+    void InitDefaults();
+    void ResetCalculated();
+    void SetReal(double& field, double value);
+    template <typename T> void SetExact(T& field, T value) {
+        if (field != value)
+            ResetCalculated();
+        field = value;
+    }
+
+    void AddCatalogueValues();
+    void AddSectionValues();
+    void CalculateWindDetached();
+    void CalculateWindNotDetached();
+    void EvaluateProofs(TKIOResult& result);
+    void EvaluateBodyProofs(TKIOResult& result, TKIOProof& proof);
+    void EvaluateLoadIntroductionProofs(TKIOProof& proof);
+    void AssembleResult(TKIOResult& result) const;
+    void CopyCaseFlags(TKIOResult& result) const;
+    void AddProof(ProofKey key, const TKIOProof& proof);
+    double Env(EnvelopeKind kind, DesignKey key) const;
+
+    // Inputs
+    double Ff_ck;
+    double Fh_br;
+    double Fl_br;
+    double Ff;
+    double Fl_0;
+    double Fx;
+    double Fe_;
+    double Fh_1;
+    TKIOModelLength FModelLengthMethod;
+    double FModelSpecialLength;
+    double FL;
+    int FModel = 1;
+    bool FModelAutomatic;
+    bool FDetached;
+    double FW_p;
+    double FW_n;
+    bool FW_international;
+    double Fx_w;
+    double Fh_w;
+    double Fh_g;
+    char16_t FBuildingArea;
+    double FBuilding_h;
+    double FBuilding_d;
+    double Fq_p;
+    double FDelta_T;
+    double FH_1k, FH_2k;
+    double Fa_1z, Fa_2z;
+    double FV_1k, FV_2k;
+    double Fa_1y, Fa_2y;
+    bool FModalityAdjustable;
+    TKIOAnchorVersion FAnchorVersion;
+    bool FAnchoringBaseCrackedConcrete;
+    double Ff_ck_CeilingTile;
+    bool FFixturesSpecialScrews;
+    bool FFixturesStainlessSteel;
+    TKIOBuildingHeight FBuildingHeight;
+    TKIOWindZone FWindZone;
+    TKIORegion FRegion;
+    bool FConservativeAssumptionDetached;
+    bool FConservativeAssumptionNotDetached;
+    TKIOResult FSelectedKIOResult;
+    // Settings
+    double Ff_yk;
+    double Ff_ysk;
+    double Ff_yck;
+    double Ff_ywk;
+    double Ff_usk;
+    double Ff_uck;
+    double Fl_l; // stored doubled
+    double Fl_l_thrustBearingToFontEdge;
+    bool FZLineStandard;
+    double Ff_t_;
+    double Fg_t;
+    double Fredf_ybk;
+    double Ff_ytk;
+    TKIOL FLKio;
+    TKIOL FLws;
+    TKIOSpecialAnchor FSpecialAnchor;
+    // Calculated
+    double FE_seky = 0;
+    bool FIsCalculateDB = false;
+    TKIOModelResultDB FKIOModelResultDB;
+    TValueDB FValueDB{"FValueDB"};
+    TModelDB FModelDB{"FModelDB"};
+    TMinMaxLoadingDB FMinMaxLoadingDB;
+    TProofDB FProofDB;
+    TProofValueDB FProofValueDB{"FProofValueDB"};
+    TVigoursMX FVigoursMX;
+    TLoadingMX FLoadingMX;
+    bool FIsValueDBCalculated = false;
+    bool FIsVigoursMXCalculated = false;
+    bool FIsLoadingMXCalculated = false;
+    bool FIsMaxMinLoading = false;
+    bool FIsWorkloadCalculate = false; // flag of the load-bearing safety proofs of the current run
+};

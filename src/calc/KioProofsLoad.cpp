@@ -1,0 +1,272 @@
+// Proofs of the load introduction at the front pressure bearing (A) and the rear tension bearing (B),
+// the serrated washer in its two variants, and the geometry checks.
+
+#include <cmath>
+#include <numbers>
+
+#include "ClassKio.h"
+
+namespace {
+
+const double Sqrt3 = std::sqrt(3.0);
+constexpr double Pi = std::numbers::pi;
+
+double Smaller(double a, double b) { return b < a ? b : a; }
+double Larger(double a, double b) { return b > a ? b : a; }
+
+void Utilisation(TKIOProof& p, double eta) {
+    p.Value1 = eta;
+    p.Value2 = 1.0;
+    p.Value3 = false;
+    p.Operator = "<=";
+    p.IsProof = eta <= 1.0;
+}
+
+void Comparison(TKIOProof& p, double value1, double value2, const char* op, bool isProof) {
+    p.Value1 = value1;
+    p.Value2 = value2;
+    p.Value3 = true;
+    p.Operator = op;
+    p.IsProof = isProof;
+}
+
+} // namespace
+
+void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
+    using MK = ModelKey;
+    using VK = ValueKey;
+    using PV = ProofValueKey;
+    using DK = DesignKey;
+    using EK = EnvelopeKind;
+    const TModelDB& m = FModelDB;
+    const TValueDB& v = FValueDB;
+    TProofValueDB& pv = FProofValueDB;
+    auto store = [&pv](PV key, double value) {
+        pv.Add(key, value);
+        return value;
+    };
+    auto utilisation = [&](ProofKey, PV valueKey, double eta) {
+        Utilisation(p, store(valueKey, eta));
+    };
+
+    // Envelope forces (kN) and moment (kNm)
+    const double minA_z = Env(EK::Min, DK::A_z_d);
+    const double A_z = Env(EK::MaxAbs, DK::A_z_d);
+    const double M_yA = Env(EK::MaxAbs, DK::M_y_d_A);
+    const double B_z = Env(EK::MaxAbs, DK::B_z_d);
+    const double B_x = Env(EK::MaxAbs, DK::B_x_d);
+    const double B_y = Env(EK::MaxAbs, DK::B_y_d);
+    // Model values (mm, mm², kN, kNm)
+    const double t = m[MK::t], r = m[MK::r_], b_1 = m[MK::b_1], M_plyd = m[MK::M_plyd], a_fp = m[MK::a_fp];
+    const double a_tp = m[MK::a_tp], t_tp = m[MK::t_tp], d_1 = m[MK::d_1], a_w = m[MK::a_w], N_Rd = m[MK::N_Rd];
+    const double t_fp = m[MK::t_fp], A_c0 = m[MK::A_c0], A_c1 = m[MK::A_c1], d_l = m[MK::d_l], c_t = m[MK::c_t];
+    const double l_t = m[MK::l_t], h_t = m[MK::h_t], b_t = m[MK::b_t], n_t = m[MK::n_t], t_t = m[MK::t_t];
+    const double s_t = m[MK::s_t], d_s = m[MK::d_s], S = m[MK::S], alpha_1 = m[MK::alpha_1],
+                 alpha_2 = m[MK::alpha_2], W_ZU = m[MK::W_ZU];
+    const double e_1x = m[MK::e_1x_d_l], e_2x = m[MK::e_2x_d_l], e_1y = m[MK::e_1y_d_l], e_2y = m[MK::e_2y_d_l];
+    const double f_min = m[MK::f_min], l_slot = m[MK::l_slot], t_e = m[MK::t_e], b_fp = m[MK::b_fp];
+    // Design strengths (N/mm²)
+    const double f_ysd = v[VK::f_ysd], f_ytd = v[VK::f_ytd], f_ywd = v[VK::f_ywd], f_ycd = v[VK::f_ycd];
+    const double f_usd = v[VK::f_usd], f_ucd = v[VK::f_ucd], f_cd_deck = v[VK::f_cd_deck],
+                 alpha_red = v[VK::alpha_red];
+    const double g_t = Fg_t;
+
+    // --- Front pressure bearing ---------------------------------------------------------------------
+    Comparison(p, minA_z, 0, ">", minA_z > 0); // no lift-off
+    AddProof(ProofKey::Takeoff, p);
+
+    {
+        // Web crippling (kN)
+        const double R_dB = store(PV::R_dB, (std::sqrt(0.02 * a_fp / t) + 0.5) * (1 - 0.1 * std::sqrt(r / t)) *
+                                                0.111 * (t * t) * std::sqrt(200000 * f_ysd) * 3.4 / 1000);
+        utilisation(ProofKey::Web, PV::value_web, M_yA / (M_plyd * (1 - 0.2 * (A_z * A_z) / (R_dB * R_dB))));
+        p.Value4 = M_plyd;
+        AddProof(ProofKey::Web, p);
+    }
+
+    if (FModalityAdjustable) {
+        // Threaded plate: shear, bending, equivalent stress
+        utilisation(ProofKey::LLI_1, PV::value_lli_1,
+                    A_z * 1.5 / 2 * 1000 / (f_ytd * t_tp * (a_tp - d_1) / Sqrt3));
+        p.Value4 = f_ytd / Sqrt3;
+        AddProof(ProofKey::LLI_1, p);
+
+        utilisation(ProofKey::LLI_2, PV::value_lli_2,
+                    A_z * (b_1 - 2 * t) / 4 * 1000 / (f_ytd * (a_tp - d_1) * (t_tp * t_tp) / 6));
+        p.Value4 = f_ytd;
+        AddProof(ProofKey::LLI_2, p);
+
+        {
+            const double sigma = (b_1 - 2 * t) * 1.5 / ((a_tp - d_1) * (t_tp * t_tp));
+            const double tau = 0.75 / (t_tp * (a_tp - d_1));
+            utilisation(ProofKey::LLI_3, PV::value_lli_3,
+                        A_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * 1000 / (f_ytd * 1.1));
+            p.Value4 = f_ytd;
+            AddProof(ProofKey::LLI_3, p);
+        }
+
+        // Welds of the threaded plate
+        utilisation(ProofKey::LLI_4, PV::value_lli_4, (A_z * 1000 / (a_tp * 2 * a_w)) / (f_ywd * 0.95));
+        p.Value4 = f_ywd;
+        AddProof(ProofKey::LLI_4, p);
+
+        // Adjusting screw in compression
+        utilisation(ProofKey::LLI_5, PV::value_lli_5, A_z / N_Rd);
+        p.Value4 = N_Rd;
+        AddProof(ProofKey::LLI_5, p);
+
+        // Punching of the foot plate
+        utilisation(ProofKey::LLI_6, PV::value_lli_6, A_z * 1000 / (f_ysd * d_1 * Pi * t_fp / Sqrt3));
+        p.Value4 = f_ysd / Sqrt3;
+        AddProof(ProofKey::LLI_6, p);
+    }
+
+    {
+        // Concrete of the slab under the bearing plate (N)
+        const double F_Rdu = Smaller(f_cd_deck * A_c0 * std::sqrt(A_c1 / A_c0), 3 * f_cd_deck * A_c0);
+        utilisation(ProofKey::LLI_7, PV::value_lli_7, A_z * 1000 / F_Rdu);
+        p.Value4 = f_cd_deck;
+        AddProof(ProofKey::LLI_7, p);
+    }
+
+    // --- Rear tension bearing: chord and toothing ---------------------------------------------------
+    const double a = ((b_1 - t) - d_l) / 2;
+    const double k = (a - (c_t - d_l) / 4) * 5;
+    const double L_e = l_t + k;                   // effective chord length
+    const double W_c = L_e * 1.25 * (t * t) / 6; // section modulus of the chord
+    const double lever = a - (c_t - d_l) * 3 / 8;
+
+    utilisation(ProofKey::LLA_1, PV::value_lla_1, B_z * 3 * 1000 / (f_ysd * t * 4 * L_e / Sqrt3));
+    p.Value4 = f_ysd / Sqrt3;
+    AddProof(ProofKey::LLA_1, p);
+
+    utilisation(ProofKey::LLA_2, PV::value_lla_2, lever * (B_z / 2 * 1000) / (f_ysd * W_c));
+    p.Value4 = f_ysd;
+    AddProof(ProofKey::LLA_2, p);
+
+    {
+        const double sigma = lever * 0.5 / W_c;
+        const double tau = 3 / (t * 4 * L_e);
+        utilisation(ProofKey::LLA_3, PV::value_lla_3,
+                    B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * 1000 / (f_ysd * 1.1));
+        p.Value4 = f_ysd;
+        AddProof(ProofKey::LLA_3, p);
+    }
+
+    {
+        const double f_v = Smaller(f_ysd, f_ycd) / Sqrt3;
+        const double A_T = n_t * b_t * (h_t - g_t) / (2 * h_t) * 0.8; // tooth area
+        utilisation(ProofKey::LLA_4, PV::value_lla_4, (B_x / 4) / (t_t * A_T) / f_v * 1000);
+        p.Value4 = f_ysd / Sqrt3;
+        AddProof(ProofKey::LLA_4, p);
+    }
+
+    // --- Serrated washer -------------------------------------------------------------------------------
+    const double x_beta = store(PV::x_beta_washer, Larger(Smaller(e_2x - 0.5, 1.0), 0.3));
+    const double x_alpha = store(PV::x_alpha_washer, 1.32 * e_1x - 0.12 - 0.16 * (e_1x * e_1x));
+    const double y_beta = store(PV::y_beta_washer, Larger(Smaller(e_2y - 0.5, 1.0), 0.3));
+    const double y_alpha = store(PV::y_alpha_washer, 1.32 * e_1y - 0.12 - 0.16 * (e_1y * e_1y));
+
+    const double st_tt = s_t - t_t;
+    const double A_S = Pi * (S * S) / 4;
+    const double A_n = l_t * c_t - A_S;
+    const double q = A_n / (l_t * 2 * c_t);
+    const double W_s = l_t * 1.25 * (st_tt * st_tt) / 6;
+    const double ct_dl = c_t - d_l;
+
+    if (!FZLineStandard) {
+        // Custom washer; Value4 keeps f_ysd / sqrt(3) of the toothing
+        utilisation(ProofKey::X_V1, PV::value_x_v1, B_x * 1000 / (f_usd * x_alpha * d_s * st_tt / 1.25) / x_beta);
+        AddProof(ProofKey::X_V1, p);
+        utilisation(ProofKey::Y_V1, PV::value_y_v1, B_y * 1000 / (f_usd * y_beta * y_alpha * d_s * st_tt / 1.25));
+        AddProof(ProofKey::Y_V1, p);
+        utilisation(ProofKey::Z_V1_1, PV::value_z_v1_1, (B_z * 3 * 1000 * q) / (f_ysd * 2 * l_t * st_tt / Sqrt3));
+        AddProof(ProofKey::Z_V1_1, p);
+        utilisation(ProofKey::Z_V1_2, PV::value_z_v1_2, ((c_t - S) / 4 * B_z * 1000 * q) / (f_ysd * W_s));
+        AddProof(ProofKey::Z_V1_2, p);
+        {
+            const double sigma = (c_t - S) / 4 * q / W_s;
+            const double tau = 3 * q / (st_tt * 2 * l_t);
+            utilisation(ProofKey::Z_V1_3, PV::value_z_v1_3,
+                        B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * 1000 / (f_ysd * 1.1));
+            AddProof(ProofKey::Z_V1_3, p);
+        }
+        // Section 1
+        utilisation(ProofKey::XY_V1_1, PV::value_xy_v1_1,
+                    B_y * alpha_red * 1.5 / (f_ysd * 2 * d_l * t_t / Sqrt3) * 1000);
+        AddProof(ProofKey::XY_V1_1, p);
+        const double sigma_1 = B_x * (s_t * 0.5 / 2) / (d_l * 1.25 * (t_t * t_t) / 6) + B_x * 0.5 / (t_t * d_l) +
+                               alpha_1 * 0.5 * B_y * alpha_red / (t_t * 1.25 * (d_l * d_l) / 6);
+        utilisation(ProofKey::XY_V1_2, PV::value_xy_v1_2, sigma_1 / f_ysd * 1000);
+        AddProof(ProofKey::XY_V1_2, p);
+        const double tau_1 = B_y * alpha_red * 1.5 / (t_t * 2 * d_l);
+        utilisation(ProofKey::XY_V1_3, PV::value_xy_v1_3,
+                    std::sqrt(sigma_1 * sigma_1 + 3 * (tau_1 * tau_1)) * 1000 / (f_ysd * 1.1));
+        AddProof(ProofKey::XY_V1_3, p);
+        // Section 2
+        utilisation(ProofKey::XY_V1_4, PV::value_xy_v1_4,
+                    B_y * alpha_red * 1.5 / (f_ysd * 2 * ct_dl * st_tt / Sqrt3) * 1000);
+        AddProof(ProofKey::XY_V1_4, p);
+        const double sigma_2 = B_x * (s_t * 0.5 / 2) / (ct_dl * 1.25 * (st_tt * st_tt) / 6) +
+                               B_x * 0.5 / (st_tt * ct_dl) + alpha_2 * 0.5 * B_y * alpha_red / (W_ZU * 1.25);
+        utilisation(ProofKey::XY_V1_5, PV::value_xy_v1_5, sigma_2 / f_ysd * 1000);
+        AddProof(ProofKey::XY_V1_5, p);
+        const double tau_2 = B_y * alpha_red * 1.5 / (st_tt * 2 * ct_dl);
+        utilisation(ProofKey::XY_V1_6, PV::value_xy_v1_6,
+                    std::sqrt(sigma_2 * sigma_2 + 3 * (tau_2 * tau_2)) * 1000 / (f_ysd * 1.1));
+        AddProof(ProofKey::XY_V1_6, p);
+    } else {
+        // Standard washer of cast steel
+        const double W_2 = ct_dl * 1.25 * (st_tt * st_tt) / 6;
+        utilisation(ProofKey::X_V2, PV::value_x_v2, B_x * 1000 / (f_ucd * x_alpha * d_s * st_tt / 1.25) / x_beta);
+        AddProof(ProofKey::X_V2, p);
+        utilisation(ProofKey::Y_V2, PV::value_y_v2, B_y * 1000 / (f_ucd * y_beta * y_alpha * d_s * st_tt / 1.25));
+        AddProof(ProofKey::Y_V2, p);
+        utilisation(ProofKey::Z_V2_1, PV::value_z_v2_1, (B_z * 3 * 1000 * q) / (f_ycd * 2 * l_t * st_tt / Sqrt3));
+        p.Value4 = f_ycd / Sqrt3;
+        AddProof(ProofKey::Z_V2_1, p);
+        utilisation(ProofKey::Z_V2_2, PV::value_z_v2_2, ((c_t - S) / 4 * B_z * 1000 * q) / (f_ycd * W_s));
+        p.Value4 = f_ycd;
+        AddProof(ProofKey::Z_V2_2, p);
+        {
+            const double sigma = (c_t - S) / 4 * q / W_s;
+            const double tau = 3 * q / (st_tt * 2 * l_t);
+            utilisation(ProofKey::Z_V2_3, PV::value_z_v2_3,
+                        B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * 1000 / (f_ycd * 1.1));
+            p.Value4 = f_ycd;
+            AddProof(ProofKey::Z_V2_3, p);
+        }
+        utilisation(ProofKey::XY_V2_1, PV::value_xy_v2_1,
+                    B_y * alpha_red * 1.5 / (f_ycd * 2 * ct_dl * st_tt / Sqrt3) * 1000);
+        p.Value4 = f_ycd / Sqrt3;
+        AddProof(ProofKey::XY_V2_1, p);
+        const double sigma_X = (s_t / 2 - t_t / 2) * (B_x * 0.5) / W_2 + B_x * 0.5 / (st_tt * ct_dl) +
+                               (l_t + g_t) * 0.5 / 4 * B_y * alpha_red / (W_ZU * 1.25);
+        utilisation(ProofKey::XY_V2_2, PV::value_xy_v2_2, sigma_X / f_ycd * 1000);
+        p.Value4 = f_ycd;
+        AddProof(ProofKey::XY_V2_2, p);
+        // The sqrt(3) stands in the denominator of the area.
+        const double tau_X = B_y * alpha_red * 1.5 / (2 * ct_dl * st_tt / Sqrt3);
+        utilisation(ProofKey::XY_V2_3, PV::value_xy_v2_3,
+                    std::sqrt(sigma_X * sigma_X + 3 * (tau_X * tau_X)) * 1000 / (f_ycd * 1.1));
+        p.Value4 = f_ycd;
+        AddProof(ProofKey::XY_V2_3, p);
+        const double R = std::sqrt((B_x / 2) * (B_x / 2) + (B_y / 2) * (B_y / 2));
+        utilisation(ProofKey::XY_V2_4, PV::value_xy_v2_4, R / (d_l * (l_t - g_t) / 2) * 1000 / (f_ysd / Sqrt3));
+        AddProof(ProofKey::XY_V2_4, p);
+    }
+
+    // --- Geometry checks (mm) ---------------------------------------------------------------------------
+    Comparison(p, Ff, f_min, ">=", Ff >= f_min);
+    AddProof(ProofKey::SillPlateThickness, p);
+    {
+        const double g = (FL - 16) - l_slot - t_e - 50 - b_fp / 2 - Fe_;
+        Comparison(p, g, 0, ">=", g >= 0);
+        AddProof(ProofKey::GeometryCheckAB, p);
+    }
+    if (FModalityAdjustable) {
+        const double g = Fe_ - a_tp / 2 + 50;
+        Comparison(p, g, 0, ">=", g >= 0);
+        AddProof(ProofKey::GeometryCheckAdj, p);
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// Minimal streaming JSON writer for the command-line output: numbers in the shortest form that reads
+// back to the same double, non-finite numbers as the strings "NaN", "Infinity" and "-Infinity".
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TJsonWriter {
+public:
+    void BeginObject();
+    void EndObject();
+    void BeginArray();
+    void EndArray();
+    void Key(std::string_view key);
+    void Value(double value);
+    void Value(int value);
+    void Value(bool value);
+    void Value(std::string_view value);
+    void Value(const char* value) { Value(std::string_view(value)); }
+    void Null();
+
+    const std::string& Text() const { return FText; }
+
+    static std::string Number(double value);
+    static std::string Quote(std::string_view text);
+
+private:
+    void Separator();
+    std::string FText;
+    std::vector<bool> FFirst; // per open container: nothing written yet
+    bool FAfterKey = false;
+};

@@ -1,0 +1,63 @@
+// kio-cli: head-less calculation, printing and file conversion on the libraries of the desktop program.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ClassStandardFnc.h"
+#include "CliCommon.h"
+#include "KioTables.h"
+
+namespace {
+
+void PrintUsage(std::ostream& out) {
+    out << "Usage: kio-cli COMMAND ...\n"
+           "\n"
+           "  calc INPUT [--member POS] [--json] [--tables] [--lang de|en] [--locale NAME] [--admin]\n"
+           "      Calculates a design case (plain JSON) or a project (.kio) and prints the results.\n"
+           "  print PROJECT.kio (--full POS | --short POS | --parts-list | --tender-text) -o OUT.pdf\n"
+           "        [--lang de|en] [--locale NAME] [--admin]\n"
+           "      Writes one print-out as PDF.\n"
+           "  decode PROJECT.kio [-o OUT.json]\n"
+           "      Writes the unscrambled JSON text of a project file.\n"
+           "  encode IN.json -o PROJECT.kio [--admin]\n"
+           "      Reads a JSON project text with the project reader's rules and writes it as a project file.\n"
+           "  qp --zone N --region N --height N\n"
+           "      Prints the peak velocity pressure of the simplified table (kN/m²) for the ordinals given.\n"
+           "  --help, --version\n"
+           "\n"
+           "Exit codes: 0 success, 1 no result found, 2 bad usage or unreadable input.\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        PrintUsage(std::cerr);
+        return 2;
+    }
+    const std::string command = args.front();
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    try {
+        if (command == "--help" || command == "-h" || command == "help") {
+            PrintUsage(std::cout);
+            return 0;
+        }
+        if (command == "--version") {
+            std::cout << "kio-cli " << kio::Version << " (" << kio::ReleaseDate << ")\n";
+            return 0;
+        }
+        if (command == "calc")
+            return CmdCalc(rest);
+        if (command == "qp")
+            return CmdQp(rest);
+        throw EUsageError("unknown command " + command + " (see kio-cli --help)");
+    } catch (const EUsageError& e) {
+        std::cerr << "kio-cli: " << e.what() << "\n";
+        return 2;
+    } catch (const EKioTableError& e) {
+        std::cerr << "kio-cli: " << e.what() << "\n";
+        return 2;
+    }
+}
