@@ -1,0 +1,32 @@
+#pragma once
+
+// One construction member of a project: a position of the building with its own design case.
+
+#include <memory>
+#include <string>
+
+#include "ClassKio.h"
+
+class TKioComponent {
+public:
+    // Takes ownership of the design case; the quantity is stored as given.
+    TKioComponent(std::unique_ptr<TKio> kio, std::string position, std::string component, int quantity);
+
+    void SetComponent(const std::string& value) { FComponent = value; }
+    const std::string& GetComponent() const { return FComponent; }
+    // Replaces the design case and hands the previous one back to the caller.
+    std::unique_ptr<TKio> SetKio(std::unique_ptr<TKio> kio);
+    TKio& GetKio() const { return *FKio; }
+    // Uniqueness within the project is checked by the caller.
+    void SetPosition(const std::string& value) { FPosition = value; }
+    const std::string& GetPosition() const { return FPosition; }
+    // Only values above 0 are stored.
+    void SetQuantity(int value);
+    int GetQuantity() const { return FQuantity; }
+
+private:
+    std::string FComponent;
+    std::unique_ptr<TKio> FKio;
+    std::string FPosition;
+    int FQuantity;
+};

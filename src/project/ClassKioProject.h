@@ -1,0 +1,46 @@
+#pragma once
+
+// A project: header and the ordered list of construction members with unique positions.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ClassKioComponent.h"
+
+class TKioProject {
+public:
+    using TComponentList = std::vector<std::unique_ptr<TKioComponent>>;
+
+    // Appends the member when its position is not taken yet (exact, case-sensitive comparison) and
+    // takes it over; otherwise returns false and leaves the member with the caller.
+    bool AddKioComponent(std::unique_ptr<TKioComponent>& component);
+    // Removes and destroys the member at `index`; an index outside the list does nothing.
+    void RemoveKioComponent(int index);
+    // Index of the first member with exactly this position; -1 when there is none.
+    int IndexOf(const std::string& position) const;
+    bool IsPositionExisting(const std::string& position) const { return IndexOf(position) >= 0; }
+    const TComponentList& GetKioComponentList() const { return FKioComponentList; }
+    int Count() const { return static_cast<int>(FKioComponentList.size()); }
+    TKioComponent& Component(int index) const { return *FKioComponentList.at(index); }
+
+    void SetCompany(const std::string& value) { FCompany = value; }
+    const std::string& GetCompany() const { return FCompany; }
+    void SetCompanyAddress(const std::string& value) { FCompanyAddress = value; }
+    const std::string& GetCompanyAddress() const { return FCompanyAddress; }
+    void SetCompanyReviser(const std::string& value) { FCompanyReviser = value; }
+    const std::string& GetCompanyReviser() const { return FCompanyReviser; }
+    // Days since 30 December 1899; the fraction is the time of day.
+    void SetDate(double value) { FDate = value; }
+    double GetDate() const { return FDate; }
+    void SetProject(const std::string& value) { FProject = value; }
+    const std::string& GetProject() const { return FProject; }
+
+private:
+    std::string FCompany;
+    std::string FCompanyAddress;
+    std::string FCompanyReviser;
+    double FDate = 0;
+    TComponentList FKioComponentList;
+    std::string FProject;
+};
