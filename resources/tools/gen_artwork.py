@@ -14,11 +14,18 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 
+import brand  # noqa: E402
+import details  # noqa: E402
 import drawings  # noqa: E402
+import icons  # noqa: E402
+import tables  # noqa: E402
+import windmap  # noqa: E402
 
-GENERATORS = [drawings.all_drawings]
+GENERATORS = [drawings.all_drawings, details.all_details, tables.all_tables, windmap.all_maps,
+              brand.all_brand, icons.all_icons]
 
 
 def main():
