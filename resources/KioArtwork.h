@@ -77,6 +77,33 @@ inline constexpr char kIconPageNext[] = ":/icons/page_next.svg";
 // The message box's question picture.
 inline constexpr char kIconQuestion[] = ":/icons/question.svg";
 
+// Where the velocity-pressure table dialog places its labels on kWindPressureTableDe/En, in the
+// picture's own units (its view box is kWindPressureTableSize); scale them to the shown picture.
+struct PictureRect {
+    double x, y, width, height;
+};
+struct PictureSize {
+    double width, height;
+};
+inline constexpr PictureSize kWindPressureTableSize{780, 336};
+inline constexpr PictureRect kWindTableZoneHeading{0, 0, 360, 86};      // LblWindZone
+inline constexpr PictureRect kWindTablePressureHeading{360, 0, 420, 52}; // LblWindPressureAndHeight
+// Region cells, top to bottom: LblRegionInland (zone 1); LblRegionInland2,
+// LblRegionCoastAndIslandBalticSea (zone 2); LblRegionInland3, LblRegionCoastAndIslandBalticSea2
+// (zone 3); LblRegionInland4, LblRegionCoastAndIslandBalticSeaAndCoastNorthSea,
+// LblRegionIslandNorthSea (zone 4).
+inline constexpr PictureRect kWindTableRegionCells[8] = {
+    {90, 86, 270, 31},  {90, 117, 270, 31}, {90, 148, 270, 31}, {90, 179, 270, 31},
+    {90, 210, 270, 31}, {90, 241, 270, 31}, {90, 272, 270, 31}, {90, 303, 270, 31},
+};
+
+// The picture for a case, so that callers need no branches of their own.
+const char* sideView(bool attika, bool loads); // main window tabs
+const char* planView(bool loads);              // main window tabs
+const char* printSideView(bool attika);        // print-outs
+const char* windPressureTable(bool german);
+const char* windZoneMap(bool german);
+
 // Every picture above, for checks and for rendering them all.
 inline constexpr const char* kAllPictures[] = {
     kSideViewNormalGeometry, kSideViewNormalLoads, kSideViewAttikaGeometry, kSideViewAttikaLoads,

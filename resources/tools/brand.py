@@ -20,10 +20,10 @@ def emblem(s, x, y, size, back=NAVY, fore=k.PAPER, slab=SKY):
 
 def logo_maker():
     s = Svg(500, 140, "500", "140", title="VELSTRA")
-    emblem(s, 8, 12, 116)
-    s.plain_text(146, 96, "VELSTRA", size=84, bold=True, fill=NAVY)
-    w = k.text_width("VELSTRA", 84, bold=True)
-    s.plain_text(146 + w + 4, 52, "®", size=26, fill=NAVY)
+    emblem(s, 6, 15, 110)
+    s.plain_text(134, 96, "VELSTRA", size=70, bold=True, fill=NAVY)
+    w = k.text_width("VELSTRA", 70, bold=True)
+    s.plain_text(134 + w + 3, 56, "®", size=24, fill=NAVY)
     return s
 
 
@@ -43,17 +43,17 @@ def splash():
     s.raw('<rect x="0" y="0" width="800" height="600" fill="url(#sky)"/>')
     # the element in a few light lines: panel, anchor, slab
     line = "#6f93b8"
-    s.rect(470, 90, 70, 400, fill="#2b557e", stroke=line, width=3)
-    s.rect(540, 330, 220, 18, fill="#5e86ae", stroke=line, width=2)
-    s.rect(580, 356, 220, 90, fill="#2b557e", stroke=line, width=3)
-    s.rect(597, 348, 30, 8, fill=line, stroke=None)
-    s.rect(728, 312, 20, 18, fill=line, stroke=None)
-    s.line(505, 70, 505, 520, stroke=line, width=1.5, dash="30,8,5,8")
+    s.rect(560, 90, 60, 400, fill="#2b557e", stroke=line, width=3)
+    s.rect(620, 330, 160, 16, fill="#5e86ae", stroke=line, width=2)
+    s.rect(655, 354, 160, 90, fill="#2b557e", stroke=line, width=3)
+    s.rect(668, 346, 26, 8, fill=line, stroke=None)
+    s.rect(748, 313, 18, 17, fill=line, stroke=None)
+    s.line(590, 70, 590, 520, stroke=line, width=1.5, dash="30,8,5,8")
     emblem(s, 60, 70, 96, back=k.PAPER, fore=NAVY, slab=SKY)
-    s.plain_text(60, 228, "VELSTRA® ARVENT", size=30, bold=True, fill="#cfe0f0")
-    s.plain_text(54, 348, "KIO", size=150, bold=True, fill=k.PAPER)
-    s.plain_text(60, 400, "Brüstungsanker · Support corbel", size=28, fill="#cfe0f0")
-    s.rect(60, 430, 340, 3, fill=SKY, stroke=None)
+    s.plain_text(60, 232, "VELSTRA® ARVENT", size=30, bold=True, fill="#cfe0f0")
+    s.plain_text(54, 378, "KIO", size=150, bold=True, fill=k.PAPER)
+    s.plain_text(60, 430, "Brüstungsanker · Support corbel", size=28, fill="#cfe0f0")
+    s.rect(60, 456, 400, 3, fill=SKY, stroke=None)
     s.plain_text(60, 548, "Version @PROJECT_VERSION@", size=24, fill="#cfe0f0")
     return s
 

@@ -131,7 +131,7 @@ def _point(s, x, y, name, dx, dy, anchor="middle"):
 def _points(s, g, where="above"):
     dy = -42 if where == "above" else 42
     _point(s, g.xc, g.ya, "C", 0, dy)
-    _point(s, g.xa, g.ya, "A", 0, dy)
+    _point(s, g.xa, g.ya, "A", -30 if g.mode != "geometry" else 0, dy)
     _point(s, g.xb, g.ya, "B", 34, dy)
 
 
@@ -211,8 +211,8 @@ def _loads_side(s, g):
     s.line(g.xpi + 6, g.ypt, xz2 + 9, g.ypt, stroke=k.INK, width=k.W_DIM)
     s.vdim([p1[1], g.ypt], xz1, ["a_1z"], refs=[p1[0], None], text_side="right")
     s.vdim([p2[1], g.ypt], xz2, ["a_2z"], refs=[p2[0], None], text_side="right")
-    y1, y2 = p1[1] - 75, p2[1] - 75
-    s.hdim([p1[0], g.xc], y1, ["a_1y"], refs=[p1[1] - 55, None], label_pos=[g.xc + 34])
+    y1, y2 = p1[1] + 34, p2[1] - 75
+    s.hdim([p1[0], g.xc], y1, ["a_1y"], refs=[p1[1], None], label_pos=[g.xc + 34])
     s.hdim([p2[0], g.xc], y2, ["a_2y"], refs=[p2[1] - 55, None])
     # temperature
     s.label(g.xc, g.ypb - 40, "ΔT", fill=k.LOAD, anchor="middle", valign="middle", halo=True)
@@ -247,8 +247,8 @@ class Plan:
         self.yb = self.ya - 190.0
         self.yr = self.yb - 36.0
         self.yf = self.ypo - 22.0  # front end in the panel
-        self.ychain = 712.0
-        self.ylbr = 778.0
+        self.ychain = 728.0
+        self.ylbr = 792.0
 
 
 def _plan_element(s, p, loads):
@@ -315,7 +315,7 @@ def plan_view(mode):
             # F_T: the panel takes the anchor's front end outwards
             x0 = xa + sgn * (p.bw / 2 + 4)
             s.arrow(x0, p.yc, x0 + sgn * 82, p.yc, color=k.LOAD, halo=True)
-            s.label(x0 + sgn * 45, p.yc - 58, "F_T", fill=k.LOAD, anchor="middle",
+            s.label(x0 + sgn * 88, p.yc, "F_T", fill=k.LOAD, anchor="end" if sgn < 0 else "start",
                     valign="middle", halo=True)
             # B_y: the fastener holds the rear end back
             x1 = xa - sgn * (p.bw / 2 + 4)

@@ -142,6 +142,46 @@ private slots:
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     }
 
+    // The dialog writes the headings and region names onto the table picture at fixed cells: each
+    // cell must be empty in the picture (no grid line or number under the label), and its row must
+    // carry the values right of it, in both languages.
+    void windTableCellsFitThePicture_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("de") << QString::fromUtf8(kio::artwork::kWindPressureTableDe);
+        QTest::newRow("en") << QString::fromUtf8(kio::artwork::kWindPressureTableEn);
+    }
+
+    void windTableCellsFitThePicture()
+    {
+        using namespace kio::artwork;
+        QFETCH(QString, path);
+        QSvgRenderer renderer(path);
+        QCOMPARE(renderer.viewBoxF(), QRectF(0, 0, kWindPressureTableSize.width,
+                                             kWindPressureTableSize.height));
+        QImage image(static_cast<int>(kWindPressureTableSize.width),
+                     static_cast<int>(kWindPressureTableSize.height), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+
+        const auto coloursIn = [&image](const PictureRect& r, int inset) {
+            QSet<QRgb> colours;
+            for (int y = static_cast<int>(r.y) + inset; y < static_cast<int>(r.y + r.height) - inset; ++y)
+                for (int x = static_cast<int>(r.x) + inset; x < static_cast<int>(r.x + r.width) - inset; ++x)
+                    colours.insert(image.pixel(x, y));
+            return colours.size();
+        };
+        QCOMPARE(coloursIn(kWindTableZoneHeading, 4), 1);
+        QCOMPARE(coloursIn(kWindTablePressureHeading, 4), 1);
+        for (const PictureRect& cell : kWindTableRegionCells) {
+            QCOMPARE(coloursIn(cell, 4), 1);
+            const PictureRect values{cell.x + cell.width, cell.y, kWindPressureTableSize.width - cell.x - cell.width, cell.height};
+            QVERIFY2(coloursIn(values, 4) > 2, "no values beside a region cell");
+        }
+    }
+
     // The print-outs reserve a box of 80 x 86 mm for the side view and 76 x 83 mm for the plan
     // view; the main window shows the same drawings. A drawing of another shape would be shrunk.
     void drawingsFitTheirBoxes_data()
