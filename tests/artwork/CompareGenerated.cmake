@@ -1,0 +1,37 @@
+# Regenerates the pictures into OUT and fails when a committed picture under SRC differs from
+# what the generator writes, or when the generator no longer writes a committed picture: the SVG
+# files are edited through resources/tools/gen_artwork.py only.
+# cmake -DPYTHON=... -DSRC=<resources> -DOUT=<dir> -P CompareGenerated.cmake
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${OUT}")
+execute_process(COMMAND "${PYTHON}" "${SRC}/tools/gen_artwork.py" --out "${OUT}"
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "gen_artwork.py failed (${rc})")
+endif()
+file(GLOB_RECURSE generated RELATIVE "${OUT}" "${OUT}/*")
+file(GLOB_RECURSE committed RELATIVE "${SRC}" "${SRC}/drawings/*" "${SRC}/details/*"
+     "${SRC}/images/*" "${SRC}/icons/*")
+set(problems "")
+foreach(f IN LISTS generated)
+    if(NOT EXISTS "${SRC}/${f}")
+        list(APPEND problems "not committed: ${f}")
+        continue()
+    endif()
+    file(SHA256 "${SRC}/${f}" a)
+    file(SHA256 "${OUT}/${f}" b)
+    if(NOT a STREQUAL b)
+        list(APPEND problems "differs from the generator's output: ${f}")
+    endif()
+endforeach()
+foreach(f IN LISTS committed)
+    if(NOT f IN_LIST generated)
+        list(APPEND problems "not written by the generator: ${f}")
+    endif()
+endforeach()
+if(problems)
+    list(JOIN problems "\n  " text)
+    message(FATAL_ERROR "Pictures out of step with resources/tools/gen_artwork.py:\n  ${text}")
+endif()
+list(LENGTH generated n)
+message(STATUS "${n} pictures match the generator")
