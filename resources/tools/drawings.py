@@ -212,7 +212,7 @@ def _loads_side(s, g):
     s.vdim([p1[1], g.ypt], xz1, ["a_1z"], refs=[p1[0], None], text_side="right")
     s.vdim([p2[1], g.ypt], xz2, ["a_2z"], refs=[p2[0], None], text_side="right")
     y1, y2 = p1[1] + 34, p2[1] - 75
-    s.hdim([p1[0], g.xc], y1, ["a_1y"], refs=[p1[1], None], label_pos=[g.xc + 34])
+    s.hdim([p1[0], g.xc], y1, ["a_1y"], refs=[p1[1], None], label_pos=[p1[0] - 34])
     s.hdim([p2[0], g.xc], y2, ["a_2y"], refs=[p2[1] - 55, None])
     # temperature
     s.label(g.xc, g.ypb - 40, "ΔT", fill=k.LOAD, anchor="middle", valign="middle", halo=True)
