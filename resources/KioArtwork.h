@@ -86,7 +86,7 @@ struct PictureSize {
     double width, height;
 };
 inline constexpr PictureSize kWindPressureTableSize{780, 336};
-inline constexpr PictureRect kWindTableZoneHeading{0, 0, 360, 86};      // LblWindZone
+inline constexpr PictureRect kWindTableZoneHeading{0, 0, 360, 86};       // LblWindZone
 inline constexpr PictureRect kWindTablePressureHeading{360, 0, 420, 52}; // LblWindPressureAndHeight
 // Region cells, top to bottom: LblRegionInland (zone 1); LblRegionInland2,
 // LblRegionCoastAndIslandBalticSea (zone 2); LblRegionInland3, LblRegionCoastAndIslandBalticSea2
@@ -106,17 +106,53 @@ const char* windZoneMap(bool german);
 
 // Every picture above, for checks and for rendering them all.
 inline constexpr const char* kAllPictures[] = {
-    kSideViewNormalGeometry, kSideViewNormalLoads, kSideViewAttikaGeometry, kSideViewAttikaLoads,
-    kPlanViewGeometry, kPlanViewLoads, kPrintSideViewNormal, kPrintSideViewAttika, kPrintPlanView,
-    kGapReinforcement, kSpecialScrew, kDowel,
-    kWindPressureTableDe, kWindPressureTableEn, kWindZoneMapDe, kWindZoneMapEn,
-    kLogoMaker, kLogoProduct, kSplash,
-    kIconNew, kIconOpen, kIconSave, kIconSaveAs, kIconCalculate, kIconPrint, kIconPrintDocuments,
-    kIconDesignNotes, kIconBim, kIconOptions, kIconUpdate, kIconInformation, kIconLanguage,
-    kIconLanguageGerman, kIconLanguageEnglish, kIconWeb,
-    kIconSaveImage, kIconResult, kIconProjectSettings, kIconMemberAdd, kIconMemberDelete,
+    kSideViewNormalGeometry,
+    kSideViewNormalLoads,
+    kSideViewAttikaGeometry,
+    kSideViewAttikaLoads,
+    kPlanViewGeometry,
+    kPlanViewLoads,
+    kPrintSideViewNormal,
+    kPrintSideViewAttika,
+    kPrintPlanView,
+    kGapReinforcement,
+    kSpecialScrew,
+    kDowel,
+    kWindPressureTableDe,
+    kWindPressureTableEn,
+    kWindZoneMapDe,
+    kWindZoneMapEn,
+    kLogoMaker,
+    kLogoProduct,
+    kSplash,
+    kIconNew,
+    kIconOpen,
+    kIconSave,
+    kIconSaveAs,
+    kIconCalculate,
+    kIconPrint,
+    kIconPrintDocuments,
+    kIconDesignNotes,
+    kIconBim,
+    kIconOptions,
+    kIconUpdate,
+    kIconInformation,
+    kIconLanguage,
+    kIconLanguageGerman,
+    kIconLanguageEnglish,
+    kIconWeb,
+    kIconSaveImage,
+    kIconResult,
+    kIconProjectSettings,
+    kIconMemberAdd,
+    kIconMemberDelete,
     kIconDetailInfo,
-    kIconExportPdf, kIconZoomPage, kIconZoomPageWidth, kIconZoom100, kIconPageBack, kIconPageNext,
+    kIconExportPdf,
+    kIconZoomPage,
+    kIconZoomPageWidth,
+    kIconZoom100,
+    kIconPageBack,
+    kIconPageNext,
     kIconQuestion,
 };
 

@@ -23,8 +23,7 @@
 
 namespace {
 
-bool renderOne(const QString& source, const QString& target, double scale, QTextStream& err)
-{
+bool renderOne(const QString& source, const QString& target, double scale, QTextStream& err) {
     QSvgRenderer renderer(source);
     if (!renderer.isValid()) {
         err << "invalid SVG: " << source << '\n';
@@ -49,8 +48,7 @@ bool renderOne(const QString& source, const QString& target, double scale, QText
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     QTextStream out(stdout);

@@ -19,16 +19,14 @@ namespace {
 QStringList g_svgWarnings;
 QtMessageHandler g_previousHandler = nullptr;
 
-void collectSvgWarnings(QtMsgType type, const QMessageLogContext& context, const QString& msg)
-{
+void collectSvgWarnings(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
     if (context.category && QByteArray(context.category).startsWith("qt.svg"))
         g_svgWarnings << msg;
     else if (g_previousHandler)
         g_previousHandler(type, context, msg);
 }
 
-QStringList listedPictures()
-{
+QStringList listedPictures() {
     QStringList out;
     for (const char* p : kio::artwork::kAllPictures)
         out << QString::fromUtf8(p);
@@ -39,12 +37,24 @@ QStringList listedPictures()
 // marker, filter or style, are dropped by it without a message, so the picture would look
 // different in the program than in an SVG editor.
 const QSet<QString> kRenderedElements = {
-    QStringLiteral("svg"),      QStringLiteral("g"),        QStringLiteral("defs"),
-    QStringLiteral("title"),    QStringLiteral("desc"),     QStringLiteral("line"),
-    QStringLiteral("polyline"), QStringLiteral("polygon"),  QStringLiteral("rect"),
-    QStringLiteral("circle"),   QStringLiteral("ellipse"),  QStringLiteral("path"),
-    QStringLiteral("text"),     QStringLiteral("tspan"),    QStringLiteral("use"),
-    QStringLiteral("linearGradient"), QStringLiteral("radialGradient"), QStringLiteral("stop"),
+    QStringLiteral("svg"),
+    QStringLiteral("g"),
+    QStringLiteral("defs"),
+    QStringLiteral("title"),
+    QStringLiteral("desc"),
+    QStringLiteral("line"),
+    QStringLiteral("polyline"),
+    QStringLiteral("polygon"),
+    QStringLiteral("rect"),
+    QStringLiteral("circle"),
+    QStringLiteral("ellipse"),
+    QStringLiteral("path"),
+    QStringLiteral("text"),
+    QStringLiteral("tspan"),
+    QStringLiteral("use"),
+    QStringLiteral("linearGradient"),
+    QStringLiteral("radialGradient"),
+    QStringLiteral("stop"),
 };
 
 } // namespace
@@ -56,14 +66,12 @@ private slots:
     void initTestCase() { g_previousHandler = qInstallMessageHandler(collectSvgWarnings); }
     void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
 
-    void everyNamedPictureIsBuiltIn()
-    {
+    void everyNamedPictureIsBuiltIn() {
         for (const QString& path : listedPictures())
             QVERIFY2(QFile::exists(path), qPrintable(path + QStringLiteral(" is not a resource")));
     }
 
-    void everyBuiltInPictureHasAName()
-    {
+    void everyBuiltInPictureHasAName() {
         const QStringList named = listedPictures();
         QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.svg")}, QDir::Files,
                         QDirIterator::Subdirectories);
@@ -79,15 +87,13 @@ private slots:
         QCOMPARE(found, named.size());
     }
 
-    void rendersCleanly_data()
-    {
+    void rendersCleanly_data() {
         QTest::addColumn<QString>("path");
         for (const QString& path : listedPictures())
             QTest::newRow(qPrintable(path)) << path;
     }
 
-    void rendersCleanly()
-    {
+    void rendersCleanly() {
         QFETCH(QString, path);
         g_svgWarnings.clear();
         QSvgRenderer renderer(path);
@@ -115,8 +121,7 @@ private slots:
 
     void usesOnlyWhatQtSvgRenders_data() { rendersCleanly_data(); }
 
-    void usesOnlyWhatQtSvgRenders()
-    {
+    void usesOnlyWhatQtSvgRenders() {
         QFETCH(QString, path);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -131,8 +136,8 @@ private slots:
             // Labels must use the one font of the drawings (Liberation Sans stands in for Arial).
             if (attrs.hasAttribute(QStringLiteral("font-family")))
                 QCOMPARE(attrs.value(QStringLiteral("font-family")).toString(), QStringLiteral("Arial"));
-            QVERIFY2(!attrs.hasAttribute(QStringLiteral("class"))
-                         && !attrs.hasAttribute(QStringLiteral("style")),
+            QVERIFY2(!attrs.hasAttribute(QStringLiteral("class")) &&
+                         !attrs.hasAttribute(QStringLiteral("style")),
                      "styles belong in presentation attributes");
             for (const QXmlStreamAttribute& a : attrs) {
                 if (a.name() == QLatin1String("href"))
@@ -145,20 +150,18 @@ private slots:
     // The dialog writes the headings and region names onto the table picture at fixed cells: each
     // cell must be empty in the picture (no grid line or number under the label), and its row must
     // carry the values right of it, in both languages.
-    void windTableCellsFitThePicture_data()
-    {
+    void windTableCellsFitThePicture_data() {
         QTest::addColumn<QString>("path");
         QTest::newRow("de") << QString::fromUtf8(kio::artwork::kWindPressureTableDe);
         QTest::newRow("en") << QString::fromUtf8(kio::artwork::kWindPressureTableEn);
     }
 
-    void windTableCellsFitThePicture()
-    {
+    void windTableCellsFitThePicture() {
         using namespace kio::artwork;
         QFETCH(QString, path);
         QSvgRenderer renderer(path);
-        QCOMPARE(renderer.viewBoxF(), QRectF(0, 0, kWindPressureTableSize.width,
-                                             kWindPressureTableSize.height));
+        QCOMPARE(renderer.viewBoxF(),
+                 QRectF(0, 0, kWindPressureTableSize.width, kWindPressureTableSize.height));
         QImage image(static_cast<int>(kWindPressureTableSize.width),
                      static_cast<int>(kWindPressureTableSize.height), QImage::Format_ARGB32);
         image.fill(Qt::white);
@@ -177,15 +180,15 @@ private slots:
         QCOMPARE(coloursIn(kWindTablePressureHeading, 4), 1);
         for (const PictureRect& cell : kWindTableRegionCells) {
             QCOMPARE(coloursIn(cell, 4), 1);
-            const PictureRect values{cell.x + cell.width, cell.y, kWindPressureTableSize.width - cell.x - cell.width, cell.height};
+            const PictureRect values{cell.x + cell.width, cell.y,
+                                     kWindPressureTableSize.width - cell.x - cell.width, cell.height};
             QVERIFY2(coloursIn(values, 4) > 2, "no values beside a region cell");
         }
     }
 
     // The print-outs reserve a box of 80 x 86 mm for the side view and 76 x 83 mm for the plan
     // view; the main window shows the same drawings. A drawing of another shape would be shrunk.
-    void drawingsFitTheirBoxes_data()
-    {
+    void drawingsFitTheirBoxes_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<double>("aspect");
         using namespace kio::artwork;
@@ -196,17 +199,15 @@ private slots:
             QTest::newRow(p) << QString::fromUtf8(p) << 76.0 / 83.0;
     }
 
-    void drawingsFitTheirBoxes()
-    {
+    void drawingsFitTheirBoxes() {
         QFETCH(QString, path);
         QFETCH(double, aspect);
         QSvgRenderer renderer(path);
         const QRectF box = renderer.viewBoxF();
         QVERIFY(box.height() > 0);
         QVERIFY2(std::abs(box.width() / box.height() / aspect - 1.0) < 0.01,
-                 qPrintable(QStringLiteral("aspect %1, box wants %2")
-                                .arg(box.width() / box.height())
-                                .arg(aspect)));
+                 qPrintable(
+                     QStringLiteral("aspect %1, box wants %2").arg(box.width() / box.height()).arg(aspect)));
     }
 };
 
