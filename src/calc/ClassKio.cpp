@@ -353,7 +353,8 @@ bool TKio::IsSetAllUserInput() const {
 bool TKio::IsDetachedInputComplete() const {
     if (FConservativeAssumptionDetached)
         return false;
-    return !TStandardFnc::IsNullReal(Fx_w) && !TStandardFnc::IsNullReal(Fh_w) && !TStandardFnc::IsNullReal(Fh_g);
+    return !TStandardFnc::IsNullReal(Fx_w) && !TStandardFnc::IsNullReal(Fh_w) &&
+           !TStandardFnc::IsNullReal(Fh_g);
 }
 
 bool TKio::IsNotDetachedInputComplete() const {

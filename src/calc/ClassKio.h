@@ -16,9 +16,9 @@ std::int8_t TruncToShortInt(double value);
 
 class TKio {
 public:
-    TKio();                                // model 1
+    TKio(); // model 1
     explicit TKio(int model);
-    TKio(const TKio& source);              // copies the inputs through the setters
+    TKio(const TKio& source); // copies the inputs through the setters
     TKio& operator=(const TKio&) = delete;
     ~TKio() = default;
 

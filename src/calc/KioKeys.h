@@ -196,10 +196,10 @@ inline constexpr std::string_view DesignKeyNames[] = {KIO_DESIGN_KEYS(KIO_NAME_E
 
 // The four envelope groups, in the order in which the envelope table is filled.
 enum class EnvelopeKind : std::uint8_t {
-    MaxAbs = 0,      // "max|Fd|-": largest |Fd| of the ultimate combinations
-    Max = 1,         // "maxFd-": largest Fd of the ultimate combinations
-    Min = 2,         // "minFd-": smallest Fd of the ultimate combinations
-    MaxAbsChar = 3,  // "max|Fd|G-": largest |Fd| of the characteristic combinations
+    MaxAbs = 0,     // "max|Fd|-": largest |Fd| of the ultimate combinations
+    Max = 1,        // "maxFd-": largest Fd of the ultimate combinations
+    Min = 2,        // "minFd-": smallest Fd of the ultimate combinations
+    MaxAbsChar = 3, // "max|Fd|G-": largest |Fd| of the characteristic combinations
 };
 inline constexpr std::string_view EnvelopePrefixes[] = {"max|Fd|-", "maxFd-", "minFd-", "max|Fd|G-"};
 

@@ -9,7 +9,15 @@
 namespace {
 
 // Variable actions of a combination as bits, in the action order after the dead load.
-enum : unsigned { Wp = 1u << 0, Wn = 1u << 1, F = 1u << 2, H1 = 1u << 3, H2 = 1u << 4, V1 = 1u << 5, V2 = 1u << 6 };
+enum : unsigned {
+    Wp = 1u << 0,
+    Wn = 1u << 1,
+    F = 1u << 2,
+    H1 = 1u << 3,
+    H2 = 1u << 4,
+    V1 = 1u << 5,
+    V2 = 1u << 6
+};
 
 // The set of variable actions of combination n (index n-1); the dead load is in every combination and
 // W_posk and W_negk never act together.
@@ -23,14 +31,36 @@ constexpr std::array<unsigned, CombinationCount> MakeCombinationSets() {
     sets[n++] = F | Wp;
     sets[n++] = F | Wn;
     // Each base set alone, with W_posk and with W_negk.
-    constexpr unsigned bases[] = {F | H1,      F | H1 | H2,      F | H1 | H2 | V1, F | H1 | H2 | V1 | V2,
-                                  F | H1 | H2 | V2, F | H1 | V1, F | H1 | V1 | V2, F | H1 | V2,
-                                  F | H2,      F | H2 | V1,      F | H2 | V1 | V2, F | H2 | V2,
-                                  F | V1,      F | V1 | V2,      F | V2,           H1,
-                                  H1 | H2,     H1 | H2 | V1,     H1 | H2 | V1 | V2, H1 | H2 | V2,
-                                  H1 | V1,     H1 | V1 | V2,     H1 | V2,          H2,
-                                  H2 | V1,     H2 | V1 | V2,     H2 | V2,          V1,
-                                  V1 | V2,     V2};
+    constexpr unsigned bases[] = {F | H1,
+                                  F | H1 | H2,
+                                  F | H1 | H2 | V1,
+                                  F | H1 | H2 | V1 | V2,
+                                  F | H1 | H2 | V2,
+                                  F | H1 | V1,
+                                  F | H1 | V1 | V2,
+                                  F | H1 | V2,
+                                  F | H2,
+                                  F | H2 | V1,
+                                  F | H2 | V1 | V2,
+                                  F | H2 | V2,
+                                  F | V1,
+                                  F | V1 | V2,
+                                  F | V2,
+                                  H1,
+                                  H1 | H2,
+                                  H1 | H2 | V1,
+                                  H1 | H2 | V1 | V2,
+                                  H1 | H2 | V2,
+                                  H1 | V1,
+                                  H1 | V1 | V2,
+                                  H1 | V2,
+                                  H2,
+                                  H2 | V1,
+                                  H2 | V1 | V2,
+                                  H2 | V2,
+                                  V1,
+                                  V1 | V2,
+                                  V2};
     for (unsigned base : bases) {
         sets[n++] = base;
         sets[n++] = base | Wp;

@@ -14,6 +14,7 @@ constexpr double Pi = std::numbers::pi;
 // Catalogue columns of the models 1..8 in key order "L_min" .. "d_J"; "length_bolt" comes from the
 // adjusting-screw length table of the case and stands here as NaN.
 constexpr int CatalogueCount = 45;
+// clang-format off
 constexpr ModelKey CatalogueKeys[CatalogueCount] = {
     ModelKey::L_min, ModelKey::L_med, ModelKey::L_max, ModelKey::L_max_admin, ModelKey::h, ModelKey::b,
     ModelKey::b_2, ModelKey::t, ModelKey::r_, ModelKey::c_nom_i, ModelKey::c_nom_e, ModelKey::phi, ModelKey::i,
@@ -23,6 +24,7 @@ constexpr ModelKey CatalogueKeys[CatalogueCount] = {
     ModelKey::normWasher_diameter, ModelKey::normWasher_thickness, ModelKey::e, ModelKey::n_t, ModelKey::h_t,
     ModelKey::b_t, ModelKey::t_t, ModelKey::c_t, ModelKey::l_t, ModelKey::L_t, ModelKey::s_t_t_t, ModelKey::d_l,
     ModelKey::d_J};
+// clang-format on
 
 // clang-format off
 constexpr double Catalogue[8][CatalogueCount] = {
@@ -162,20 +164,21 @@ void TKio::AddSectionValues() {
     const double BB = add(MK::BB, b_1 - t);
     const double tr = t + r_;
     const double e_pt2 = add(MK::e_pt2, (tr * tr * tr - r_ * r_ * r_) / (3 * A_0));
-    const double I_0 = add(MK::I_0, (tr * tr * tr * tr - r_ * r_ * r_ * r_) * Pi / 16 - A_0 * (e_pt2 * e_pt2));
+    const double I_0 =
+        add(MK::I_0, (tr * tr * tr * tr - r_ * r_ * r_ * r_) * Pi / 16 - A_0 * (e_pt2 * e_pt2));
     const double zc = (a + b_pt2) / 2 + 2 * r_pt2;
     const double z1 = b_pt2 / 2 + 2 * r_pt2 - e_pt2;
     const double z2 = b_pt2 / 2 + e_pt2;
-    const double I_z =
-        add(MK::I_z, 2 * a * t * (a * a / 12 + zc * zc) + t * (b_pt2 * b_pt2 * b_pt2) / 12 +
-                         h_pt2 * (BB * BB) * t / 2 + 4 * I_0 + 2 * A_0 * (z1 * z1 + z2 * z2) + h_pt2 * (t * t * t) / 6);
+    const double I_z = add(MK::I_z, 2 * a * t * (a * a / 12 + zc * zc) + t * (b_pt2 * b_pt2 * b_pt2) / 12 +
+                                        h_pt2 * (BB * BB) * t / 2 + 4 * I_0 + 2 * A_0 * (z1 * z1 + z2 * z2) +
+                                        h_pt2 * (t * t * t) / 6);
     const double H = add(MK::H, h - t);
     const double z_s = add(MK::z_s, ((h_pt2 + b_pt2) * t + 2 * A_0) / A * H);
     const double y1 = r_pt2 - e_pt2;
     const double y2 = h_pt2 + r_pt2 + e_pt2;
     const double I_y = add(MK::I_y, b_pt2 * (H * H) * t + ((h_pt2 * h_pt2) / 6 + (H * H) / 2) * h_pt2 * t +
-                                        4 * I_0 + 2 * A_0 * (y1 * y1 + y2 * y2) + (2 * a + b_pt2) / 12 * (t * t * t) -
-                                        A * (z_s * z_s));
+                                        4 * I_0 + 2 * A_0 * (y1 * y1 + y2 * y2) +
+                                        (2 * a + b_pt2) / 12 * (t * t * t) - A * (z_s * z_s));
     const double W_z = add(MK::W_z, I_z / (b / 2));
     const double W_y = add(MK::W_y, I_y / (h / 2));
     add(MK::A_s, Pi * ((phi / 2) * (phi / 2)));
@@ -199,10 +202,9 @@ void TKio::AddSectionValues() {
     const double M_plzd = add(MK::M_plzd, M_plzk / 1.1);
     const double h_ = add(MK::h_, (h - 2 * (t + r_) - (b_2 - (t + r_))) / 2 + (b_1 - 2 * (t + r_) - d_J) / 4);
     const double h_2u = add(MK::h_2u, h - 2 * (t + r_) - h_);
-    const double M_plyk =
-        add(MK::M_plyk, (2 * a * (h_ + r_pt2) + (h_2u + r_pt2) * (b_pt2 - d_J) + h_ * h_ + h_2u * h_2u +
-                         Pi * r_pt2 * (2 * e_pt2 + h_pt2)) *
-                            t * Ff_ysk / 1e6);
+    const double M_plyk = add(MK::M_plyk, (2 * a * (h_ + r_pt2) + (h_2u + r_pt2) * (b_pt2 - d_J) + h_ * h_ +
+                                           h_2u * h_2u + Pi * r_pt2 * (2 * e_pt2 + h_pt2)) *
+                                              t * Ff_ysk / 1e6);
     const double M_plyd = add(MK::M_plyd, M_plyk / 1.1);
     const double V_plzk = add(MK::V_plzk, Ff_ysk / std::sqrt(3.0) * 2 * (h_pt2 + r_pt2) * t / 1000);
     const double V_plyk = add(MK::V_plyk, Ff_ysk / std::sqrt(3.0) * (b_pt2 - d_J + r_pt2) * t / 1000);
@@ -260,14 +262,16 @@ void TKio::AddSectionValues() {
     const double e_2x = add(MK::e_2x, c_t / 2);
     const double e_2x_d_l = add(MK::e_2x_d_l, e_2x / d_l);
     const double betax = add(MK::betax, e_2x_d_l - 0.5 >= 1 ? 1 : e_2x_d_l - 0.5);
-    const double alpha_x = add(MK::alpha_x, Smaller(1.32 * e_1x_d_l - 0.12 - 0.16 * (e_1x_d_l * e_1x_d_l), 2.4));
+    const double alpha_x =
+        add(MK::alpha_x, Smaller(1.32 * e_1x_d_l - 0.12 - 0.16 * (e_1x_d_l * e_1x_d_l), 2.4));
     add(MK::beta_alpha_x, betax * alpha_x);
     const double e_1y = add(MK::e_1y, c_t / 2);
     const double e_1y_d_l = add(MK::e_1y_d_l, e_1y / d_l);
     const double e_2y = add(MK::e_2y, l_t / 2);
     const double e_2y_d_l = add(MK::e_2y_d_l, e_2y / d_l);
     const double betay = add(MK::betay, e_2y_d_l - 0.5 >= 1 ? 1 : e_2y_d_l - 0.5);
-    const double alpha_y = add(MK::alpha_y, Smaller(1.32 * e_1y_d_l - 0.12 - 0.16 * (e_1y_d_l * e_1y_d_l), 2.4));
+    const double alpha_y =
+        add(MK::alpha_y, Smaller(1.32 * e_1y_d_l - 0.12 - 0.16 * (e_1y_d_l * e_1y_d_l), 2.4));
     add(MK::beta_alpha_y, betay * alpha_y);
     const double cm = c_t - d_l;
     const double cp = c_t + d_l;

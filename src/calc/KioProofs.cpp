@@ -73,14 +73,14 @@ void TKio::EvaluateBodyProofs(TKIOResult& /*result*/, TKIOProof& p) {
     };
     const Point points[3] = {
         {ProofKey::StructuralSafetyA, DK::N_d_A, DK::M_y_d_A, DK::M_z_d_A, DK::V_y_d_A, DK::V_z_d_li_A,
-         PV::V_zd_A_V_plzd, PV::V_y_d_A_V_plyd, PV::M_yd_0A, PV::Sheet1_posA, PV::Sheet2_posA, PV::redM_plyd_A,
-         PV::Value_structural_safety_posA},
+         PV::V_zd_A_V_plzd, PV::V_y_d_A_V_plyd, PV::M_yd_0A, PV::Sheet1_posA, PV::Sheet2_posA,
+         PV::redM_plyd_A, PV::Value_structural_safety_posA},
         {ProofKey::StructuralSafetyB, DK::N_d_B, DK::M_y_d_B, DK::M_z_d_B, DK::V_y_d_B, DK::V_z_d_B,
-         PV::V_zd_B_V_plzd, PV::V_y_d_B_V_plyd, PV::M_yd_0B, PV::Sheet1_posB, PV::Sheet2_posB, PV::redM_plyd_B,
-         PV::Value_structural_safety_posB},
+         PV::V_zd_B_V_plzd, PV::V_y_d_B_V_plyd, PV::M_yd_0B, PV::Sheet1_posB, PV::Sheet2_posB,
+         PV::redM_plyd_B, PV::Value_structural_safety_posB},
         {ProofKey::StructuralSafetyC, DK::N_d_C, DK::M_y_d_C, DK::M_z_d_C, DK::V_y_d_C, DK::V_z_d_C,
-         PV::V_zd_C_V_plzd, PV::V_y_d_C_V_plyd, PV::M_yd_0C, PV::Sheet1_posC, PV::Sheet2_posC, PV::redM_plyd_C,
-         PV::Value_structural_safety_posC},
+         PV::V_zd_C_V_plzd, PV::V_y_d_C_V_plyd, PV::M_yd_0C, PV::Sheet1_posC, PV::Sheet2_posC,
+         PV::redM_plyd_C, PV::Value_structural_safety_posC},
     };
     // Reduction factor of the plastic moment for a shear ratio; a ratio above 1 cannot be carried
     // and clears the flag, a ratio that fits no band (NaN) gives 0.
@@ -119,8 +119,8 @@ void TKio::EvaluateBodyProofs(TKIOResult& /*result*/, TKIOProof& p) {
         const double sheet1 = store(P.sheet1, shearFactor(rz));
         const double sheet2 = store(P.sheet2, shearFactor(ry));
         const double redM_plyd = store(P.redM, sheet2 * (sheet1 * M_plyd));
-        const double M0 = M_yd_0 * 1000;          // kNmm
-        const double Mz = std::fabs(M_z * 1000);  // kNmm
+        const double M0 = M_yd_0 * 1000;                         // kNmm
+        const double Mz = std::fabs(M_z * 1000);                 // kNmm
         const double F2 = 2 * (N * N / 4 + Mz * Mz / (BB * BB)); // chord force squared, kN²
         const double T = redM_plyd * F2 * 1000;
         const double Aeff = sheet1 * sheet2 * t;
@@ -165,8 +165,8 @@ void TKio::EvaluateBodyProofs(TKIOResult& /*result*/, TKIOProof& p) {
     }
     {
         const double ahead = pv[PV::ahead_buckling_top_chord];
-        const double edge =
-            store(PV::edge_buckling_top_chord_minFd, 12.9 * std::sqrt(240 / std::fabs(sigma_min) * FE_seky / 210000));
+        const double edge = store(PV::edge_buckling_top_chord_minFd,
+                                  12.9 * std::sqrt(240 / std::fabs(sigma_min) * FE_seky / 210000));
         Comparison(p, ahead, edge, "<=", edge >= ahead);
         AddProof(ProofKey::Buckling5, p);
     }
@@ -178,9 +178,9 @@ void TKio::EvaluateBodyProofs(TKIOResult& /*result*/, TKIOProof& p) {
     p.Value4 = f_yd;
     AddProof(ProofKey::Reinforcement, p);
     {
-        const double x = d * 3.5 / (3.5 + 2.0);    // compression zone, strains 3.5 : 2.0 per mille
-        const double A_c = (b_1 + phi) * x;        // mm²
-        const double n = 200000 / E_cm;            // modular ratio
+        const double x = d * 3.5 / (3.5 + 2.0); // compression zone, strains 3.5 : 2.0 per mille
+        const double A_c = (b_1 + phi) * x;     // mm²
+        const double n = 200000 / E_cm;         // modular ratio
         const double F_c = f_cd * 0.8 * (A_s * n + A_c) * Sqrt3; // N
         Utilisation(p, store(PV::value_concrete, M_act / ((i - phi) * F_c)));
         p.Value4 = f_cd;

@@ -45,9 +45,7 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
         pv.Add(key, value);
         return value;
     };
-    auto utilisation = [&](ProofKey, PV valueKey, double eta) {
-        Utilisation(p, store(valueKey, eta));
-    };
+    auto utilisation = [&](ProofKey, PV valueKey, double eta) { Utilisation(p, store(valueKey, eta)); };
 
     // Envelope forces (kN) and moment (kNm)
     const double minA_z = Env(EK::Min, DK::A_z_d);
@@ -58,12 +56,15 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
     const double B_y = Env(EK::MaxAbs, DK::B_y_d);
     // Model values (mm, mm², kN, kNm)
     const double t = m[MK::t], r = m[MK::r_], b_1 = m[MK::b_1], M_plyd = m[MK::M_plyd], a_fp = m[MK::a_fp];
-    const double a_tp = m[MK::a_tp], t_tp = m[MK::t_tp], d_1 = m[MK::d_1], a_w = m[MK::a_w], N_Rd = m[MK::N_Rd];
-    const double t_fp = m[MK::t_fp], A_c0 = m[MK::A_c0], A_c1 = m[MK::A_c1], d_l = m[MK::d_l], c_t = m[MK::c_t];
+    const double a_tp = m[MK::a_tp], t_tp = m[MK::t_tp], d_1 = m[MK::d_1], a_w = m[MK::a_w],
+                 N_Rd = m[MK::N_Rd];
+    const double t_fp = m[MK::t_fp], A_c0 = m[MK::A_c0], A_c1 = m[MK::A_c1], d_l = m[MK::d_l],
+                 c_t = m[MK::c_t];
     const double l_t = m[MK::l_t], h_t = m[MK::h_t], b_t = m[MK::b_t], n_t = m[MK::n_t], t_t = m[MK::t_t];
     const double s_t = m[MK::s_t], d_s = m[MK::d_s], S = m[MK::S], alpha_1 = m[MK::alpha_1],
                  alpha_2 = m[MK::alpha_2], W_ZU = m[MK::W_ZU];
-    const double e_1x = m[MK::e_1x_d_l], e_2x = m[MK::e_2x_d_l], e_1y = m[MK::e_1y_d_l], e_2y = m[MK::e_2y_d_l];
+    const double e_1x = m[MK::e_1x_d_l], e_2x = m[MK::e_2x_d_l], e_1y = m[MK::e_1y_d_l],
+                 e_2y = m[MK::e_2y_d_l];
     const double f_min = m[MK::f_min], l_slot = m[MK::l_slot], t_e = m[MK::t_e], b_fp = m[MK::b_fp];
     // Design strengths (N/mm²)
     const double f_ysd = v[VK::f_ysd], f_ytd = v[VK::f_ytd], f_ywd = v[VK::f_ywd], f_ycd = v[VK::f_ycd];
@@ -77,8 +78,9 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
 
     {
         // Web crippling (kN)
-        const double R_dB = store(PV::R_dB, (std::sqrt(0.02 * a_fp / t) + 0.5) * (1 - 0.1 * std::sqrt(r / t)) *
-                                                0.111 * (t * t) * std::sqrt(200000 * f_ysd) * 3.4 / 1000);
+        const double R_dB =
+            store(PV::R_dB, (std::sqrt(0.02 * a_fp / t) + 0.5) * (1 - 0.1 * std::sqrt(r / t)) * 0.111 *
+                                (t * t) * std::sqrt(200000 * f_ysd) * 3.4 / 1000);
         utilisation(ProofKey::Web, PV::value_web, M_yA / (M_plyd * (1 - 0.2 * (A_z * A_z) / (R_dB * R_dB))));
         p.Value4 = M_plyd;
         AddProof(ProofKey::Web, p);
@@ -132,7 +134,7 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
     // --- Rear tension bearing: chord and toothing ---------------------------------------------------
     const double a = ((b_1 - t) - d_l) / 2;
     const double k = (a - (c_t - d_l) / 4) * 5;
-    const double L_e = l_t + k;                   // effective chord length
+    const double L_e = l_t + k;                  // effective chord length
     const double W_c = L_e * 1.25 * (t * t) / 6; // section modulus of the chord
     const double lever = a - (c_t - d_l) * 3 / 8;
 
@@ -176,11 +178,14 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
 
     if (!FZLineStandard) {
         // Custom washer; Value4 keeps f_ysd / sqrt(3) of the toothing
-        utilisation(ProofKey::X_V1, PV::value_x_v1, B_x * 1000 / (f_usd * x_alpha * d_s * st_tt / 1.25) / x_beta);
+        utilisation(ProofKey::X_V1, PV::value_x_v1,
+                    B_x * 1000 / (f_usd * x_alpha * d_s * st_tt / 1.25) / x_beta);
         AddProof(ProofKey::X_V1, p);
-        utilisation(ProofKey::Y_V1, PV::value_y_v1, B_y * 1000 / (f_usd * y_beta * y_alpha * d_s * st_tt / 1.25));
+        utilisation(ProofKey::Y_V1, PV::value_y_v1,
+                    B_y * 1000 / (f_usd * y_beta * y_alpha * d_s * st_tt / 1.25));
         AddProof(ProofKey::Y_V1, p);
-        utilisation(ProofKey::Z_V1_1, PV::value_z_v1_1, (B_z * 3 * 1000 * q) / (f_ysd * 2 * l_t * st_tt / Sqrt3));
+        utilisation(ProofKey::Z_V1_1, PV::value_z_v1_1,
+                    (B_z * 3 * 1000 * q) / (f_ysd * 2 * l_t * st_tt / Sqrt3));
         AddProof(ProofKey::Z_V1_1, p);
         utilisation(ProofKey::Z_V1_2, PV::value_z_v1_2, ((c_t - S) / 4 * B_z * 1000 * q) / (f_ysd * W_s));
         AddProof(ProofKey::Z_V1_2, p);
@@ -195,7 +200,8 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
         utilisation(ProofKey::XY_V1_1, PV::value_xy_v1_1,
                     B_y * alpha_red * 1.5 / (f_ysd * 2 * d_l * t_t / Sqrt3) * 1000);
         AddProof(ProofKey::XY_V1_1, p);
-        const double sigma_1 = B_x * (s_t * 0.5 / 2) / (d_l * 1.25 * (t_t * t_t) / 6) + B_x * 0.5 / (t_t * d_l) +
+        const double sigma_1 = B_x * (s_t * 0.5 / 2) / (d_l * 1.25 * (t_t * t_t) / 6) +
+                               B_x * 0.5 / (t_t * d_l) +
                                alpha_1 * 0.5 * B_y * alpha_red / (t_t * 1.25 * (d_l * d_l) / 6);
         utilisation(ProofKey::XY_V1_2, PV::value_xy_v1_2, sigma_1 / f_ysd * 1000);
         AddProof(ProofKey::XY_V1_2, p);
@@ -218,11 +224,14 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
     } else {
         // Standard washer of cast steel
         const double W_2 = ct_dl * 1.25 * (st_tt * st_tt) / 6;
-        utilisation(ProofKey::X_V2, PV::value_x_v2, B_x * 1000 / (f_ucd * x_alpha * d_s * st_tt / 1.25) / x_beta);
+        utilisation(ProofKey::X_V2, PV::value_x_v2,
+                    B_x * 1000 / (f_ucd * x_alpha * d_s * st_tt / 1.25) / x_beta);
         AddProof(ProofKey::X_V2, p);
-        utilisation(ProofKey::Y_V2, PV::value_y_v2, B_y * 1000 / (f_ucd * y_beta * y_alpha * d_s * st_tt / 1.25));
+        utilisation(ProofKey::Y_V2, PV::value_y_v2,
+                    B_y * 1000 / (f_ucd * y_beta * y_alpha * d_s * st_tt / 1.25));
         AddProof(ProofKey::Y_V2, p);
-        utilisation(ProofKey::Z_V2_1, PV::value_z_v2_1, (B_z * 3 * 1000 * q) / (f_ycd * 2 * l_t * st_tt / Sqrt3));
+        utilisation(ProofKey::Z_V2_1, PV::value_z_v2_1,
+                    (B_z * 3 * 1000 * q) / (f_ycd * 2 * l_t * st_tt / Sqrt3));
         p.Value4 = f_ycd / Sqrt3;
         AddProof(ProofKey::Z_V2_1, p);
         utilisation(ProofKey::Z_V2_2, PV::value_z_v2_2, ((c_t - S) / 4 * B_z * 1000 * q) / (f_ycd * W_s));
@@ -252,7 +261,8 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
         p.Value4 = f_ycd;
         AddProof(ProofKey::XY_V2_3, p);
         const double R = std::sqrt((B_x / 2) * (B_x / 2) + (B_y / 2) * (B_y / 2));
-        utilisation(ProofKey::XY_V2_4, PV::value_xy_v2_4, R / (d_l * (l_t - g_t) / 2) * 1000 / (f_ysd / Sqrt3));
+        utilisation(ProofKey::XY_V2_4, PV::value_xy_v2_4,
+                    R / (d_l * (l_t - g_t) / 2) * 1000 / (f_ysd / Sqrt3));
         AddProof(ProofKey::XY_V2_4, p);
     }
 

@@ -25,9 +25,9 @@ TKIOResult BestModelResult(const TKIOModelResult& model);
 // Where a result stands in the result table.
 enum class TKIOResultSlot { Input, Lmin, Lmed, Lmax, Lall };
 struct TKIOResultPosition {
-    int Model = 0;  // 1..9
+    int Model = 0; // 1..9
     TKIOResultSlot Slot = TKIOResultSlot::Input;
-    int Index = 0;  // 1..12 for Lall, 0 otherwise
+    int Index = 0; // 1..12 for Lall, 0 otherwise
 };
 const TKIOResult& ResultAt(const TKIOModelResultDB& db, const TKIOResultPosition& position);
 

@@ -10,7 +10,7 @@ class TKio;
 struct TKIOSettings {
     bool IsPassword = false; // administrator settings unlocked
     bool IsInit = true;
-    bool IsExpander = true; // input panels of the main window shown expanded
+    bool IsExpander = true;                 // input panels of the main window shown expanded
     double YSConcreteSteel = 500;           // f_yk, N/mm²
     double YSSteel = 450;                   // f_ysk
     double YSCastSteel = 480;               // f_yck

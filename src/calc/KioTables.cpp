@@ -7,8 +7,7 @@
 namespace {
 
 // One map per name table, built on first use.
-template <const auto& Names>
-int FindIn(std::string_view name) {
+template <const auto& Names> int FindIn(std::string_view name) {
     static const std::unordered_map<std::string_view, int> map = [] {
         std::unordered_map<std::string_view, int> m;
         for (std::size_t i = 0; i < std::size(Names); ++i)
@@ -64,12 +63,14 @@ double TLoadingMX::Get(std::string_view combination, std::string_view key) const
     const int c = FindCombination(combination);
     const int k = FindDesignKey(key);
     if (!Created || c < 0 || k < 0)
-        throw EKioTableError("FLoadingMX", std::string(combination) + "/" + std::string(key), "key not found");
+        throw EKioTableError("FLoadingMX", std::string(combination) + "/" + std::string(key),
+                             "key not found");
     return Rows[c][k];
 }
 
 std::string TMinMaxLoadingDB::KeyName(int n) {
-    return std::string(EnvelopePrefixes[n / DesignKeyCount]) + std::string(DesignKeyNames[n % DesignKeyCount]);
+    return std::string(EnvelopePrefixes[n / DesignKeyCount]) +
+           std::string(DesignKeyNames[n % DesignKeyCount]);
 }
 
 double TMinMaxLoadingDB::Get(std::string_view key) const {

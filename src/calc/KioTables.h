@@ -24,8 +24,7 @@ private:
     std::string FKey;
 };
 
-template <typename K, int N, const std::string_view* Names, int (*Find)(std::string_view)>
-class TRealTable {
+template <typename K, int N, const std::string_view* Names, int (*Find)(std::string_view)> class TRealTable {
 public:
     explicit TRealTable(const char* tableName) : FName(tableName) { FPos.fill(-1); }
 

@@ -3,14 +3,16 @@
 #include "KioTables.h"
 
 double& TKIOSpecialAnchor::Field(int index) {
-    double* const fields[FieldCount] = {&H,    &B,   &B2,    &T,     &R,       &C_nom_i, &C_nom_e, &Phi,  &I,
-                                        &O,    &D_con, &El_con, &A,   &D_1,     &A_Sp_S,  &D_w,     &A_sp, &B_sp,
-                                        &A_tp, &T_tp, &D_s,   &S,     &N_t,     &H_t,     &B_t,     &T_t,  &G_t,
-                                        &C_t,  &El_t, &L_t,   &S_t_t_t, &D_L,   &d_J,     &L_ws};
+    double* const fields[FieldCount] = {
+        &H,   &B,   &B2,     &T,   &R,    &C_nom_i, &C_nom_e, &Phi,  &I,   &O,   &D_con, &El_con,
+        &A,   &D_1, &A_Sp_S, &D_w, &A_sp, &B_sp,    &A_tp,    &T_tp, &D_s, &S,   &N_t,   &H_t,
+        &B_t, &T_t, &G_t,    &C_t, &El_t, &L_t,     &S_t_t_t, &D_L,  &d_J, &L_ws};
     return *fields[index];
 }
 
-double TKIOSpecialAnchor::Field(int index) const { return const_cast<TKIOSpecialAnchor*>(this)->Field(index); }
+double TKIOSpecialAnchor::Field(int index) const {
+    return const_cast<TKIOSpecialAnchor*>(this)->Field(index);
+}
 
 bool TKIOSpecialAnchor::operator==(const TKIOSpecialAnchor& other) const {
     for (int i = 0; i < FieldCount; ++i)

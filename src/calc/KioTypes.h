@@ -46,8 +46,8 @@ using TKIOL = std::array<double, 8>;
 struct TKIOSpecialAnchor {
     double H = 0, B = 0, B2 = 0, T = 0, R = 0, C_nom_i = 0, C_nom_e = 0, Phi = 0, I = 0, O = 0, D_con = 0,
            El_con = 0, A = 0, D_1 = 0, A_Sp_S = 0, D_w = 0, A_sp = 0, B_sp = 0, A_tp = 0, T_tp = 0, D_s = 0,
-           S = 0, N_t = 0, H_t = 0, B_t = 0, T_t = 0, G_t = 0, C_t = 0, El_t = 0, L_t = 0, S_t_t_t = 0, D_L = 0,
-           d_J = 0, L_ws = 0;
+           S = 0, N_t = 0, H_t = 0, B_t = 0, T_t = 0, G_t = 0, C_t = 0, El_t = 0, L_t = 0, S_t_t_t = 0,
+           D_L = 0, d_J = 0, L_ws = 0;
 
     static constexpr int FieldCount = 34;
     // Field access in declaration order (project file and command-line arrays).
@@ -69,11 +69,11 @@ struct TKIOProof {
 // Proof table of one calculation, in insertion order. Shared by every copy of the result that owns it.
 class TProofTable {
 public:
-    void Add(ProofKey key, const TKIOProof& proof);  // throws on a duplicate key
+    void Add(ProofKey key, const TKIOProof& proof); // throws on a duplicate key
     void AddOrSet(ProofKey key, const TKIOProof& proof);
     bool Contains(ProofKey key) const { return FPos[Idx(key)] >= 0; }
     bool Contains(std::string_view key) const;
-    const TKIOProof& Get(ProofKey key) const;        // throws when absent
+    const TKIOProof& Get(ProofKey key) const;         // throws when absent
     const TKIOProof& Get(std::string_view key) const; // throws when absent or unknown
     int Count() const { return FCount; }
     // i-th entry in insertion order.

@@ -25,9 +25,27 @@ double FreestandingCoefficient(char zone, double v) {
         return std::isnan(v) ? 0 : 1.2;
     double c3 = 0, d35 = 0, c5 = 0, d510 = 0, c10 = 0;
     switch (zone) {
-    case 'A': c3 = 2.3; d35 = 0.6; c5 = 2.9; d510 = 0.5; c10 = 3.4; break;
-    case 'B': c3 = 1.4; d35 = 0.4; c5 = 1.8; d510 = 0.3; c10 = 2.1; break;
-    default: c3 = 1.2; d35 = 0.2; c5 = 1.4; d510 = 0.3; c10 = 1.7; break; // 'C'
+    case 'A':
+        c3 = 2.3;
+        d35 = 0.6;
+        c5 = 2.9;
+        d510 = 0.5;
+        c10 = 3.4;
+        break;
+    case 'B':
+        c3 = 1.4;
+        d35 = 0.4;
+        c5 = 1.8;
+        d510 = 0.3;
+        c10 = 2.1;
+        break;
+    default:
+        c3 = 1.2;
+        d35 = 0.2;
+        c5 = 1.4;
+        d510 = 0.3;
+        c10 = 1.7;
+        break; // 'C'
     }
     if (v <= 3)
         return c3;
@@ -77,7 +95,7 @@ void TKio::CalculateValueDB() {
 
     // Concrete of the panel (N/mm²)
     const double f_ctk = add(VK::f_ctk, Ff_ck <= 50 ? 0.21 * std::pow(Ff_ck, 2.0 / 3.0)
-                                                     : 1.484 * std::log((Ff_ck + 8) / 10 + 1));
+                                                    : 1.484 * std::log((Ff_ck + 8) / 10 + 1));
     add(VK::f_ctd, 0.85 * f_ctk / 1.5);
     add(VK::f_bd, 2.25 * f_ctk / 1.5);
     // Steels (N/mm²)

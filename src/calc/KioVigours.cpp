@@ -75,9 +75,9 @@ void TKio::CalculateVigoursMX() {
     // Displacements of C (mm); c turns kN into N
     const double c = l1 / (3 * E * I_y) * 1000;
     row(F::f_y_C, 0, 0, 0, 0.00001 * 0.5 * FDelta_T * Fl_0, 0, 0, 0, 0);
-    row(F::f_z_C, c * G / 2 * (l2 + l1) * l1, c * Wp * x / 2 * (1.5 * l1 + l2), c * Wn * x / 2 * (1.5 * l1 + l2), 0,
-        c * H1 * e1 / 2 * (1.5 * l1 + l2), c * H2 * e2 / 2 * (1.5 * l1 + l2),
-        c * (V1 / 2 * a_1y * (1.5 * l1 + l2) + V1 / 2 * l1 * (l2 + l1)),
+    row(F::f_z_C, c * G / 2 * (l2 + l1) * l1, c * Wp * x / 2 * (1.5 * l1 + l2),
+        c * Wn * x / 2 * (1.5 * l1 + l2), 0, c * H1 * e1 / 2 * (1.5 * l1 + l2),
+        c * H2 * e2 / 2 * (1.5 * l1 + l2), c * (V1 / 2 * a_1y * (1.5 * l1 + l2) + V1 / 2 * l1 * (l2 + l1)),
         c * (V2 / 2 * a_2y * (1.5 * l1 + l2) + V2 / 2 * l1 * (l2 + l1)));
 
     FIsVigoursMXCalculated = true;
