@@ -1,0 +1,131 @@
+#include "KioPrintJobs.h"
+
+#include "ClassKioProject.h"
+#include "ClassStandardFnc.h"
+#include "KioPrintTemplates.h"
+
+namespace kio::print {
+
+TKioPrintOuts::TKioPrintOuts()
+    : FFrxFullPrint(CreateFullPrintTemplate(true)), FFrxFullPrintNotAdjustable(CreateFullPrintTemplate(false)),
+      FFrxShortPrint(CreateShortPrintTemplate()), FFrxPartsListPrint(CreatePartsListTemplate()),
+      FFrxTenderTextPrint(CreateTenderTextTemplate()),
+      FFrxUDSPartsList(std::make_unique<report::TUserDataSet>(
+          QStringList{"RNumberValue", "RPositionValue", "RCountKioValue", "RKioValue", "RCountFixturesValue",
+                      "RFixturesValue"})),
+      // The tender description is made of dictionary texts and renders their markup.
+      FFrxUDSTenderText(std::make_unique<report::TUserDataSet>(
+          QStringList{"RMatPosValue", "RCountValue", "RDescriptionValue"}, QStringList{"RDescriptionValue"})),
+      FKioFullPrintOut(std::make_unique<TKioPrintOut>(FFrxFullPrint.get(), TKIOPrintType::FULL_PRINT, nullptr, -1)),
+      FKioFullPrintOutNotAdjustable(std::make_unique<TKioPrintOut>(FFrxFullPrintNotAdjustable.get(),
+                                                                   TKIOPrintType::FULL_PRINT, nullptr, -1)),
+      FKioShortPrintOut(
+          std::make_unique<TKioPrintOut>(FFrxShortPrint.get(), TKIOPrintType::SHORT_PRINT, nullptr, -1)),
+      FKioPartsListPrintOut(
+          std::make_unique<TKioPrintOut>(FFrxPartsListPrint.get(), TKIOPrintType::PARTS_LIST_PRINT, nullptr, -1)),
+      FKioTenderTextPrintOut(std::make_unique<TKioPrintOut>(FFrxTenderTextPrint.get(),
+                                                            TKIOPrintType::TENDER_TEXT_PRINT, nullptr, -1)) {
+    FFrxPartsListPrint->SetRowSource(FFrxUDSPartsList.get());
+    FFrxTenderTextPrint->SetRowSource(FFrxUDSTenderText.get());
+}
+
+report::TReport& TKioPrintOuts::FullPrint(const TKioProject& project, int memberIndex, bool adminMode,
+                                         report::TDocumentInfo& info, const QDate& date) {
+    if (memberIndex < 0 || memberIndex >= project.Count())
+        throw EPrintOutError("no construction member selected");
+    const TKIOResult& r = project.Component(memberIndex).GetKio().GetSelectedKIOResult();
+    const bool adjustable = r.IsModalityAdjustable;
+    report::TReport& report = adjustable ? *FFrxFullPrint : *FFrxFullPrintNotAdjustable;
+    TKioPrintOut& printOut = adjustable ? *FKioFullPrintOut : *FKioFullPrintOutNotAdjustable;
+    report.SetPageVisible(kFullPrintSettingsPage, adminMode);
+    printOut.SetKioProject(&project);
+    printOut.SetKioComponentIndex(memberIndex);
+    printOut.SetAdminMode(adminMode);
+    printOut.SetPrintDate(date);
+    printOut.CreateFullPrint();
+    info = DocumentInfo(TKIOPrintType::FULL_PRINT, project, memberIndex, date);
+    report.Prepare();
+    return report;
+}
+
+report::TReport& TKioPrintOuts::ShortPrint(const TKioProject& project, int memberIndex, bool adminMode,
+                                          report::TDocumentInfo& info, const QDate& date) {
+    if (memberIndex < 0 || memberIndex >= project.Count())
+        throw EPrintOutError("no construction member selected");
+    FFrxShortPrint->SetPageVisible(kShortPrintSettingsPage, adminMode);
+    FKioShortPrintOut->SetKioProject(&project);
+    FKioShortPrintOut->SetKioComponentIndex(memberIndex);
+    FKioShortPrintOut->SetAdminMode(adminMode);
+    FKioShortPrintOut->SetPrintDate(date);
+    FKioShortPrintOut->CreateShortPrint();
+    info = DocumentInfo(TKIOPrintType::SHORT_PRINT, project, memberIndex, date);
+    FFrxShortPrint->Prepare();
+    return *FFrxShortPrint;
+}
+
+report::TReport& TKioPrintOuts::PartsList(const TKioProject& project, bool adminMode, report::TDocumentInfo& info,
+                                         const QDate& date) {
+    FKioPartsListPrintOut->SetKioProject(&project);
+    FKioPartsListPrintOut->SetFrxUserDataSet(FFrxUDSPartsList.get());
+    FKioPartsListPrintOut->SetAdminMode(adminMode);
+    FKioPartsListPrintOut->SetPrintDate(date);
+    FKioPartsListPrintOut->CreatePartsList();
+    info = DocumentInfo(TKIOPrintType::PARTS_LIST_PRINT, project, -1, date);
+    FFrxPartsListPrint->Prepare();
+    return *FFrxPartsListPrint;
+}
+
+report::TReport& TKioPrintOuts::TenderText(const TKioProject& project, bool adminMode, report::TDocumentInfo& info,
+                                          const QDate& date) {
+    FKioTenderTextPrintOut->SetKioProject(&project);
+    FKioTenderTextPrintOut->SetFrxUserDataSet(FFrxUDSTenderText.get());
+    FKioTenderTextPrintOut->SetAdminMode(adminMode);
+    FKioTenderTextPrintOut->SetPrintDate(date);
+    FKioTenderTextPrintOut->CreateTenderText();
+    info = DocumentInfo(TKIOPrintType::TENDER_TEXT_PRINT, project, -1, date);
+    FFrxTenderTextPrint->Prepare();
+    return *FFrxTenderTextPrint;
+}
+
+report::TDocumentInfo DocumentInfo(TKIOPrintType type, const TKioProject& project, int memberIndex,
+                                   const QDate& date) {
+    const QString day = (date.isValid() ? date : QDate::currentDate()).toString(QStringLiteral("yyyy-MM-dd"));
+    const QString projectName = QString::fromStdString(project.GetProject());
+    QString member;
+    if (memberIndex >= 0 && memberIndex < project.Count())
+        member = QString::fromStdString(project.Component(memberIndex).GetComponent());
+    report::TDocumentInfo info;
+    info.subject = TextOf("PrintOutSubject");
+    info.author = FormatOf("PrintOutAuthor", {QString::fromLatin1(kio::Version)});
+    switch (type) {
+    case TKIOPrintType::FULL_PRINT:
+        info.title = FormatOf("PrintOutTitleFullPrint", {day, projectName, member});
+        break;
+    case TKIOPrintType::SHORT_PRINT:
+        info.title = FormatOf("PrintOutTitleShortPrint", {day, projectName, member});
+        break;
+    case TKIOPrintType::PARTS_LIST_PRINT:
+        info.title = FormatOf("PrintOutTitlePartsList", {day, projectName});
+        break;
+    case TKIOPrintType::TENDER_TEXT_PRINT:
+        info.title = FormatOf("PrintOutTitleTenderText", {day, projectName});
+        break;
+    }
+    return info;
+}
+
+QString DocumentFileName(const QString& title) {
+    QString name;
+    for (const QChar c : title) {
+        if (c.unicode() < 32 || QStringView(u"/\\:*?\"<>|").contains(c))
+            name += u'_';
+        else
+            name += c;
+    }
+    name = name.trimmed();
+    while (name.endsWith(u'.'))
+        name.chop(1);
+    return name.isEmpty() ? QStringLiteral("KIO") : name;
+}
+
+} // namespace kio::print

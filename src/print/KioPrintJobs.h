@@ -1,0 +1,62 @@
+#pragma once
+
+// The five report templates with their print-out objects and data sets, as the main window keeps
+// them, and the steps of each print command up to the prepared document with its properties. The
+// desktop program shows the result in the print preview; kio-cli writes it as PDF.
+
+#include <QDate>
+
+#include <memory>
+
+#include "ClassKioPrintOut.h"
+#include "KioReport.h"
+
+class TKioProject;
+
+namespace kio::print {
+
+class TKioPrintOuts {
+public:
+    TKioPrintOuts();
+
+    // Each returns the template filled for the member or project, laid out and ready for the
+    // preview or for WritePdf, and sets `info` to the document properties (title, author, subject).
+    // `date` is the print date (an invalid date means today). Throw EPrintOutError when the member
+    // has no selected result or lacks a proof.
+    report::TReport& FullPrint(const TKioProject& project, int memberIndex, bool adminMode,
+                               report::TDocumentInfo& info, const QDate& date = {});
+    report::TReport& ShortPrint(const TKioProject& project, int memberIndex, bool adminMode,
+                                report::TDocumentInfo& info, const QDate& date = {});
+    report::TReport& PartsList(const TKioProject& project, bool adminMode, report::TDocumentInfo& info,
+                               const QDate& date = {});
+    report::TReport& TenderText(const TKioProject& project, bool adminMode, report::TDocumentInfo& info,
+                                const QDate& date = {});
+
+    report::TReport& FrxFullPrint() { return *FFrxFullPrint; }
+    report::TReport& FrxFullPrintNotAdjustable() { return *FFrxFullPrintNotAdjustable; }
+    report::TReport& FrxShortPrint() { return *FFrxShortPrint; }
+    report::TReport& FrxPartsListPrint() { return *FFrxPartsListPrint; }
+    report::TReport& FrxTenderTextPrint() { return *FFrxTenderTextPrint; }
+    TKioPrintOut& KioFullPrintOut() { return *FKioFullPrintOut; }
+    TKioPrintOut& KioFullPrintOutNotAdjustable() { return *FKioFullPrintOutNotAdjustable; }
+    TKioPrintOut& KioShortPrintOut() { return *FKioShortPrintOut; }
+    TKioPrintOut& KioPartsListPrintOut() { return *FKioPartsListPrintOut; }
+    TKioPrintOut& KioTenderTextPrintOut() { return *FKioTenderTextPrintOut; }
+
+private:
+    std::unique_ptr<report::TReport> FFrxFullPrint, FFrxFullPrintNotAdjustable, FFrxShortPrint,
+        FFrxPartsListPrint, FFrxTenderTextPrint;
+    std::unique_ptr<report::TUserDataSet> FFrxUDSPartsList, FFrxUDSTenderText;
+    std::unique_ptr<TKioPrintOut> FKioFullPrintOut, FKioFullPrintOutNotAdjustable, FKioShortPrintOut,
+        FKioPartsListPrintOut, FKioTenderTextPrintOut;
+};
+
+// Document properties: title from the title key formatted with the date (yyyy-mm-dd), the project
+// name and, for a design print-out, the member name; author with the program version; subject.
+report::TDocumentInfo DocumentInfo(TKIOPrintType type, const TKioProject& project, int memberIndex,
+                                   const QDate& date = {});
+
+// A file name for the title: characters that file systems refuse are replaced by "_".
+QString DocumentFileName(const QString& title);
+
+} // namespace kio::print

@@ -1,0 +1,517 @@
+#include "KioReport.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace kio::report {
+
+namespace {
+
+// The report font; fontconfig resolves it to Liberation Sans, which has Arial's metrics.
+const char* const kFontFamily = "Arial";
+
+struct TMarkupState {
+    bool bold = false;
+    int sub = 0;
+    int sup = 0;
+};
+
+// Calls `text` for each run of literal text, `lineBreak` for each CR LF (or lone CR or LF), and
+// keeps the state of the tags <b>, <sub> and <sup> across calls.
+template <typename FText, typename FBreak>
+void WalkMarkup(const QString& s, bool markup, TMarkupState& st, FText text, FBreak lineBreak) {
+    static const struct {
+        const char* tag;
+        int what;  // 0 b, 1 sub, 2 sup
+        bool open;
+    } kTags[] = {{"<b>", 0, true},    {"</b>", 0, false},  {"<sub>", 1, true},
+                 {"</sub>", 1, false}, {"<sup>", 2, true}, {"</sup>", 2, false}};
+    QString run;
+    auto flush = [&] {
+        if (!run.isEmpty())
+            text(run, st);
+        run.clear();
+    };
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'\r' || c == u'\n') {
+            flush();
+            lineBreak(st);
+            if (c == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n')
+                ++i;
+            continue;
+        }
+        if (markup && c == u'<') {
+            bool matched = false;
+            for (const auto& t : kTags) {
+                const QLatin1StringView tag(t.tag);
+                if (QStringView(s).mid(i, tag.size()).compare(tag, Qt::CaseInsensitive) == 0) {
+                    flush();
+                    int* counter = t.what == 1 ? &st.sub : t.what == 2 ? &st.sup : nullptr;
+                    if (counter)
+                        *counter = std::max(0, *counter + (t.open ? 1 : -1));
+                    else
+                        st.bold = t.open;
+                    i += tag.size() - 1;
+                    matched = true;
+                    break;
+                }
+            }
+            if (matched)
+                continue;
+        }
+        run += c;
+    }
+    flush();
+}
+
+Qt::Alignment ToQt(THAlign a) {
+    switch (a) {
+    case THAlign::Center:
+        return Qt::AlignHCenter;
+    case THAlign::Right:
+        return Qt::AlignRight;
+    case THAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Lays a field's text out on the device's resolution, so that it measures as it prints.
+void BuildDocument(QTextDocument& doc, QPaintDevice* device, const TTextItem& item,
+                   const std::vector<TTextPiece>& pieces, double dotsPerMm) {
+    doc.documentLayout()->setPaintDevice(device);
+    doc.setDocumentMargin(0);
+    QFont font(kFontFamily);
+    font.setPointSizeF(item.pointSize);
+    font.setBold(item.bold);
+    doc.setDefaultFont(font);
+    QTextOption option;
+    option.setAlignment(ToQt(item.align));
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc.setDefaultTextOption(option);
+    if (item.width > 0)
+        doc.setTextWidth(item.width * dotsPerMm);
+
+    QTextCursor cursor(&doc);
+    QTextBlockFormat block;
+    block.setAlignment(ToQt(item.align));
+    cursor.setBlockFormat(block);
+    auto format = [&](const TMarkupState& st) {
+        QTextCharFormat f;
+        f.setFont(font);
+        f.setForeground(item.color);
+        if (st.bold || item.bold)
+            f.setFontWeight(QFont::Bold);
+        if (st.sub > 0)
+            f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        else if (st.sup > 0)
+            f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        return f;
+    };
+    TMarkupState state;
+    for (const TTextPiece& piece : pieces) {
+        WalkMarkup(
+            piece.text, piece.markup, state,
+            [&](const QString& run, const TMarkupState& st) { cursor.insertText(run, format(st)); },
+            [&](const TMarkupState& st) { cursor.insertBlock(block, format(st)); });
+    }
+    if (item.compactBlankLines) {
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            if (!b.text().trimmed().isEmpty())
+                continue;
+            QTextCursor c(b);
+            QTextBlockFormat f = b.blockFormat();
+            f.setLineHeight(50, QTextBlockFormat::ProportionalHeight);
+            c.setBlockFormat(f);
+        }
+    }
+}
+
+QByteArray PdfText(const QString& s) {
+    // UTF-16BE with byte-order mark, as a hex string: safe for every character.
+    QByteArray out = "<FEFF";
+    for (const QChar c : s)
+        out += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    out += '>';
+    return out;
+}
+
+} // namespace
+
+// --- Bands ------------------------------------------------------------------------------------------
+
+TTextItem& TBand::Text(double x, double y, double width, const QString& text, double pointSize, THAlign align) {
+    TTextItem t;
+    t.x = x;
+    t.y = y;
+    t.width = width;
+    t.text = text;
+    t.pointSize = pointSize;
+    t.align = align;
+    texts.push_back(t);
+    return texts.back();
+}
+
+void TBand::Line(double x1, double y1, double x2, double y2, double widthMm) {
+    lines.push_back({x1, y1, x2, y2, widthMm});
+}
+
+TPictureItem& TBand::Picture(double x, double y, double width, double height, const QString& resource) {
+    TPictureItem p;
+    p.x = x;
+    p.y = y;
+    p.width = width;
+    p.height = height;
+    p.resource = resource;
+    pictures.push_back(p);
+    return pictures.back();
+}
+
+void TBand::Append(const TBand& other, double dy) {
+    for (TTextItem t : other.texts) {
+        t.y += dy;
+        texts.push_back(t);
+    }
+    for (TPictureItem p : other.pictures) {
+        p.y += dy;
+        pictures.push_back(p);
+    }
+    for (TLineItem l : other.lines) {
+        l.y1 += dy;
+        l.y2 += dy;
+        lines.push_back(l);
+    }
+}
+
+// --- Report -----------------------------------------------------------------------------------------
+
+TReport::TReport(QString name) : FName(std::move(name)) {}
+
+TReportPage& TReport::AddPage() {
+    FIsPrepared = false;
+    FPages.emplace_back();
+    return FPages.back();
+}
+
+void TReport::SetPageVisible(int index, bool visible) {
+    if (index >= 0 && index < static_cast<int>(FPages.size())) {
+        FPages[index].visible = visible;
+        FIsPrepared = false;
+    }
+}
+
+int TReport::DesignPageCount() const {
+    int n = 0;
+    for (const TReportPage& p : FPages)
+        if (p.visible && IsVisible(p.visibleIf, true))
+            ++n;
+    return n;
+}
+
+void TReport::SetVariable(const QString& name, const QString& value, bool markup) {
+    FVariables[name] = TValue{value, markup};
+    FIsPrepared = false;
+}
+
+void TReport::SetBool(const QString& name, bool value) {
+    FBools[name] = value;
+    FIsPrepared = false;
+}
+
+bool TReport::Bool(const QString& name) const {
+    const auto it = FBools.find(name);
+    return it != FBools.end() && it->second;
+}
+
+bool TReport::HasVariable(const QString& name) const {
+    return FVariables.count(name) > 0 || FBools.count(name) > 0;
+}
+
+QString TReport::Variable(const QString& name) const {
+    const auto it = FVariables.find(name);
+    return it == FVariables.end() ? QString() : it->second.text;
+}
+
+void TReport::ClearVariables() {
+    FVariables.clear();
+    FBools.clear();
+    FIsPrepared = false;
+}
+
+bool TReport::IsVisible(const QString& condition, bool expected) const {
+    return condition.isEmpty() || Bool(condition) == expected;
+}
+
+std::vector<TTextPiece> TReport::Expand(const QString& text, const IReportRowSource* row) const {
+    // Literal text is markup; [Name] is replaced by the variable (or the row's field) with the
+    // variable's own kind. Page numbers stay as [Page]/[TotalPages] for the second pass.
+    std::vector<TTextPiece> pieces;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const qsizetype open = text.indexOf(u'[', pos);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u']', open + 1);
+        if (open < 0 || close < 0) {
+            pieces.push_back({text.mid(pos), true});
+            break;
+        }
+        if (open > pos)
+            pieces.push_back({text.mid(pos, open - pos), true});
+        const QString name = text.mid(open + 1, close - open - 1);
+        QString value;
+        if (name == u"Page" || name == u"Page#" || name == u"TotalPages" || name == u"TotalPages#") {
+            pieces.push_back({text.mid(open, close - open + 1), false});
+        } else if (row && row->FieldValue(name, value)) {
+            pieces.push_back({value, row->FieldIsMarkup(name)});
+        } else if (const auto it = FVariables.find(name); it != FVariables.end()) {
+            pieces.push_back({it->second.text, it->second.markup});
+        } else if (FBools.count(name)) {
+            pieces.push_back({FBools.at(name) ? QStringLiteral("True") : QStringLiteral("False"), false});
+        }
+        // A variable that was never set prints as nothing.
+        pos = close + 1;
+    }
+    return pieces;
+}
+
+void TReport::PlaceBand(TPreparedPage& page, const TBand& band, double dy, const IReportRowSource* row) const {
+    for (const TLineItem& l : band.lines)
+        page.lines.push_back({l, dy});
+    for (const TPictureItem& p : band.pictures)
+        if (IsVisible(p.visibleIf, p.visibleValue))
+            page.pictures.push_back({p, dy});
+    for (const TTextItem& t : band.texts)
+        if (!t.hidden && IsVisible(t.visibleIf, t.visibleValue))
+            page.texts.push_back({t, dy, Expand(t.text, row)});
+}
+
+int TReport::Prepare() {
+    FPrepared.clear();
+    if (IsList()) {
+        // One page head per page, the column head once, then rows down to the foot.
+        auto newPage = [&] {
+            FPrepared.emplace_back();
+            PlaceBand(FPrepared.back(), FPageHead, 0, nullptr);
+            PlaceBand(FPrepared.back(), FPageFoot, 0, nullptr);
+            return FPageHead.height;
+        };
+        double y = newPage();
+        PlaceBand(FPrepared.back(), FColumnHead, y, nullptr);
+        y += FColumnHead.height;
+        if (FRowSource) {
+            for (FRowSource->First(); !FRowSource->Eof(); FRowSource->Next()) {
+                if (y + FDataBand.height > FListBottom + 1e-9)
+                    y = newPage();
+                PlaceBand(FPrepared.back(), FDataBand, y, FRowSource);
+                y += FDataBand.height;
+            }
+        }
+    } else {
+        for (const TReportPage& p : FPages) {
+            if (!p.visible || !IsVisible(p.visibleIf, true))
+                continue;
+            FPrepared.emplace_back();
+            PlaceBand(FPrepared.back(), p.content, 0, nullptr);
+        }
+    }
+    FillPageNumbers();
+    FIsPrepared = true;
+    return static_cast<int>(FPrepared.size());
+}
+
+void TReport::FillPageNumbers() {
+    const QString total = QString::number(FPrepared.size());
+    for (std::size_t i = 0; i < FPrepared.size(); ++i) {
+        const QString page = QString::number(i + 1);
+        for (TPreparedText& t : FPrepared[i].texts)
+            for (TTextPiece& piece : t.pieces) {
+                if (piece.text == u"[Page]" || piece.text == u"[Page#]")
+                    piece.text = page;
+                else if (piece.text == u"[TotalPages]" || piece.text == u"[TotalPages#]")
+                    piece.text = total;
+            }
+    }
+}
+
+void TReport::RenderPage(QPainter& painter, int index, double dotsPerMm) const {
+    if (index < 0 || index >= static_cast<int>(FPrepared.size()))
+        return;
+    const TPreparedPage& page = FPrepared[index];
+    const double ox = FGeometry.left * dotsPerMm;
+    const double oy = FGeometry.top * dotsPerMm;
+    auto px = [&](double mm) { return mm * dotsPerMm; };
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+
+    for (const TPreparedLine& l : page.lines) {
+        QPen pen(Qt::black);
+        pen.setWidthF(px(l.item.widthMm));
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(ox + px(l.item.x1), oy + px(l.item.y1 + l.dy)),
+                         QPointF(ox + px(l.item.x2), oy + px(l.item.y2 + l.dy)));
+    }
+
+    for (const TPreparedPicture& p : page.pictures) {
+        QSvgRenderer svg(p.item.resource);
+        if (!svg.isValid())
+            continue;
+        QSizeF size = svg.viewBoxF().size();
+        if (size.isEmpty())
+            size = svg.defaultSize();
+        const QRectF box(ox + px(p.item.x), oy + px(p.item.y + p.dy), px(p.item.width), px(p.item.height));
+        QSizeF fit = size.scaled(box.size(), Qt::KeepAspectRatio);
+        double x = box.x();
+        if (p.item.align == THAlign::Center)
+            x += (box.width() - fit.width()) / 2;
+        else if (p.item.align == THAlign::Right)
+            x += box.width() - fit.width();
+        svg.render(&painter, QRectF(QPointF(x, box.y()), fit));
+    }
+
+    for (const TPreparedText& t : page.texts) {
+        QTextDocument doc;
+        BuildDocument(doc, painter.device(), t.item, t.pieces, dotsPerMm);
+        double y = oy + px(t.item.y + t.dy);
+        if (t.item.vCenter && t.item.height > 0)
+            y += std::max(0.0, (px(t.item.height) - doc.size().height()) / 2);
+        painter.save();
+        painter.translate(ox + px(t.item.x), y);
+        if (t.item.clip && t.item.height > 0)
+            painter.setClipRect(QRectF(-px(0.5), 0, px(t.item.width + 1), px(t.item.height)), Qt::IntersectClip);
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.palette.setColor(QPalette::Text, t.item.color);
+        doc.documentLayout()->draw(&painter, ctx);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+QStringList TReport::PageTexts(int index) const {
+    QStringList out;
+    if (index < 0 || index >= static_cast<int>(FPrepared.size()))
+        return out;
+    for (const TPreparedText& t : FPrepared[index].texts) {
+        QString s;
+        TMarkupState state;
+        for (const TTextPiece& piece : t.pieces)
+            WalkMarkup(
+                piece.text, piece.markup, state, [&](const QString& run, const TMarkupState&) { s += run; },
+                [&](const TMarkupState&) { s += u'\n'; });
+        out << s;
+    }
+    return out;
+}
+
+void TReport::WritePdf(const QString& path, const TDocumentInfo& info) {
+    if (!FIsPrepared)
+        Prepare();
+    constexpr int kDpi = 600;
+    {
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        writer.setResolution(kDpi);
+        writer.setTitle(info.title);
+        writer.setCreator(info.author);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw EReportError("cannot write " + path.toStdString());
+        for (int i = 0; i < PreparedPageCount(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            RenderPage(painter, i, kDpi / 25.4);
+        }
+        if (!painter.end())
+            throw EReportError("cannot write " + path.toStdString());
+    }
+    SetPdfDocumentInfo(path, info);
+}
+
+void TReport::Print(QPrinter& printer) {
+    if (!FIsPrepared)
+        Prepare();
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const double dotsPerMm = printer.resolution() / 25.4;
+    for (int i = 0; i < PreparedPageCount(); ++i) {
+        if (i > 0)
+            printer.newPage();
+        RenderPage(painter, i, dotsPerMm);
+    }
+    painter.end();
+}
+
+QString StripMarkup(const QString& markupText) {
+    QString s;
+    TMarkupState state;
+    WalkMarkup(
+        markupText, true, state, [&](const QString& run, const TMarkupState&) { s += run; },
+        [&](const TMarkupState&) { s += u'\n'; });
+    return s;
+}
+
+void SetPdfDocumentInfo(const QString& path, const TDocumentInfo& info) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EReportError("cannot read " + path.toStdString());
+    const QByteArray pdf = file.readAll();
+    file.close();
+
+    // The last trailer names the catalogue, the object count and the previous cross-reference table.
+    const qsizetype trailerAt = pdf.lastIndexOf("trailer");
+    const qsizetype startAt = pdf.lastIndexOf("startxref");
+    if (trailerAt < 0 || startAt < trailerAt)
+        throw EReportError(path.toStdString() + ": no PDF trailer");
+    const QString trailer = QString::fromLatin1(pdf.mid(trailerAt, startAt - trailerAt));
+    const auto size = QRegularExpression(QStringLiteral("/Size\\s+(\\d+)")).match(trailer);
+    const auto root = QRegularExpression(QStringLiteral("/Root\\s+(\\d+\\s+\\d+\\s+R)")).match(trailer);
+    const auto prev = QRegularExpression(QStringLiteral("startxref\\s+(\\d+)"))
+                          .match(QString::fromLatin1(pdf.mid(startAt, 64)));
+    if (!size.hasMatch() || !root.hasMatch() || !prev.hasMatch())
+        throw EReportError(path.toStdString() + ": unexpected PDF trailer");
+    const auto created = QRegularExpression(QStringLiteral("/CreationDate\\s*\\((D:[^)]*)\\)"))
+                             .match(QString::fromLatin1(pdf));
+
+    const int object = size.captured(1).toInt();
+    QByteArray update = "\n";
+    const qsizetype objectAt = pdf.size() + update.size();
+    update += QByteArray::number(object) + " 0 obj\n<<\n";
+    update += "/Title " + PdfText(info.title) + "\n";
+    update += "/Author " + PdfText(info.author) + "\n";
+    update += "/Subject " + PdfText(info.subject) + "\n";
+    update += "/Creator " + PdfText(info.author) + "\n";
+    if (created.hasMatch())
+        update += "/CreationDate (" + created.captured(1).toLatin1() + ")\n";
+    update += ">>\nendobj\n";
+    const qsizetype xrefAt = pdf.size() + update.size();
+    update += "xref\n0 1\n0000000000 65535 f \n" + QByteArray::number(object) + " 1\n";
+    update += QByteArray::number(objectAt).rightJustified(10, '0') + " 00000 n \n";
+    update += "trailer\n<<\n/Size " + QByteArray::number(object + 1) + "\n/Root " + root.captured(1).toLatin1() +
+              "\n/Info " + QByteArray::number(object) + " 0 R\n/Prev " + prev.captured(1).toLatin1() + "\n>>\n";
+    update += "startxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
+
+    if (!file.open(QIODevice::Append) || file.write(update) != update.size())
+        throw EReportError("cannot write " + path.toStdString());
+}
+
+} // namespace kio::report

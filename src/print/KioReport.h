@@ -1,0 +1,258 @@
+#pragma once
+
+// A small report layer: A4 pages with text fields, pictures and rules at millimetre positions,
+// named variables written as [Name] in the texts, the markup <sub>, <sup> and <b>, list documents
+// with page head, column head, one data band per row and page foot, [Page] and [TotalPages] filled
+// in a second pass, and output to PDF or a printer.
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+class QPrinter;
+
+namespace kio::report {
+
+enum class THAlign { Left, Center, Right };
+
+// A text field. Positions in mm inside the printable area; y is the top of the field. The text is
+// a template: literal text with markup, [Name] for a variable, [Page]/[TotalPages] (also written
+// [Page#]/[TotalPages#]) for the page number and the page count.
+struct TTextItem {
+    double x = 0, y = 0, width = 0, height = 0; // height 0: as high as the text
+    QString text;
+    double pointSize = 10;
+    bool bold = false;
+    THAlign align = THAlign::Left;
+    QColor color = Qt::black;
+    bool vCenter = false;        // centre the text vertically in its height
+    bool clip = false;           // cut the text at the field's height (one-line fields of the head)
+    bool compactBlankLines = false; // empty lines between paragraphs at half height
+    QString visibleIf;           // name of a truth variable that must match visibleValue
+    bool visibleValue = true;
+    bool hidden = false;
+};
+
+// An SVG picture (Qt resource path) scaled into its box, keeping its proportions.
+struct TPictureItem {
+    double x = 0, y = 0, width = 0, height = 0;
+    QString resource;
+    THAlign align = THAlign::Center; // horizontal placement when the box is wider than the picture
+    QString visibleIf;
+    bool visibleValue = true;
+};
+
+struct TLineItem {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double widthMm = 0.25;
+};
+
+// A group of fields: a fixed page's content or one band of a list document.
+struct TBand {
+    double height = 0; // mm; used by list documents
+    std::vector<TTextItem> texts;
+    std::vector<TPictureItem> pictures;
+    std::vector<TLineItem> lines;
+
+    TTextItem& Text(double x, double y, double width, const QString& text, double pointSize = 10,
+                    THAlign align = THAlign::Left);
+    void Line(double x1, double y1, double x2, double y2, double widthMm = 0.25);
+    TPictureItem& Picture(double x, double y, double width, double height, const QString& resource);
+    void Append(const TBand& other, double dy = 0); // the other band's fields, moved down by dy
+};
+
+struct TReportPage {
+    TBand content;
+    bool visible = true;
+    QString visibleIf; // the page prints only when this truth variable is true
+};
+
+// The rows of a list document, served one at a time while the document is prepared.
+class IReportRowSource {
+public:
+    virtual ~IReportRowSource() = default;
+    virtual void First() = 0;
+    virtual void Next() = 0;
+    virtual bool Eof() const = 0;
+    // The value of a field of the current row; false for a field the source does not know.
+    virtual bool FieldValue(const QString& field, QString& value) const = 0;
+    // Whether the field's value carries markup (a text of the program) or prints literally.
+    virtual bool FieldIsMarkup(const QString& field) const {
+        (void)field;
+        return false;
+    }
+};
+
+// A row source of the report's own kind whose answers come from callbacks, so that an object
+// that holds the rows can serve them without deriving from the interface.
+class TUserDataSet : public IReportRowSource {
+public:
+    explicit TUserDataSet(QStringList fields = {}, QStringList markupFields = {})
+        : FFields(std::move(fields)), FMarkupFields(std::move(markupFields)) {}
+    const QStringList& Fields() const { return FFields; }
+
+    std::function<void()> OnFirst;
+    std::function<void()> OnNext;
+    std::function<bool()> OnCheckEOF;
+    // Sets the value of a field of the current row; leaving it unchanged is allowed.
+    std::function<void(const QString& field, QString& value)> OnGetValue;
+
+    void First() override {
+        if (OnFirst)
+            OnFirst();
+    }
+    void Next() override {
+        if (OnNext)
+            OnNext();
+    }
+    bool Eof() const override { return !OnCheckEOF || OnCheckEOF(); }
+    bool FieldValue(const QString& field, QString& value) const override {
+        if (!FFields.contains(field))
+            return false;
+        value.clear();
+        if (OnGetValue)
+            OnGetValue(field, value);
+        return true;
+    }
+    bool FieldIsMarkup(const QString& field) const override { return FMarkupFields.contains(field); }
+
+private:
+    QStringList FFields;
+    QStringList FMarkupFields;
+};
+
+struct TDocumentInfo {
+    QString title;
+    QString author;
+    QString subject;
+};
+
+// Page geometry in mm (A4 portrait).
+struct TPageGeometry {
+    double width = 210, height = 297;
+    double left = 22, right = 20, top = 15, bottom = 10;
+    double PrintableWidth() const { return width - left - right; }
+};
+
+// Text of one prepared field: pieces of literal markup and of variable values, each either markup
+// (dictionary texts) or plain (texts typed by the user, printed literally).
+struct TTextPiece {
+    QString text;
+    bool markup = true;
+};
+
+// Thrown when a document cannot be written.
+class EReportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TReport {
+public:
+    explicit TReport(QString name = {});
+
+    const QString& Name() const { return FName; }
+    TPageGeometry& Geometry() { return FGeometry; }
+    const TPageGeometry& Geometry() const { return FGeometry; }
+
+    // Fixed-layout pages (design print-outs, design notes).
+    std::vector<TReportPage>& Pages() { return FPages; }
+    const std::vector<TReportPage>& Pages() const { return FPages; }
+    TReportPage& AddPage();
+    void SetPageVisible(int index, bool visible);
+    // Pages that will print: visible and their condition met.
+    int DesignPageCount() const;
+
+    // List document: when a data band is set, the document is laid out from its rows instead of
+    // from the fixed pages.
+    TBand& PageHead() { return FPageHead; }
+    TBand& ColumnHead() { return FColumnHead; }
+    TBand& DataBand() { return FDataBand; }
+    TBand& PageFoot() { return FPageFoot; }
+    bool IsList() const { return !FDataBand.texts.empty(); }
+    // Data bands stop above this y (mm in the printable area).
+    void SetListBottom(double y) { FListBottom = y; }
+    void SetRowSource(IReportRowSource* source) { FRowSource = source; }
+
+    // Variables. A markup text renders <sub>, <sup>, <b> and CR LF line breaks; a plain text prints
+    // exactly as given (line breaks still break).
+    void SetVariable(const QString& name, const QString& value, bool markup = true);
+    void SetPlainVariable(const QString& name, const QString& value) { SetVariable(name, value, false); }
+    void SetBool(const QString& name, bool value);
+    bool Bool(const QString& name) const;
+    bool HasVariable(const QString& name) const;
+    QString Variable(const QString& name) const; // "" when not set
+    void ClearVariables();
+
+    // Lays the document out: fixed pages or list pages, then [Page]/[TotalPages]. Returns the page count.
+    int Prepare();
+    int PreparedPageCount() const { return static_cast<int>(FPrepared.size()); }
+    // Draws a prepared page (0-based) on a painter whose origin is the paper's corner; `dotsPerMm`
+    // is the device's resolution.
+    void RenderPage(QPainter& painter, int index, double dotsPerMm) const;
+    // The text of every field of a prepared page without markup, in drawing order (for checks).
+    QStringList PageTexts(int index) const;
+
+    // Prepares when needed and writes the document as PDF with fonts embedded.
+    void WritePdf(const QString& path, const TDocumentInfo& info);
+    // Prepares when needed and prints every page on the printer (full page, margins 0).
+    void Print(QPrinter& printer);
+
+private:
+    struct TPreparedText {
+        TTextItem item;
+        double dy;
+        std::vector<TTextPiece> pieces; // [Page] and [TotalPages] filled in by the second pass
+    };
+    struct TPreparedPicture {
+        TPictureItem item;
+        double dy;
+    };
+    struct TPreparedLine {
+        TLineItem item;
+        double dy;
+    };
+    struct TPreparedPage {
+        std::vector<TPreparedText> texts;
+        std::vector<TPreparedPicture> pictures;
+        std::vector<TPreparedLine> lines;
+    };
+    struct TValue {
+        QString text;
+        bool markup = true;
+    };
+
+    bool IsVisible(const QString& condition, bool expected) const;
+    std::vector<TTextPiece> Expand(const QString& text, const IReportRowSource* row) const;
+    void PlaceBand(TPreparedPage& page, const TBand& band, double dy, const IReportRowSource* row) const;
+    void FillPageNumbers();
+
+    QString FName;
+    TPageGeometry FGeometry;
+    std::vector<TReportPage> FPages;
+    TBand FPageHead, FColumnHead, FDataBand, FPageFoot;
+    double FListBottom = 257;
+    IReportRowSource* FRowSource = nullptr;
+    std::map<QString, TValue> FVariables;
+    std::map<QString, bool> FBools;
+    std::vector<TPreparedPage> FPrepared;
+    bool FIsPrepared = false;
+};
+
+// Converts text with markup into the pieces' plain text: tags removed, CR LF as line feed.
+QString StripMarkup(const QString& markupText);
+
+// Adds author and subject (and the title again) to the document information of a PDF file written
+// by QPdfWriter, as an incremental update; throws EReportError when the file is not of that form.
+void SetPdfDocumentInfo(const QString& path, const TDocumentInfo& info);
+
+} // namespace kio::report
