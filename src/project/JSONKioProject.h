@@ -1,0 +1,30 @@
+#pragma once
+
+// File record of a project: the header and one member record per construction member.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ClassKioProject.h"
+#include "JSONKioComponent.h"
+
+class TJSONKioProject {
+public:
+    static constexpr const char* TypeTag = "JSONKioProject.TJSONKioProject";
+
+    TJSONKioProject() = default;
+    explicit TJSONKioProject(const TKioProject& project) { SetJSONData(project); }
+
+    void SetJSONData(const TKioProject& project);
+    // A new project: header, then the members in array order (a member whose position already occurs
+    // is dropped), then the project name.
+    std::unique_ptr<TKioProject> CreateKioProject(bool restoreSelection = true) const;
+
+    std::string FCompany;
+    std::string FCompanyAddress;
+    std::string FCompanyReviser;
+    double FDate = 0; // days since 30 December 1899
+    std::vector<std::unique_ptr<TJSONKioComponent>> FKioComponentList;
+    std::string FProject;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+// Project files (".kio"): the project as compact JSON in the layout of the three file records,
+// scrambled code unit by code unit with ProjectFileKey and written as Windows-1252 text, or as UTF-8
+// with a byte-order mark when the scrambled text holds a character that Windows-1252 cannot represent.
+
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "ClassKioProject.h"
+
+// A file or text that is not a readable project; the message names the reason (and the file, for
+// ReadProjectFile).
+class EProjectFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A project that could not be written; the previous file is left as it was.
+class EProjectSaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Scramble key of the project files, fixed for writing and reading: files are exchangeable only between
+// installations with the same key.
+inline constexpr int ProjectFileKey = 23;
+
+// Limits for text that is not a project: files are a few kB per member.
+inline constexpr std::size_t MaxProjectFileBytes = 64u << 20;
+inline constexpr int MaxProjectJsonDepth = 64;
+
+struct TProjectReadOptions {
+    // Recalculate members whose record names a selected result and restore the pick.
+    bool RestoreSelection = true;
+};
+
+// The JSON text (UTF-8) of the project in the file layout.
+std::string ProjectToJsonText(const TKioProject& project);
+// A project from JSON text (UTF-8) with every rule of the reader. Throws EProjectFileError.
+std::unique_ptr<TKioProject> ProjectFromJsonText(const std::string& json,
+                                                 const TProjectReadOptions& options = {});
+
+// The bytes of a project file for a JSON text: scrambled, Windows-1252 or UTF-8 with BOM.
+std::string EncodeProjectFile(const std::string& json);
+// The JSON text (UTF-8) of the bytes of a project file: byte-order mark detection (UTF-8, UTF-16 LE/BE,
+// otherwise Windows-1252), lines joined with CR LF, unscrambled. Throws EProjectFileError.
+std::string DecodeProjectFile(const std::string& bytes);
+// The text of a file without scramble (a JSON text written by a person or by `kio-cli decode`): the same
+// byte-order mark rules; without a mark, UTF-8 when the bytes are valid UTF-8, else Windows-1252.
+std::string DecodeJsonTextFile(const std::string& bytes);
+
+// Reads, unscrambles and parses the file and builds the project. Throws EProjectFileError naming the
+// file and the reason.
+std::unique_ptr<TKioProject> ReadProjectFile(const std::string& path,
+                                             const TProjectReadOptions& options = {});
+// Writes the project to a temporary file in the target's folder and renames it over the target, so a
+// failed save leaves the previous file intact. Throws EProjectSaveError naming the file and the reason.
+void WriteProjectFile(const TKioProject& project, const std::string& path);
+// Writes bytes the same safe way (temporary file, flush, rename). Throws EProjectSaveError.
+void WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// Opening the project needs the unlocked (administrator) settings: a member's design case has the
+// special anchor (model 9) or an anchor length FL above 950 mm.
+bool ProjectNeedsUnlockedSettings(const TKioProject& project);

@@ -1,0 +1,188 @@
+// The reader's rules on hand-made JSON texts: missing fields, nulls, duplicates, quantities, refusals.
+
+#include "ProjectFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ClassStandardFnc.h"
+#include "ProjectTestUtil.h"
+
+using namespace testutil;
+
+namespace {
+
+std::string Record(const std::string& type, int id, const std::string& fields) {
+    return "{\"type\":\"" + type + "\",\"id\":" + std::to_string(id) + ",\"fields\":{" + fields + "}}";
+}
+std::string KioRecord(const std::string& fields) { return Record("JSONKio.TJSONKio", 3, fields); }
+std::string MemberRecord(const std::string& position, const std::string& kio, const std::string& extra = "") {
+    return Record("JSONKioComponent.TJSONKioComponent", 2,
+                  "\"FComponent\":\"W\",\"FKio\":" + kio + ",\"FPosition\":\"" + position + "\"" + extra);
+}
+std::string ProjectText(const std::string& members, const std::string& header = "\"FProject\":\"P\"") {
+    return Record("JSONKioProject.TJSONKioProject", 1,
+                  header + (header.empty() ? "" : ",") + "\"FKioComponentList\":[" + members + "]");
+}
+
+TProjectReadOptions NoRecalc() { return {.RestoreSelection = false}; }
+
+std::string Numbers(int count) {
+    std::string s;
+    for (int i = 0; i < count; ++i)
+        s += (i ? ",1" : "1");
+    return s;
+}
+
+} // namespace
+
+TEST(ProjectReader, MissingFieldsReadAsZeroNotAsUnset) {
+    const auto p = ProjectFromJsonText(ProjectText(MemberRecord("A", KioRecord("\"Fh_br\":1100"))), NoRecalc());
+    ASSERT_EQ(p->Count(), 1);
+    const TKio& k = p->Component(0).GetKio();
+    EXPECT_EQ(k.GetH_br(), 1100);
+    EXPECT_EQ(k.GetL_br(), 0);
+    EXPECT_EQ(k.GetF_ck(), 0);
+    EXPECT_EQ(k.GetModel(), 1);   // 0 is no model: the setter stores 1
+    EXPECT_EQ(k.GetDelta_T(), 0);
+    EXPECT_FALSE(k.GetModelAutomatic());
+    EXPECT_EQ(k.GetLKio(), TKIOL{});
+    EXPECT_EQ(k.GetLws(), TKio().GetLws()); // never read
+    EXPECT_EQ(k.GetSpecialAnchor(), TKIOSpecialAnchor{});
+    EXPECT_EQ(p->Component(0).GetQuantity(), 1);
+    EXPECT_EQ(p->GetCompany(), "");
+    EXPECT_EQ(p->GetDate(), 0);
+}
+
+TEST(ProjectReader, NullRealsKeepTheDefaultsOfANewCase) {
+    const std::string kio = KioRecord("\"Ff_ck\":-9548782.7514879,\"Fh1\":-9548782.75148789,\"FDelta_T\":-9548782.7514879,"
+                                      "\"Fh_br\":-9548782.7514879,\"Ff_ysk\":-9548782.7514879,\"Fl_l\":-9548782.7514879");
+    const auto p = ProjectFromJsonText(ProjectText(MemberRecord("A", kio)), NoRecalc());
+    const TKio& k = p->Component(0).GetKio();
+    EXPECT_EQ(k.GetF_ck(), 30);
+    EXPECT_EQ(k.GetH1(), 160);
+    EXPECT_EQ(k.GetDelta_T(), 70);
+    EXPECT_TRUE(std::isnan(k.GetH_br()));
+    EXPECT_EQ(k.GetF_ysk(), 450);
+    EXPECT_EQ(k.GetL_l(), 40);
+}
+
+TEST(ProjectReader, SpecialAnchorNullsLoadAsZero) {
+    std::string values;
+    for (int i = 0; i < 34; ++i)
+        values += (i ? "," : "") + std::string(i == 0 ? "-9548782.7514879" : i == 1 ? "150" : "1");
+    const auto p = ProjectFromJsonText(ProjectText(MemberRecord("A", KioRecord("\"FSpecialAnchor\":[" + values + "]"))),
+                                       NoRecalc());
+    const TKIOSpecialAnchor& s = p->Component(0).GetKio().GetSpecialAnchor();
+    EXPECT_EQ(s.H, 0);
+    EXPECT_EQ(s.B, 150);
+    EXPECT_EQ(s.L_ws, 1);
+}
+
+TEST(ProjectReader, ConcreteStrengthsAreTruncated) {
+    const auto p = ProjectFromJsonText(
+        ProjectText(MemberRecord("A", KioRecord("\"Ff_ck\":35.9,\"Ff_ck_CeilingTile\":-25.7"))), NoRecalc());
+    EXPECT_EQ(p->Component(0).GetKio().GetF_ck(), 35);
+    EXPECT_EQ(p->Component(0).GetKio().GetF_ck_CeilingTile(), -25);
+}
+
+TEST(ProjectReader, DuplicatePositionsAreDroppedAndQuantitiesBelowOneLoadAsOne) {
+    const std::string members = MemberRecord("Pos 1", KioRecord(""), ",\"FQuantity\":3") + "," +
+                                MemberRecord("Pos 1", KioRecord("\"Fh_br\":999"), ",\"FQuantity\":9") + "," +
+                                MemberRecord("pos 1", KioRecord(""), ",\"FQuantity\":0") + "," +
+                                MemberRecord("Pos 2", KioRecord(""), ",\"FQuantity\":-4");
+    const auto p = ProjectFromJsonText(ProjectText(members), NoRecalc());
+    ASSERT_EQ(p->Count(), 3);
+    EXPECT_EQ(p->Component(0).GetQuantity(), 3);
+    EXPECT_EQ(p->Component(0).GetKio().GetH_br(), 0); // the first of the two stays
+    EXPECT_EQ(p->Component(1).GetPosition(), "pos 1");
+    EXPECT_EQ(p->Component(1).GetQuantity(), 1);
+    EXPECT_EQ(p->Component(2).GetQuantity(), 1);
+}
+
+TEST(ProjectReader, EscapesAndNonLatinTextInStrings) {
+    const auto p = ProjectFromJsonText(
+        ProjectText("", "\"FProject\":\"A\\\"B\\\\C\\n\\u0001\\u00e4\\ud83c\\udfd7 Ελλάδα\",\"FCompany\":\"x\""), NoRecalc());
+    EXPECT_EQ(p->GetProject(), "A\"B\\C\n\x01ä\U0001F3D7 Ελλάδα");
+    EXPECT_EQ(p->Count(), 0);
+}
+
+TEST(ProjectReader, RecordsWithoutIdAndMembersInAnyOrder) {
+    const std::string text = "{\"fields\":{\"FProject\":\"P\"},\"type\":\"JSONKioProject.TJSONKioProject\"}";
+    EXPECT_EQ(ProjectFromJsonText(text, NoRecalc())->GetProject(), "P");
+}
+
+struct Refusal {
+    const char* name;
+    std::string text;
+    const char* reason; // part of the message
+};
+
+class ProjectReaderRefuses : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(ProjectReaderRefuses, WithAReason) {
+    try {
+        ProjectFromJsonText(GetParam().text, NoRecalc());
+        FAIL() << "accepted";
+    } catch (const EProjectFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().reason), std::string::npos) << e.what();
+    }
+}
+
+const std::string Valid = ProjectText(MemberRecord("A", KioRecord("")));
+
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, ProjectReaderRefuses,
+    ::testing::Values(
+        Refusal{"Empty", "", "empty"},
+        Refusal{"Blank", " \r\n ", "empty"},
+        Refusal{"NotJson", "hello", "not JSON"},
+        Refusal{"Truncated", Valid.substr(0, Valid.size() / 2), "not JSON"},
+        Refusal{"TrailingGarbage", Valid + "x", "not JSON"},
+        Refusal{"Binary", std::string("\x00\x01\x02\xff", 4), "not JSON"},
+        Refusal{"RootArray", "[" + Valid + "]", "record of type JSONKioProject.TJSONKioProject expected"},
+        Refusal{"RootOfAnotherType", Record("JSONKio.TJSONKio", 1, ""), "found \"JSONKio.TJSONKio\""},
+        Refusal{"RootWithoutType", "{\"id\":1,\"fields\":{}}", "has no type"},
+        Refusal{"UnknownProjectField", ProjectText("", "\"FFoo\":1"), "$.fields.FFoo: unknown field"},
+        Refusal{"UnknownKioField", ProjectText(MemberRecord("A", KioRecord("\"FFoo\":1"))),
+                "$.fields.FKioComponentList[0].fields.FKio.fields.FFoo: unknown field"},
+        Refusal{"UnknownRecordMember", "{\"type\":\"JSONKioProject.TJSONKioProject\",\"ref\":1}",
+                "unknown member of a record"},
+        Refusal{"MemberWithoutDesignCase", ProjectText(MemberRecord("A", "null")), "has no design case"},
+        Refusal{"MemberWithoutFKio",
+                ProjectText(Record("JSONKioComponent.TJSONKioComponent", 2, "\"FPosition\":\"A\"")),
+                "has no design case"},
+        Refusal{"DuplicateWithoutDesignCase",
+                ProjectText(MemberRecord("A", KioRecord("")) + "," + MemberRecord("A", "null")), "has no design case"},
+        Refusal{"MemberOfWrongType", ProjectText(KioRecord("")),
+                "record of type JSONKioComponent.TJSONKioComponent expected"},
+        Refusal{"StringForReal", ProjectText(MemberRecord("A", KioRecord("\"Fh_br\":\"1100\""))), "a number expected"},
+        Refusal{"NullForReal", ProjectText(MemberRecord("A", KioRecord("\"Fh_br\":null"))), "a number expected"},
+        Refusal{"NumberForBoolean", ProjectText(MemberRecord("A", KioRecord("\"FDetached\":1"))),
+                "true or false expected"},
+        Refusal{"FractionForInteger", ProjectText(MemberRecord("A", KioRecord("\"FModel\":2.5"))),
+                "an integer expected"},
+        Refusal{"HugeInteger", ProjectText(MemberRecord("A", KioRecord(""), ",\"FQuantity\":99999999999")),
+                "an integer expected"},
+        Refusal{"HugeReal", ProjectText(MemberRecord("A", KioRecord("\"Fh_br\":1e400"))), "not JSON"},
+        Refusal{"OrdinalOutOfRange", ProjectText(MemberRecord("A", KioRecord("\"FWindZone\":5"))),
+                "ordinal out of range 0..4"},
+        Refusal{"NegativeOrdinal", ProjectText(MemberRecord("A", KioRecord("\"FModelLengthMethod\":-1"))),
+                "ordinal out of range 0..5"},
+        Refusal{"LongCharacter", ProjectText(MemberRecord("A", KioRecord("\"FBuildingArea\":\"AB\""))),
+                "one character"},
+        Refusal{"ShortTable", ProjectText(MemberRecord("A", KioRecord("\"FLKio\":[1,2,3]"))),
+                "an array of 8 numbers expected"},
+        Refusal{"LongSpecialAnchor",
+                ProjectText(MemberRecord("A", KioRecord("\"FSpecialAnchor\":[" + Numbers(35) + "]"))),
+                "an array of 34 numbers expected"},
+        Refusal{"NullInTable", ProjectText(MemberRecord("A", KioRecord("\"FLws\":[1,2,3,4,5,6,7,null]"))),
+                "FLws[7]: a number expected"},
+        Refusal{"ListIsObject", Record("JSONKioProject.TJSONKioProject", 1, "\"FKioComponentList\":{}"),
+                "an array of member records expected"},
+        Refusal{"FieldsIsArray", "{\"type\":\"JSONKioProject.TJSONKioProject\",\"fields\":[]}", "an object expected"},
+        Refusal{"DeepNesting", std::string(100000, '[') + std::string(100000, ']'), "nested deeper"},
+        Refusal{"DeepNestingInsideAField", ProjectText("", "\"FProject\":" + std::string(70, '[') + std::string(70, ']')),
+                "nested deeper"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
