@@ -1,0 +1,122 @@
+#include "UpdateChecker.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+
+#include "ClassStandardFnc.h"
+
+TUpdateChecker::TUpdateChecker(const QString& sourceUrl, const QDate& versionDate, QObject* parent)
+    : QObject(parent), FSourceURL(sourceUrl), FVersionDate(versionDate),
+      FNetwork(new QNetworkAccessManager(this)), FGuard(new QTimer(this)) {
+    FGuard->setSingleShot(true);
+    // The whole request, name lookup and a server that trickles bytes included, ends in time.
+    connect(FGuard, &QTimer::timeout, this, [this] {
+        if (FReply)
+            FReply->abort();
+    });
+}
+
+TUpdateChecker::~TUpdateChecker() {
+    if (FReply) {
+        FReply->disconnect(this);
+        FReply->abort();
+    }
+}
+
+QDate TUpdateChecker::ProgramReleaseDate() {
+    QDate date = ZeroDate();
+    ReadDate(QString::fromLatin1(kio::ReleaseDate), date);
+    return date;
+}
+
+void TUpdateChecker::ReadDate(const QString& text, QDate& date) {
+    const QStringList parts = text.split(u'.');
+    if (parts.size() != 3) {
+        date = QDate(1990, 1, 1);
+        return;
+    }
+    bool okDay = false, okMonth = false, okYear = false;
+    const int day = parts[0].trimmed().toInt(&okDay);
+    const int month = parts[1].trimmed().toInt(&okMonth);
+    const int year = parts[2].trimmed().toInt(&okYear);
+    const QDate read(year, month, day);
+    if (okDay && okMonth && okYear && read.isValid())
+        date = read;
+}
+
+bool TUpdateChecker::IsWebAddress(const QString& url) {
+    const QUrl u(url, QUrl::StrictMode);
+    const QString scheme = u.scheme().toLower();
+    return u.isValid() && (scheme == u"http" || scheme == u"https") && !u.host().isEmpty();
+}
+
+int TUpdateChecker::ApplyVersionFile(const QString& text) {
+    // Surrounding white space (a final line break of the file) belongs to no field.
+    const QStringList fields = text.trimmed().split(u';', Qt::KeepEmptyParts);
+    auto value = [&fields](int index, QString& out) {
+        if (index >= fields.size())
+            return false;
+        const QStringList nameValue = fields[index].split(u'=', Qt::KeepEmptyParts);
+        if (nameValue.size() != 2)
+            return false;
+        out = nameValue[1].trimmed();
+        return true;
+    };
+    QString v;
+    if (value(0, v))
+        FNewVersion = v;
+    if (value(1, v))
+        ReadDate(v, FNewVersionDate);
+    if (value(2, v))
+        FDownloadURL = v;
+    return FNewVersionDate > FVersionDate ? 1 : 0;
+}
+
+void TUpdateChecker::StartCheck() {
+    if (FReply)
+        return;
+    if (!IsWebAddress(FSourceURL)) {
+        // Reported from the event loop, as a network failure would be.
+        QTimer::singleShot(0, this, [this] { emit CheckFinished(-1); });
+        return;
+    }
+    QNetworkRequest request{QUrl(FSourceURL)};
+    request.setTransferTimeout(FTimeoutMs);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("KIO/") + QString::fromLatin1(kio::Version));
+    FReply = FNetwork->get(request);
+    connect(FReply, &QNetworkReply::finished, this, &TUpdateChecker::OnReplyFinished);
+    FGuard->start(FTimeoutMs);
+}
+
+void TUpdateChecker::OnReplyFinished() {
+    QNetworkReply* reply = FReply;
+    FReply = nullptr;
+    FGuard->stop();
+    if (!reply)
+        return;
+    reply->deleteLater();
+    int result = -1;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300)
+        result = ApplyVersionFile(QString::fromUtf8(reply->readAll()));
+    emit CheckFinished(result);
+}
+
+int TUpdateChecker::CheckVersion() {
+    int result = -1;
+    QEventLoop loop;
+    const auto connection = connect(this, &TUpdateChecker::CheckFinished, &loop, [&](int r) {
+        result = r;
+        loop.quit();
+    });
+    StartCheck();
+    loop.exec();
+    disconnect(connection);
+    return result;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+// Asks the update server's version file whether a newer release of the program exists.
+//
+// Version file: three fields separated by ";", each "name=value", taken by position (names are not
+// examined): version text, release date "day.month.year", download address. A field is used only
+// when it splits at "=" into exactly two parts. Only the dates are compared.
+//
+// The request runs asynchronously (StartCheck → CheckFinished) and counts as failed after at most
+// DefaultTimeoutMs, so a missing network never freezes a window.
+
+#include <QDate>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QNetworkAccessManager;
+class QTimer;
+
+class TUpdateChecker : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int DefaultTimeoutMs = 5000;
+
+    // `sourceUrl`: address of the version file (http or https); `versionDate`: release date of the
+    // running program.
+    TUpdateChecker(const QString& sourceUrl, const QDate& versionDate, QObject* parent = nullptr);
+    ~TUpdateChecker() override;
+
+    // Starts one request; CheckFinished reports 1 (the server's release is later), 0 (it is not) or
+    // -1 (the request failed: nothing changed). A request already running is not started again.
+    void StartCheck();
+    bool IsChecking() const { return FReply != nullptr; }
+    // Starts a request and waits for it in a local event loop; for callers without a window.
+    int CheckVersion();
+    // Reads a version file's text into the fields; 1 when the date read is later than the program's.
+    int ApplyVersionFile(const QString& text);
+
+    QString GetSourceURL() const { return FSourceURL; }
+    QDate GetVersionDate() const { return FVersionDate; }
+    QString GetNewVersion() const { return FNewVersion; }
+    // The zero date (30.12.1899) until a date was read.
+    QDate GetNewVersionDate() const { return FNewVersionDate; }
+    QString GetDownloadURL() const { return FDownloadURL; }
+    void SetDownloadURL(const QString& url) { FDownloadURL = url; }
+    void SetTimeoutMs(int ms) { FTimeoutMs = ms; }
+    int GetTimeoutMs() const { return FTimeoutMs; }
+
+    // The date that stands for "no date".
+    static QDate ZeroDate() { return QDate(1899, 12, 30); }
+    // The running program's release date.
+    static QDate ProgramReleaseDate();
+    // Day.month.year: three parts give that date (left unchanged when they form no valid date),
+    // any other number of parts gives 1 January 1990.
+    static void ReadDate(const QString& text, QDate& date);
+    // An absolute http or https address with a host.
+    static bool IsWebAddress(const QString& url);
+
+signals:
+    void CheckFinished(int result);
+
+private:
+    void OnReplyFinished();
+
+    QString FSourceURL;
+    QDate FVersionDate;
+    QString FNewVersion;
+    QDate FNewVersionDate = ZeroDate();
+    QString FDownloadURL;
+    int FTimeoutMs = DefaultTimeoutMs;
+    QNetworkAccessManager* FNetwork = nullptr;
+    QPointer<QNetworkReply> FReply;
+    QTimer* FGuard = nullptr;
+};
