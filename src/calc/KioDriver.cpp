@@ -133,9 +133,9 @@ void TKio::CalculateDB() {
     // The customised length, capped by the model's largest admissible length; the special anchor
     // has no cap and runs at the length as entered.
     auto cappedLength = [this]() {
-        if (FModel == 9)
-            return FModelSpecialLength;
         PreCalculateModelDB(true);
+        if (!FModelDB.Contains(ModelKey::L_max_admin))
+            return FModelSpecialLength;
         const double maxAdmin = FModelDB[ModelKey::L_max_admin];
         return FModelSpecialLength >= maxAdmin ? maxAdmin : FModelSpecialLength;
     };

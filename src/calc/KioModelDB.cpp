@@ -5,6 +5,9 @@
 #include <numbers>
 
 #include "ClassKio.h"
+#include "KioCalcHelpers.h"
+
+using kio::calc::Smaller;
 
 namespace {
 
@@ -39,9 +42,6 @@ constexpr double Catalogue[8][CatalogueCount] = {
     {700, 750, 800, 950,  85, 144, 40,   8, 11,  25, 35, 20, 90, 10, 24,  720, 5.5, 0.8, 519, 30, 31, 561, NaN, 0.89, 80, 80, 3, 6, 110, 25, 20, 30, 37, 4, 35, 7, 1.5, 3, 4,   42, 63, 124, 5, 21, 31},
 };
 // clang-format on
-
-// The smaller / larger of a and b: a, unless b is strictly smaller / larger (NaN in b keeps a).
-double Smaller(double a, double b) { return b < a ? b : a; }
 
 } // namespace
 

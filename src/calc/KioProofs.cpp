@@ -7,37 +7,13 @@
 #include <cmath>
 
 #include "ClassKio.h"
+#include "KioCalcHelpers.h"
+
+using namespace kio::calc;
 
 namespace {
 
 const double Sqrt3 = std::sqrt(3.0);
-
-double Larger(double a, double b) { return b > a ? b : a; }
-
-// A proof is fulfilled only by the positive comparison, so a NaN never passes.
-void Utilisation(TKIOProof& p, double eta) {
-    p.Value1 = eta;
-    p.Value2 = 1.0;
-    p.Value3 = false;
-    p.Operator = "<=";
-    p.IsProof = eta <= 1.0;
-}
-
-void NotComputable(TKIOProof& p) {
-    p.IsProof = false;
-    p.Value1 = 0;
-    p.Value2 = 0;
-    p.Value3 = true;
-    p.Operator = "!";
-}
-
-void Comparison(TKIOProof& p, double value1, double value2, const char* op, bool isProof) {
-    p.Value1 = value1;
-    p.Value2 = value2;
-    p.Value3 = true;
-    p.Operator = op;
-    p.IsProof = isProof;
-}
 
 } // namespace
 

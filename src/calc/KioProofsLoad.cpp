@@ -5,30 +5,14 @@
 #include <numbers>
 
 #include "ClassKio.h"
+#include "KioCalcHelpers.h"
+
+using namespace kio::calc;
 
 namespace {
 
 const double Sqrt3 = std::sqrt(3.0);
 constexpr double Pi = std::numbers::pi;
-
-double Smaller(double a, double b) { return b < a ? b : a; }
-double Larger(double a, double b) { return b > a ? b : a; }
-
-void Utilisation(TKIOProof& p, double eta) {
-    p.Value1 = eta;
-    p.Value2 = 1.0;
-    p.Value3 = false;
-    p.Operator = "<=";
-    p.IsProof = eta <= 1.0;
-}
-
-void Comparison(TKIOProof& p, double value1, double value2, const char* op, bool isProof) {
-    p.Value1 = value1;
-    p.Value2 = value2;
-    p.Value3 = true;
-    p.Operator = op;
-    p.IsProof = isProof;
-}
 
 } // namespace
 

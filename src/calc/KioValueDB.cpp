@@ -4,11 +4,11 @@
 #include <numbers>
 
 #include "ClassKio.h"
+#include "KioCalcHelpers.h"
+
+using kio::calc::Smaller;
 
 namespace {
-
-double Smaller(double a, double b) { return b < a ? b : a; }
-double Larger(double a, double b) { return b > a ? b : a; }
 
 // Buckling reduction factor of the profile (imperfection 0.86, plateau 0.13).
 double Kappa(double lambdaBar) {
@@ -116,7 +116,9 @@ void TKio::CalculateValueDB() {
     add(VK::i_z, std::sqrt(I_z / A));
     add(VK::i_y, std::sqrt(I_y / A));
     const double s_kz = add(VK::s_kz, 2.0 * l_k);
-    const double s_ky = add(VK::s_ky, Larger(2.0 * (l_1 - Ff / 2), 1.0 * l_2));
+    // The larger of the two buckling lengths in y; on equality (and for a NaN) l_2.
+    const double s_ky_1 = 2.0 * (l_1 - Ff / 2);
+    const double s_ky = add(VK::s_ky, s_ky_1 > 1.0 * l_2 ? s_ky_1 : 1.0 * l_2);
 
     // Flexural buckling of the profile
     const double lambda_a = m[MK::lambda_a];

@@ -115,6 +115,31 @@ TEST(Driver, IncompleteInputGivesAnEmptyTable) {
     EXPECT_TRUE(IsKioModelResultDBEmpty(db));
 }
 
+TEST(Driver, AllLengthsMethodWithoutALengthRunsAtNoLength) {
+    // The all-lengths method runs like a customised length; without one the anchor length is unset.
+    TKio k;
+    FillBasicCase(k);
+    k.SetModelAutomatic(false);
+    k.SetModelLengthMethod(TKIOModelLength::L_ALL);
+    k.CalculateDB();
+    TKIOModelResultDB db;
+    k.GetKIOModelResultDB(db);
+    EXPECT_TRUE(std::isnan(db[0].Input.Length));
+    // The buckling length in y takes l_2 unless the other one is strictly larger: NaN here.
+    EXPECT_TRUE(std::isnan(k.GetValueDB()[ValueKey::s_ky]));
+    EXPECT_FALSE(db[0].Input.IsAllProof);
+}
+
+TEST(Driver, IncompleteSpecialAnchorLeavesItsConstantCatalogue) {
+    TKio k(9);
+    k.SetModelAutomatic(false);
+    k.SetModelLengthMethod(TKIOModelLength::INPUT);
+    k.SetModelSpecialLength(800);
+    k.CalculateDB();
+    EXPECT_EQ(k.GetModelDB().Count(), 47) << "catalogue of the special anchor, no derived values";
+    EXPECT_EQ(k.GetL(), 800);
+}
+
 // A result with a given utilisation and verdict, for the pre-selection.
 TKIOResult R(int model, double length, double workload, bool all = true) {
     TKIOResult r;
