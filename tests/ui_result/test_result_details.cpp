@@ -216,6 +216,5 @@ private slots:
     }
 };
 
-std::unique_ptr<QObject> MakeResultDetailsTest() { return std::make_unique<TestResultDetails>(); }
-
+QTEST_MAIN(TestResultDetails)
 #include "test_result_details.moc"

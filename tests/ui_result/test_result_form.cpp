@@ -21,8 +21,6 @@
 #include "KioResultText.h"
 #include "ResultFixtures.h"
 
-std::unique_ptr<QObject> MakeResultDetailsTest();
-
 namespace {
 
 using TItem = TKioResultTreeViewItem;
@@ -386,17 +384,5 @@ private:
     std::unique_ptr<TKio> FEntered;
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    int status = 0;
-    {
-        TestResultForm form;
-        status |= QTest::qExec(&form, argc, argv);
-    }
-    std::unique_ptr<QObject> details = MakeResultDetailsTest();
-    status |= QTest::qExec(details.get(), argc, argv);
-    return status;
-}
-
+QTEST_MAIN(TestResultForm)
 #include "test_result_form.moc"
