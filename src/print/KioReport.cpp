@@ -1,7 +1,8 @@
 #include "KioReport.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
+#include <QBuffer>
+#include <QSaveFile>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -418,12 +419,15 @@ QStringList TReport::PageTexts(int index) const {
     return out;
 }
 
-void TReport::WritePdf(const QString& path, const TDocumentInfo& info) {
+QByteArray TReport::PdfBytes(const TDocumentInfo& info) {
     if (!FIsPrepared)
         Prepare();
     constexpr int kDpi = 600;
+    QByteArray pdf;
     {
-        QPdfWriter writer(path);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         writer.setResolution(kDpi);
@@ -431,16 +435,24 @@ void TReport::WritePdf(const QString& path, const TDocumentInfo& info) {
         writer.setCreator(info.author);
         QPainter painter;
         if (!painter.begin(&writer))
-            throw EReportError("cannot write " + path.toStdString());
+            throw EReportError("cannot lay out the PDF document");
         for (int i = 0; i < PreparedPageCount(); ++i) {
             if (i > 0)
                 writer.newPage();
             RenderPage(painter, i, kDpi / 25.4);
         }
-        if (!painter.end())
-            throw EReportError("cannot write " + path.toStdString());
+        painter.end();
     }
-    SetPdfDocumentInfo(path, info);
+    AddPdfDocumentInfo(pdf, info);
+    return pdf;
+}
+
+void TReport::WritePdf(const QString& path, const TDocumentInfo& info) {
+    const QByteArray pdf = PdfBytes(info);
+    // Written beside the target and renamed over it: a failed export leaves an existing file intact.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
+        throw EReportError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
 }
 
 void TReport::Print(QPrinter& printer) {
@@ -470,28 +482,23 @@ QString StripMarkup(const QString& markupText) {
     return s;
 }
 
-void SetPdfDocumentInfo(const QString& path, const TDocumentInfo& info) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EReportError("cannot read " + path.toStdString());
-    const QByteArray pdf = file.readAll();
-    file.close();
-
+void AddPdfDocumentInfo(QByteArray& pdf, const TDocumentInfo& info) {
     // The last trailer names the catalogue, the object count and the previous cross-reference table.
     const qsizetype trailerAt = pdf.lastIndexOf("trailer");
     const qsizetype startAt = pdf.lastIndexOf("startxref");
     if (trailerAt < 0 || startAt < trailerAt)
-        throw EReportError(path.toStdString() + ": no PDF trailer");
+        throw EReportError("no PDF trailer");
     const QString trailer = QString::fromLatin1(pdf.mid(trailerAt, startAt - trailerAt));
     const auto size = QRegularExpression(QStringLiteral("/Size\\s+(\\d+)")).match(trailer);
     const auto root = QRegularExpression(QStringLiteral("/Root\\s+(\\d+\\s+\\d+\\s+R)")).match(trailer);
     const auto prev = QRegularExpression(QStringLiteral("startxref\\s+(\\d+)"))
                           .match(QString::fromLatin1(pdf.mid(startAt, 64)));
     if (!size.hasMatch() || !root.hasMatch() || !prev.hasMatch())
-        throw EReportError(path.toStdString() + ": unexpected PDF trailer");
+        throw EReportError("unexpected PDF trailer");
     const auto created = QRegularExpression(QStringLiteral("/CreationDate\\s*\\((D:[^)]*)\\)"))
                              .match(QString::fromLatin1(pdf));
 
+    // An incremental update: a new information dictionary and a cross-reference section for it.
     const int object = size.captured(1).toInt();
     QByteArray update = "\n";
     const qsizetype objectAt = pdf.size() + update.size();
@@ -509,9 +516,7 @@ void SetPdfDocumentInfo(const QString& path, const TDocumentInfo& info) {
     update += "trailer\n<<\n/Size " + QByteArray::number(object + 1) + "\n/Root " + root.captured(1).toLatin1() +
               "\n/Info " + QByteArray::number(object) + " 0 R\n/Prev " + prev.captured(1).toLatin1() + "\n>>\n";
     update += "startxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
-
-    if (!file.open(QIODevice::Append) || file.write(update) != update.size())
-        throw EReportError("cannot write " + path.toStdString());
+    pdf += update;
 }
 
 } // namespace kio::report

@@ -5,6 +5,7 @@
 // with page head, column head, one data band per row and page foot, [Page] and [TotalPages] filled
 // in a second pass, and output to PDF or a printer.
 
+#include <QByteArray>
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -202,7 +203,9 @@ public:
     // The text of every field of a prepared page without markup, in drawing order (for checks).
     QStringList PageTexts(int index) const;
 
-    // Prepares when needed and writes the document as PDF with fonts embedded.
+    // Prepares when needed and lays the document out as PDF with fonts embedded and the document
+    // properties; WritePdf saves it (replacing the file only once it is complete).
+    QByteArray PdfBytes(const TDocumentInfo& info);
     void WritePdf(const QString& path, const TDocumentInfo& info);
     // Prepares when needed and prints every page on the printer (full page, margins 0).
     void Print(QPrinter& printer);
@@ -251,8 +254,8 @@ private:
 // Converts text with markup into the pieces' plain text: tags removed, CR LF as line feed.
 QString StripMarkup(const QString& markupText);
 
-// Adds author and subject (and the title again) to the document information of a PDF file written
-// by QPdfWriter, as an incremental update; throws EReportError when the file is not of that form.
-void SetPdfDocumentInfo(const QString& path, const TDocumentInfo& info);
+// Adds author and subject (and the title again) to the document information of a PDF written by
+// QPdfWriter, as an incremental update; throws EReportError when the PDF is not of that form.
+void AddPdfDocumentInfo(QByteArray& pdf, const TDocumentInfo& info);
 
 } // namespace kio::report

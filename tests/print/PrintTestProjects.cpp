@@ -1,0 +1,125 @@
+#include "PrintTestProjects.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+#include "ClassDictionaryEnglish.h"
+#include "ClassDictionaryGerman.h"
+#include "ClassLanguage.h"
+#include "KioResult.h"
+
+namespace printtest {
+
+std::unique_ptr<TKio> MakeKio(const TCase& c) {
+    auto k = std::make_unique<TKio>();
+    k->SetH_br(c.failed ? 3000 : 1100);
+    k->SetL_br(c.failed ? 8000 : 4000);
+    k->SetF(160);
+    k->SetL_0(c.failed ? 6000 : 2600);
+    k->SetX(120);
+    k->SetE_(c.e);
+    if (c.directWind) {
+        k->SetW_International(true);
+        k->SetW_p(0.85);
+        k->SetW_n(0.65);
+    } else {
+        k->SetQ_p(0.95);
+        k->SetDetached(true);
+        k->SetConservativeAssumptionDetached(false);
+        k->SetX_w(12);
+        k->SetH_w(3);
+        k->SetH_g(18);
+    }
+    k->SetDelta_T(60);
+    k->SetH_1k(1.0);
+    k->SetA_1z(0);
+    k->SetV_1k(0.5);
+    k->SetA_1y(40);
+    k->SetModalityAdjustable(c.adjustable);
+    k->SetAnchorVersion(c.attika ? TKIOAnchorVersion::ATTIKA : TKIOAnchorVersion::NORMAL);
+    k->SetZLineStandard(c.zLineStandard);
+    if (c.failed) {
+        k->SetModelAutomatic(false);
+        k->SetModel(1);
+        k->SetModelLengthMethod(TKIOModelLength::INPUT);
+        k->SetL(400);
+        k->SetModelSpecialLength(400);
+    }
+    k->CalculateDB();
+    TKIOModelResultDB db;
+    k->GetKIOModelResultDB(db);
+    k->SetSelectedKIOResult(c.failed ? db[0].Input : PreselectKIOResult(db));
+    return k;
+}
+
+void AddMember(TKioProject& project, const TCase& c, bool calculated) {
+    const int n = project.Count() + 1;
+    auto kio = calculated ? MakeKio(c) : std::make_unique<TKio>();
+    auto member = std::make_unique<TKioComponent>(std::move(kio), "Pos. " + std::to_string(n),
+                                                  "Achse " + std::to_string(n), c.quantity);
+    project.AddKioComponent(member);
+}
+
+std::unique_ptr<TKioProject> MakeProject() {
+    auto p = std::make_unique<TKioProject>();
+    p->SetProject("Bürohaus <Nord> & Co");
+    p->SetCompany("Ingenieurbüro Muster");
+    p->SetCompanyAddress("Hauptstraße 5, 12345 Musterstadt");
+    p->SetCompanyReviser("Dipl.-Ing. A. Beispiel");
+    return p;
+}
+
+void EnsureApplication() {
+    if (QGuiApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "test_print";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QGuiApplication(argc, argv); // lives until the process ends
+}
+
+void UseGerman() {
+    kio::Language().SetDictionary(std::make_shared<TDictionaryGerman>());
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void UseEnglish() {
+    kio::Language().SetDictionary(std::make_shared<TDictionaryEnglish>());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+QString Collapse(const QString& text) {
+    return text.simplified();
+}
+
+QStringList PdfPages(const QString& pdfPath) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfPath, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    QStringList pages = text.split(QChar(u'\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString& page : pages)
+        page = Collapse(page);
+    return pages;
+}
+
+static QString Fixed(double value, int decimals, char separator) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+    QString s = QString::fromLatin1(buf);
+    if (s.startsWith(u'-') && s.mid(1).remove(u'0').remove(u'.').isEmpty())
+        s.remove(0, 1); // "-0,00" prints as "0,00"
+    return s.replace(u'.', QChar::fromLatin1(separator));
+}
+
+QString De(double value, int decimals) { return Fixed(value, decimals, ','); }
+QString En(double value, int decimals) { return Fixed(value, decimals, '.'); }
+
+} // namespace printtest

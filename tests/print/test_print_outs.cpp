@@ -1,0 +1,484 @@
+// The print-outs of real, calculated projects: variables, documents as text (pdftotext), page counts,
+// number formats in German and English, parts list and tender texts.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "ClassKioPrintOut.h"
+#include "ClassLanguage.h"
+#include "KioPrintJobs.h"
+#include "KioPrintTemplates.h"
+#include "PrintTestProjects.h"
+
+using namespace printtest;
+using kio::print::TKioPrintOuts;
+using kio::report::TDocumentInfo;
+using kio::report::TReport;
+
+namespace {
+
+const QDate kDate(2024, 5, 6);
+
+class PrintOutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureApplication();
+        UseGerman();
+        ASSERT_TRUE(FDir.isValid());
+    }
+    void TearDown() override { UseGerman(); }
+
+    // Writes the report as PDF and returns its pages as text.
+    QStringList Pdf(TReport& report, const TDocumentInfo& info, const QString& name) {
+        const QString path = FDir.filePath(name);
+        report.WritePdf(path, info);
+        return PdfPages(path);
+    }
+
+    QTemporaryDir FDir;
+    TKioPrintOuts FOuts;
+    TDocumentInfo FInfo;
+};
+
+// A copy of the member's selected result with its own proof table, for results that a real
+// calculation does not give easily.
+TKIOResult EditableResult(const TKio& kio) {
+    TKIOResult r = kio.GetSelectedKIOResult();
+    r.ProofDB = std::make_shared<TProofTable>(*r.ProofDB);
+    return r;
+}
+
+} // namespace
+
+// --- Numbers and derived texts ---------------------------------------------------------------------
+
+TEST_F(PrintOutTest, RSUsesTheLocaleSeparatorAndRoundsHalvesAwayFromZero) {
+    const struct {
+        double value;
+        int digits;
+        const char* de;
+        const char* en;
+    } cases[] = {
+        {0.85, 2, "0,85", "0.85"},          {2.5, 0, "3", "3"},       {-2.5, 0, "-3", "-3"},
+        {1234567.891, 2, "1234567,89", "1234567.89"}, {-0.001, 2, "0,00", "0.00"}, {100, 2, "100,00", "100.00"},
+        {0.05, 1, "0,1", "0.1"},
+    };
+    for (const auto& c : cases) {
+        UseGerman();
+        EXPECT_EQ(TKioPrintOut::RS(c.value, c.digits), QString::fromUtf8(c.de)) << c.value;
+        UseEnglish();
+        EXPECT_EQ(TKioPrintOut::RS(c.value, c.digits), QString::fromUtf8(c.en)) << c.value;
+    }
+}
+
+TEST_F(PrintOutTest, ConcreteClassFromTheIntegerPartOfFck) {
+    const struct {
+        double f_ck;
+        const char* text;
+    } cases[] = {{20, "C20/25"}, {25, "C25/30"}, {30, "C30/37"}, {30.9, "C30/37"}, {32, ""},
+                 {45, "C45/55"}, {50, "C50/60"}, {55, ""},       {std::nan(""), ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TKioPrintOut::ConcreteClass(c.f_ck), QString::fromLatin1(c.text)) << c.f_ck;
+}
+
+TEST_F(PrintOutTest, VersionCodeAndSetName) {
+    TKIOResult r;
+    const struct {
+        TKIOAnchorVersion version;
+        bool adjustable;
+        const char* code;
+    } codes[] = {{TKIOAnchorVersion::NORMAL, false, "N"},
+                 {TKIOAnchorVersion::NORMAL, true, "NJ"},
+                 {TKIOAnchorVersion::ATTIKA, false, "A"},
+                 {TKIOAnchorVersion::ATTIKA, true, "AJ"},
+                 {TKIOAnchorVersion::UNSET_ANCHOR_VERSION, true, "J"}};
+    for (const auto& c : codes) {
+        r.AnchorVersion = c.version;
+        r.IsModalityAdjustable = c.adjustable;
+        EXPECT_EQ(TKioPrintOut::VersionCode(r), QString::fromLatin1(c.code));
+    }
+    EXPECT_EQ(TKioPrintOut::SetName(1, false), "KIO-Set-1");
+    EXPECT_EQ(TKioPrintOut::SetName(4, false), "KIO-Set-2/3/4");
+    EXPECT_EQ(TKioPrintOut::SetName(8, false), "KIO-Set-5/6/7/8");
+    EXPECT_EQ(TKioPrintOut::SetName(2, true), "KIO-SetJ-2");
+    EXPECT_EQ(TKioPrintOut::SetName(6, true), "KIO-SetJ-5/6");
+    EXPECT_EQ(TKioPrintOut::SetName(7, true), "KIO-SetJ-7/8");
+    EXPECT_EQ(TKioPrintOut::SetName(9, true), "");
+}
+
+// --- Design print-outs -------------------------------------------------------------------------------
+
+TEST_F(PrintOutTest, FullPrintHasFourPagesAndFiveInAdministratorMode) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{});
+    const TKIOResult& r = project->Component(0).GetKio().GetSelectedKIOResult();
+    ASSERT_FALSE(IsKIOResultEmpty(r));
+    ASSERT_TRUE(r.IsModalityAdjustable);
+
+    QStringList pages = Pdf(FOuts.FullPrint(*project, 0, false, FInfo, kDate), FInfo, "full.pdf");
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_TRUE(pages[0].contains("Version 1.3.3")) << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains("admin-mode"));
+    EXPECT_TRUE(pages[3].contains("4/4"));
+    // The numbers of the calculation, in German.
+    EXPECT_TRUE(pages[0].contains("Gesamtergebnis der Bemessung: OK (maximale Auslastung " + De(r.MaxWorkload, 2) +
+                                  "%)"))
+        << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains(De(r.Gk / 2, 2)));
+    EXPECT_TRUE(pages[1].contains("Anmerkung: Temperaturlast ermittelt für ΔT= 60 K maximaler Temperaturdifferenz"));
+    EXPECT_FALSE(pages[1].contains("Anmerkung: Windlast")); // guided wind: no comment line
+    const TKIOProof& a = r.ProofDB->Get(ProofKey::StructuralSafetyA);
+    EXPECT_TRUE(pages[1].contains(De(a.Value1, 2) + " ≤ 1,00 OK")) << pages[1].toStdString();
+    EXPECT_TRUE(pages[2].contains("5.3 Gewindeplatte"));
+    EXPECT_TRUE(pages[3].contains("Alle Nachweise der Tragfähigkeit sind OK. Die maximale Ausnutzung unter "
+                                  "Berücksichtigung aller Nachweise beträgt " +
+                                  De(r.MaxWorkload, 2) + "%."));
+    // User texts print as entered.
+    EXPECT_TRUE(pages[0].contains("Bürohaus <Nord> & Co"));
+
+    pages = Pdf(FOuts.FullPrint(*project, 0, true, FInfo, kDate), FInfo, "full_admin.pdf");
+    ASSERT_EQ(pages.size(), 5);
+    EXPECT_TRUE(pages[0].contains("Version 1.3.3 admin-mode"));
+    EXPECT_TRUE(pages[4].contains("Administratoreinstellungen"));
+    EXPECT_TRUE(pages[4].contains("Betonstahl fy,k = 500 N/mm²")) << pages[4].toStdString();
+    EXPECT_TRUE(pages[4].contains("Ausführung: Drop"));
+    EXPECT_TRUE(pages[4].contains("5/5"));
+}
+
+TEST_F(PrintOutTest, EnglishFullPrintWritesDecimalPoints) {
+    UseEnglish();
+    auto project = MakeProject();
+    AddMember(*project, TCase{.directWind = true});
+    const TKio& kio = project->Component(0).GetKio();
+    const TKIOResult& r = kio.GetSelectedKIOResult();
+    const QStringList pages = Pdf(FOuts.FullPrint(*project, 0, true, FInfo, kDate), FInfo, "full_en.pdf");
+    ASSERT_EQ(pages.size(), 5);
+    EXPECT_TRUE(pages[0].contains("Overall result of the design: OK (maximum utilisation " + En(r.MaxWorkload, 2) +
+                                  "%)"))
+        << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("Version 1.3.3 admin-mode"));
+    EXPECT_TRUE(pages[1].contains("-0.65 kN/m²")) << pages[1].toStdString();
+    EXPECT_TRUE(pages[1].contains("0.85 kN/m²"));
+    EXPECT_TRUE(pages[1].contains(En(r.FT_k, 2)));
+    EXPECT_TRUE(pages[1].contains(" ≤ 1.00 OK"));
+    EXPECT_FALSE(pages[1].contains("1,00"));
+    EXPECT_TRUE(pages[2].contains(En(r.ProofDB->Get(ProofKey::Takeoff).Value1, 2) + " kN > 0.00 kN"));
+}
+
+TEST_F(PrintOutTest, DirectWindPrintsTheAreaLoadsInTheComment) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{.directWind = true});
+    TReport& report = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
+    EXPECT_EQ(kio::report::StripMarkup(report.Variable("RWindLoadComment")),
+              "Anmerkung: Windlast ermittelt für wneg= -0,65 kN/m² Winddruck und wpos= 0,85 kN/m² Windsog");
+}
+
+TEST_F(PrintOutTest, NonAdjustableAttikaAnchorUsesItsTemplateAndDrawing) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{.adjustable = false, .attika = true});
+    const TKIOResult& r = project->Component(0).GetKio().GetSelectedKIOResult();
+    TReport& report = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
+    EXPECT_EQ(&report, &FOuts.FrxFullPrintNotAdjustable());
+    EXPECT_FALSE(report.Bool("RAnchorType"));
+    EXPECT_TRUE(report.Variable("RAnchor").contains("KIO-A – " + QString::fromStdString(r.ModelAlias) + " – "));
+    EXPECT_TRUE(report.Variable("RAnchor").contains("KIO-Set-"));
+    const QStringList pages = Pdf(report, FInfo, "full_na.pdf");
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_FALSE(pages[2].contains("5.3"));
+    EXPECT_FALSE(pages[2].contains("5.6"));
+    EXPECT_TRUE(pages[2].contains("5.7 Beton"));
+}
+
+TEST_F(PrintOutTest, CustomXWasherPrintsDashesAlsoAfterAStandardPrint) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{});
+    AddMember(*project, TCase{.zLineStandard = false});
+    TReport& standard = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
+    EXPECT_TRUE(standard.Variable("R631Calculation").endsWith("N/mm² ="));
+    TReport& custom = FOuts.FullPrint(*project, 1, false, FInfo, kDate);
+    ASSERT_EQ(&standard, &custom);
+    for (const char* base : {"RSixthsThreeZDirectionValue", "RSixthsFourthXYDirectionValue"})
+        for (int i = 1; i <= 3; ++i) {
+            const QString v = QString::fromLatin1(base) + QString::number(i);
+            EXPECT_EQ(custom.Variable(v), "-") << v.toStdString();
+            EXPECT_EQ(custom.Variable(v + "OK"), "-");
+        }
+    for (const char* calc : {"R631Calculation", "R632Calculation", "R633Calculation", "R641Calculation",
+                             "R642Calculation", "R643Calculation"})
+        EXPECT_EQ(custom.Variable(calc), "") << calc;
+    const QStringList pages = Pdf(custom, FInfo, "ninja.pdf");
+    EXPECT_TRUE(pages[3].contains("6.3 X-Scheibe, z-Richtung Schub τd / fycd · √3 = - 1,00 -")) << pages[3].toStdString();
+}
+
+TEST_F(PrintOutTest, ValueTextSignAndCalculationText) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{});
+    TKio& kio = project->Component(0).GetKio();
+    const struct {
+        bool passed;
+        const char* op;
+        double value1;
+        const char* text;
+    } cases[] = {{true, "<=", 0.85, "0,85 ≤"}, {false, "<=", 1.2, "1,20 >"}, {false, ">", 1.2, "1,20 ≤"},
+                 {true, ">=", 1.5, "1,50>="}, {false, "!", 0, "0,00 >"}};
+    for (const auto& c : cases) {
+        TKIOResult r = EditableResult(kio);
+        TKIOProof p = r.ProofDB->Get(ProofKey::Reinforcement);
+        p.IsProof = c.passed;
+        p.Operator = c.op;
+        p.Value1 = c.value1;
+        p.Value4 = 300;
+        r.ProofDB->AddOrSet(ProofKey::Reinforcement, p);
+        TKIOProof web = r.ProofDB->Get(ProofKey::Web);
+        web.Value1 = 0.5;
+        web.Value4 = 4.6;
+        r.ProofDB->AddOrSet(ProofKey::Web, web);
+        kio.SetSelectedKIOResult(r);
+        TReport& report = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
+        EXPECT_EQ(report.Variable("RFourthlyOneReinforcementValue"), QString::fromUtf8(c.text)) << c.op;
+        EXPECT_EQ(report.Variable("RFourthlyOneReinforcementValueOK"), c.passed ? "OK" : "nicht OK");
+        EXPECT_EQ(report.Variable("R41Calculation"), De(c.value1 * 300, 1) + " N/mm² / 300,0 N/mm² =");
+        EXPECT_EQ(report.Variable("R52Calculation"), "2,3 kNm / 4,6 kNm =");
+    }
+}
+
+TEST_F(PrintOutTest, UtilisationOfExactly100PassesAndAboveFails) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{});
+    TKio& kio = project->Component(0).GetKio();
+    TKIOResult r = EditableResult(kio);
+    r.MaxWorkload = 100.0;
+    r.IsAllProof = true;
+    r.IsWorkloadCalculate = true;
+    r.Gk = 3.0;
+    kio.SetSelectedKIOResult(r);
+    TReport& pass = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
+    EXPECT_EQ(pass.Variable("ROverallResult"), "Gesamtergebnis der Bemessung: OK (maximale Auslastung 100,00%)");
+    EXPECT_EQ(pass.Variable("RGk"), "1,50");
+    EXPECT_TRUE(pass.Variable("RSeventhlySummaryValue").endsWith("<b>100,00%</b>."));
+
+    r.MaxWorkload = 100.01;
+    kio.SetSelectedKIOResult(r);
+    TReport& fail = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
+    EXPECT_EQ(fail.Variable("ROverallResult"), "Gesamtergebnis der Bemessung: Nicht OK ");
+    EXPECT_EQ(fail.Variable("RSeventhlySummaryValue"), "Nicht alle Nachweise der Tragfähigkeit sind OK.");
+}
+
+TEST_F(PrintOutTest, FailedDesignOfARealCalculation) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{.failed = true});
+    const TKIOResult& r = project->Component(0).GetKio().GetSelectedKIOResult();
+    ASSERT_FALSE(IsKIOResultEmpty(r));
+    ASSERT_TRUE(TKioPrintOut::IsDesignFailed(r));
+    const QStringList pages = Pdf(FOuts.FullPrint(*project, 0, false, FInfo, kDate), FInfo, "failed.pdf");
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_TRUE(pages[0].contains("Gesamtergebnis der Bemessung: Nicht OK"));
+    EXPECT_TRUE(pages[3].contains("Nicht alle Nachweise der Tragfähigkeit sind OK."));
+    EXPECT_TRUE(pages[1].contains("nicht OK"));
+}
+
+TEST_F(PrintOutTest, ShortPrintHasTwoPagesAndThreeInAdministratorMode) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{.adjustable = false});
+    const TKIOResult& r = project->Component(0).GetKio().GetSelectedKIOResult();
+    QStringList pages = Pdf(FOuts.ShortPrint(*project, 0, false, FInfo, kDate), FInfo, "short.pdf");
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains("1. Eingabedaten"));
+    EXPECT_TRUE(pages[1].contains("3. Nachweise (Auszug)"));
+    const QString decisive = QString::fromStdString(kio::Language().PrintL(r.DecisiveProof));
+    EXPECT_TRUE(pages[1].contains("maßgebender Nachweis: " + decisive)) << pages[1].toStdString();
+    EXPECT_TRUE(pages[1].contains(De(r.F_y_k_C, 1) + " mm,"));
+    EXPECT_TRUE(pages[1].contains("2/2"));
+    pages = Pdf(FOuts.ShortPrint(*project, 0, true, FInfo, kDate), FInfo, "short_admin.pdf");
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[2].contains("Administratoreinstellungen"));
+    EXPECT_TRUE(pages[2].contains("admin-mode"));
+}
+
+TEST_F(PrintOutTest, MissingProofEndsThePrint) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{});
+    TKio& kio = project->Component(0).GetKio();
+    TKIOResult r = kio.GetSelectedKIOResult();
+    auto table = std::make_shared<TProofTable>();
+    for (int i = 0; i < r.ProofDB->Count(); ++i)
+        if (r.ProofDB->KeyAt(i) != ProofKey::LLA_4)
+            table->Add(r.ProofDB->KeyAt(i), r.ProofDB->ProofAt(i));
+    r.ProofDB = table;
+    kio.SetSelectedKIOResult(r);
+    EXPECT_THROW(FOuts.FullPrint(*project, 0, false, FInfo, kDate), EPrintOutError);
+    kio.SetSelectedKIOResult(EmptyKIOResult());
+    EXPECT_THROW(FOuts.ShortPrint(*project, 0, false, FInfo, kDate), EPrintOutError);
+}
+
+TEST_F(PrintOutTest, DocumentProperties) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{});
+    TReport& report = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
+    EXPECT_EQ(FInfo.title, "[2024-05-06] KIO-Projekt Bürohaus <Nord> & Co - Bauteil Achse 1 - Langausdruck");
+    EXPECT_EQ(FInfo.author, "VELSTRA® ARVENT Brüstungsanker KIO - Version 1.3.3");
+    EXPECT_EQ(FInfo.subject, "VELSTRA® ARVENT KIO Formular");
+    const QString path = FDir.filePath("info.pdf");
+    report.WritePdf(path, FInfo);
+    QProcess info;
+    info.start("pdfinfo", {"-enc", "UTF-8", path});
+    info.waitForFinished(30000);
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    const QString fields = Collapse(out);
+    EXPECT_TRUE(fields.contains("Title: [2024-05-06] KIO-Projekt Bürohaus <Nord> & Co - Bauteil Achse 1 - "
+                                "Langausdruck"))
+        << out.toStdString();
+    EXPECT_TRUE(fields.contains("Author: VELSTRA® ARVENT Brüstungsanker KIO - Version 1.3.3"));
+    EXPECT_TRUE(fields.contains("Subject: VELSTRA® ARVENT KIO Formular"));
+    QProcess fonts;
+    fonts.start("pdffonts", {path});
+    fonts.waitForFinished(30000);
+    const QString fontList = QString::fromUtf8(fonts.readAllStandardOutput());
+    EXPECT_TRUE(fontList.contains("LiberationSans")) << fontList.toStdString();
+    EXPECT_FALSE(fontList.contains(QRegularExpression("(TrueType|Type 1|Type 3).*\\s+no\\s+\\S+\\s+\\S+\\s+\\d+\\s+\\d+$",
+                                                      QRegularExpression::MultilineOption)))
+        << "every font embedded: " << fontList.toStdString();
+
+    UseEnglish();
+    EXPECT_EQ(kio::print::DocumentInfo(TKIOPrintType::TENDER_TEXT_PRINT, *project, -1, kDate).title,
+              "[2024-05-06] KIO-Projekt Bürohaus <Nord> & Co - Tender texts");
+    EXPECT_EQ(kio::print::DocumentFileName("[2024] a/b: c?"), "[2024] a_b_ c_");
+}
+
+// --- Parts list and tender texts ---------------------------------------------------------------------
+
+TEST_F(PrintOutTest, PartsListKeepsAnEmptyRowForAMemberWithoutResult) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{.quantity = 2});
+    AddMember(*project, TCase{}, false);
+    AddMember(*project, TCase{.adjustable = false, .attika = true, .quantity = 5, .e = 42.5});
+    TReport& report = FOuts.PartsList(*project, false, FInfo, kDate);
+    const auto& rows = FOuts.KioPartsListPrintOut().GetPartsList();
+    ASSERT_EQ(rows.size(), 3u);
+    const TKIOResult& r1 = project->Component(0).GetKio().GetSelectedKIOResult();
+    const TKIOResult& r3 = project->Component(2).GetKio().GetSelectedKIOResult();
+    EXPECT_EQ(rows[0].Number, "1");
+    EXPECT_EQ(rows[0].Position, "Pos. 1");
+    EXPECT_EQ(rows[0].CountKio, "4");
+    EXPECT_EQ(rows[0].Kio, "KIO-NJ ‒ " + r1.ModelAlias + " ‒ " + De(r1.Length, 0).toStdString() + " ‒ 30");
+    EXPECT_TRUE(rows[1].Number.empty() && rows[1].Position.empty() && rows[1].Kio.empty());
+    EXPECT_EQ(rows[2].Number, "3");
+    EXPECT_EQ(rows[2].CountKio, "10");
+    EXPECT_EQ(rows[2].Kio, "KIO-A ‒ " + r3.ModelAlias + " ‒ " + De(r3.Length, 0).toStdString() + " ‒ 42,5");
+
+    const QStringList pages = Pdf(report, FInfo, "parts.pdf");
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Benötigte Stückzahlen"));
+    EXPECT_TRUE(pages[0].contains("1 Pos. 1 4 KIO-NJ ‒")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("3 Pos. 3 10 KIO-A ‒"));
+    EXPECT_FALSE(pages[0].contains("Pos. 2"));
+    EXPECT_TRUE(pages[0].contains("1/1"));
+}
+
+TEST_F(PrintOutTest, PartsListBreaksPagesAndNumbersThem) {
+    auto project = MakeProject();
+    TKIOResult shared;
+    for (int i = 0; i < 30; ++i) {
+        auto kio = std::make_unique<TKio>();
+        if (i == 0)
+            shared = MakeKio(TCase{})->GetSelectedKIOResult();
+        kio->SetSelectedKIOResult(shared);
+        auto member = std::make_unique<TKioComponent>(std::move(kio), "P" + std::to_string(i + 1), "A", 1);
+        project->AddKioComponent(member);
+    }
+    TReport& report = FOuts.PartsList(*project, false, FInfo, kDate);
+    ASSERT_EQ(report.PreparedPageCount(), 2);
+    const QStringList pages = Pdf(report, FInfo, "parts_long.pdf");
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains("1/2"));
+    EXPECT_TRUE(pages[1].contains("2/2"));
+    EXPECT_TRUE(pages[0].contains("Benötigte Stückzahlen"));
+    EXPECT_FALSE(pages[1].contains("Benötigte Stückzahlen")); // the column head stands once
+    EXPECT_TRUE(pages[1].contains("Firma:"));                 // the page head on every page
+    EXPECT_TRUE(pages[1].contains("30 P30 2"));
+}
+
+TEST_F(PrintOutTest, TenderTextsAggregateAnchorTypes) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{.quantity = 2});
+    AddMember(*project, TCase{.quantity = 3});
+    AddMember(*project, TCase{.quantity = 1});
+    AddMember(*project, TCase{.adjustable = false, .attika = true, .quantity = 4});
+    AddMember(*project, TCase{}, false);
+    // The third member differs from the first only in the gap e.
+    TKIOResult other = project->Component(0).GetKio().GetSelectedKIOResult();
+    other.E_ = 45;
+    project->Component(2).GetKio().SetSelectedKIOResult(other);
+    FOuts.TenderText(*project, false, FInfo, kDate);
+    const auto& rows = FOuts.KioTenderTextPrintOut().GetTenderText();
+    const TKIOResult& r1 = project->Component(0).GetKio().GetSelectedKIOResult();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].MatPos, "1");
+    EXPECT_EQ(rows[0].Count, "10");
+    EXPECT_EQ(rows[1].Count, "2");
+    EXPECT_EQ(rows[0].Description, rows[1].Description); // e is printed in no tender text
+    EXPECT_EQ(rows[2].MatPos, "3");
+    EXPECT_EQ(rows[2].Count, "8");
+    const QString nj = QString::fromStdString(rows[0].Description);
+    EXPECT_TRUE(nj.startsWith("VELSTRA<sup>®</sup> Brüstungsanker KIO-NJ mit VELSTRA<sup>®</sup> "
+                              "Brüstungsanker-Set KIO-SetJ oder gleichwertig"));
+    EXPECT_TRUE(nj.contains("Profilgröße (1 bis 8): " + QString::fromStdString(r1.ModelAlias)));
+    EXPECT_TRUE(nj.contains("Länge L: " + De(r1.Length, 0) + " mm"));
+    EXPECT_TRUE(QString::fromStdString(rows[2].Description).contains("KIO-A mit VELSTRA<sup>®</sup> "
+                                                                     "Brüstungsanker-Set KIO-Set oder"));
+
+    const QStringList pages = Pdf(FOuts.FrxTenderTextPrint(), FInfo, "tender.pdf");
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("1 10 VELSTRA® Brüstungsanker KIO-NJ")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("3 8 VELSTRA® Brüstungsanker KIO-A mit"));
+}
+
+TEST_F(PrintOutTest, TenderTextOfASpecialSectionNamesIt) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{});
+    TKio& kio = project->Component(0).GetKio();
+    TKIOResult r = kio.GetSelectedKIOResult();
+    r.Model = 9;
+    r.ModelAlias = "SK";
+    kio.SetSelectedKIOResult(r);
+    FOuts.TenderText(*project, false, FInfo, kDate);
+    EXPECT_TRUE(QString::fromStdString(FOuts.KioTenderTextPrintOut().GetTenderText().at(0).Description)
+                    .contains("Profilgröße (1 bis 8): Sonderprofil"));
+    FOuts.PartsList(*project, false, FInfo, kDate);
+    EXPECT_TRUE(QString::fromStdString(FOuts.KioPartsListPrintOut().GetPartsList().at(0).Kio).startsWith("KIO-NJ ‒ SK ‒ "));
+}
+
+TEST_F(PrintOutTest, ProjectWithoutResultsPrintsHeadsOnly) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{}, false);
+    AddMember(*project, TCase{}, false);
+    FOuts.TenderText(*project, false, FInfo, kDate);
+    EXPECT_TRUE(FOuts.KioTenderTextPrintOut().GetTenderText().empty());
+    QStringList pages = Pdf(FOuts.FrxTenderTextPrint(), FInfo, "tender_empty.pdf");
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Pos.") && pages[0].contains("Anzahl") && pages[0].contains("Beschreibung"))
+        << pages[0].toStdString();
+    FOuts.PartsList(*project, false, FInfo, kDate);
+    const auto& rows = FOuts.KioPartsListPrintOut().GetPartsList();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].Number.empty() && rows[1].Number.empty());
+}
+
+// --- Report layer ------------------------------------------------------------------------------------
+
+TEST_F(PrintOutTest, MarkupRendersAndUserTextsPrintLiterally) {
+    TReport report;
+    auto& page = report.AddPage();
+    page.content.Text(0, 0, 100, "f<sub>y,k</sub><sup>C</sup> = [A] / [B] [Page]/[TotalPages]");
+    report.SetVariable("A", "<b>1,5</b>\r\nmm");
+    report.SetPlainVariable("B", "<sub>x</sub>");
+    report.AddPage().visible = false;
+    ASSERT_EQ(report.Prepare(), 1);
+    EXPECT_EQ(report.PageTexts(0).at(0), "fy,kC = 1,5\nmm / <sub>x</sub> 1/1");
+    EXPECT_EQ(kio::report::StripMarkup("a<B>b</B>c\r\nd\ne"), "abc\nd\ne");
+}
