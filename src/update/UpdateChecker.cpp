@@ -88,7 +88,8 @@ void TUpdateChecker::StartCheck() {
     QNetworkRequest request{QUrl(FSourceURL)};
     request.setTransferTimeout(FTimeoutMs);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("KIO/") + QString::fromLatin1(kio::Version));
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      QStringLiteral("KIO/") + QString::fromLatin1(kio::Version));
     FReply = FNetwork->get(request);
     connect(FReply, &QNetworkReply::finished, this, &TUpdateChecker::OnReplyFinished);
     FGuard->start(FTimeoutMs);

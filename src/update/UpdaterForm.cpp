@@ -22,7 +22,9 @@ QString Tr(std::string_view key) { return QString::fromStdString(kio::Language()
 const QColor DarkBlue(0x00, 0x46, 0x87);
 
 std::function<bool(const QUrl&)>& UrlOpener() {
-    static std::function<bool(const QUrl&)> opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    static std::function<bool(const QUrl&)> opener = [](const QUrl& url) {
+        return QDesktopServices::openUrl(url);
+    };
     return opener;
 }
 
@@ -36,8 +38,8 @@ QPixmap RenderLogo(QSize size, qreal ratio) {
     QSizeF drawn = renderer.defaultSize();
     drawn.scale(QSizeF(size), Qt::KeepAspectRatio);
     QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(size.width() - drawn.width(), (size.height() - drawn.height()) / 2),
-                                     drawn));
+    renderer.render(
+        &painter, QRectF(QPointF(size.width() - drawn.width(), (size.height() - drawn.height()) / 2), drawn));
     return pixmap;
 }
 
@@ -105,6 +107,8 @@ void TUpdaterForm::OnCreateForm(const QString& versionFileUrl) {
     FLblInfoVersionAvailable->setFont(bold);
     FLblVersionAvailable = MakeLabel(this, "LblVersionAvailable", 5, 220, 440, 20);
     FLblVersionDateAvailable = MakeLabel(this, "LblVersionDateAvailable", 5, 240, 440, 20);
+    // The version text comes from the network: shown as it is, never interpreted as markup.
+    FLblVersionAvailable->setTextFormat(Qt::PlainText);
 
     FBtCheckVersion = new QPushButton(this);
     FBtCheckVersion->setObjectName(QStringLiteral("BtCheckVersion"));

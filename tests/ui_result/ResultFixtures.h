@@ -11,11 +11,12 @@
 
 // A complete façade-panel case (wind given as area pressure); calculated with CalculateDB.
 // `enteredLength` > 0 calculates every model at that length, otherwise the twelve automatic lengths.
-std::unique_ptr<TKio> CalculatedCase(double enteredLength = 0, bool adjustable = false, bool zLineStandard = true);
+std::unique_ptr<TKio> CalculatedCase(double enteredLength = 0, bool adjustable = false,
+                                     bool zLineStandard = true);
 TKIOModelResultDB ResultTable(const TKio& kio);
 
 // A proof of each kind.
-TKIOProof Utilisation(double ratio);                     // Value1 <= 1
+TKIOProof Utilisation(double ratio);                        // Value1 <= 1
 TKIOProof Comparison(bool fulfilled, double v1, double v2); // Value3 true
 TKIOProof NotComputable();                                  // "!" with zeros, failed
 

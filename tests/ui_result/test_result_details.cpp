@@ -201,16 +201,19 @@ private slots:
         QCOMPARE(has(" - 5.6 Durchstanzen ---- "), adjustable);
         QVERIFY(has(" - 5.7 Beton ---- "));
         QCOMPARE(has(" - 6.3a x-Richtung Variante 1 ---- "), !zLineStandard);
-        QCOMPARE(has(" - 6.5f Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 2 - 3/3 ---- "), !zLineStandard);
+        QCOMPARE(has(" - 6.5f Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 2 - 3/3 ---- "),
+                 !zLineStandard);
         QCOMPARE(has(" - 6.3a Lochleibung x-Richtung ---- "), zLineStandard);
         // One line per reported proof: every table key except the unreported ones.
         int proofLines = 0;
         for (const QString& line : lines)
-            proofLines += line.startsWith(QStringLiteral("Pass - ")) || line.startsWith(QStringLiteral("Fail - "));
+            proofLines +=
+                line.startsWith(QStringLiteral("Pass - ")) || line.startsWith(QStringLiteral("Fail - "));
         int expected = 0;
         for (int i = 0; i < r.ProofDB->Count(); ++i) {
             const ProofKey key = r.ProofDB->KeyAt(i);
-            expected += key != ProofKey::XY_V2_4 && key != ProofKey::GeometryCheckAdj && key != ProofKey::Buckling;
+            expected +=
+                key != ProofKey::XY_V2_4 && key != ProofKey::GeometryCheckAdj && key != ProofKey::Buckling;
         }
         QCOMPARE(proofLines, expected);
     }

@@ -27,9 +27,13 @@ using TItem = TKioResultTreeViewItem;
 
 TItem* Row(QTreeWidgetItem* item) { return dynamic_cast<TItem*>(item); }
 
-QString Text(QTreeWidgetItem* item, int column = TItem::TextColumn) { return item->data(column, Qt::DisplayRole).toString(); }
+QString Text(QTreeWidgetItem* item, int column = TItem::TextColumn) {
+    return item->data(column, Qt::DisplayRole).toString();
+}
 
-QColor Colour(QTreeWidgetItem* item) { return item->data(TItem::WorkloadColumn, Qt::ForegroundRole).value<QColor>(); }
+QColor Colour(QTreeWidgetItem* item) {
+    return item->data(TItem::WorkloadColumn, Qt::ForegroundRole).value<QColor>();
+}
 
 bool SameResult(const TKIOResult& a, const TKIOResult& b) {
     return a.Model == b.Model && a.Length == b.Length && a.KioModelLengthMethod == b.KioModelLengthMethod &&
@@ -76,7 +80,8 @@ private slots:
             }
         }
         // "KIO-N – 1 – 400 – 80": version code, alias, length and the panel offset e.
-        QCOMPARE(Text(tree->topLevelItem(0)->child(0)), QStringLiteral("KIO-N \u2013 1 \u2013 400 \u2013 80"));
+        QCOMPARE(Text(tree->topLevelItem(0)->child(0)),
+                 QStringLiteral("KIO-N \u2013 1 \u2013 400 \u2013 80"));
     }
 
     void enteredLengthGivesOneRowPerModel() {
@@ -152,8 +157,9 @@ private slots:
         QCOMPARE(keys.front(), std::string("3.1.1_structural_safety_posA"));
         QCOMPARE(keys.back(), std::string("sill_plate_thickness"));
         QCOMPARE(std::count(keys.begin(), keys.end(), "3.3_buckling"), 1);
-        for (const char* hidden : {"3.3.1_buckling_1", "3.3.2_buckling_2", "3.3.3_buckling_3", "3.3.4_buckling_4",
-                                   "3.3.5_buckling_5", "geometry check A-B", "geometry check adj"})
+        for (const char* hidden :
+             {"3.3.1_buckling_1", "3.3.2_buckling_2", "3.3.3_buckling_3", "3.3.4_buckling_4",
+              "3.3.5_buckling_5", "geometry check A-B", "geometry check adj"})
             QVERIFY2(std::find(keys.begin(), keys.end(), hidden) == keys.end(), hidden);
     }
 
@@ -161,7 +167,8 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("right");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("utilisation rounded half to even") << int(ProofKey::Reinforcement) << "12,35 %" << TItem::DarkGreen;
+        QTest::newRow("utilisation rounded half to even")
+            << int(ProofKey::Reinforcement) << "12,35 %" << TItem::DarkGreen;
         QTest::newRow("utilisation above 100") << int(ProofKey::Concrete) << "120,00 %" << TItem::DarkRed;
         QTest::newRow("utilisation exactly 100") << int(ProofKey::Weldseam) << "100,00 %" << TItem::DarkGreen;
         QTest::newRow("comparison passed") << int(ProofKey::SillPlateThickness) << "OK" << TItem::DarkGreen;
@@ -228,8 +235,9 @@ private slots:
     void preselectionSkipsFailingModels() {
         TKIOModelResultDB db{};
         for (int j = 0; j < 12; ++j) {
-            db[0].Lall[j] = ResultWithWorkload(1, 400 + 50 * j, 130 - j);  // never within 100 %
-            db[1].Lall[j] = ResultWithWorkload(2, 400 + 50 * j, 105 - 2 * j); // 101 % at 500 mm, 99 % at 550 mm
+            db[0].Lall[j] = ResultWithWorkload(1, 400 + 50 * j, 130 - j); // never within 100 %
+            db[1].Lall[j] =
+                ResultWithWorkload(2, 400 + 50 * j, 105 - 2 * j); // 101 % at 500 mm, 99 % at 550 mm
             db[2].Lall[j] = ResultWithWorkload(3, 400 + 50 * j, 50);
         }
         TKioResultForm form;
@@ -335,7 +343,8 @@ private slots:
 
     void languageSwitchRewritesRows() {
         TKIOModelResultDB db{};
-        db[8].Input = HandMadeResult(9, 700, {{ProofKey::Takeoff, Comparison(false, 0, 0)}}, TKIOModelLength::INPUT);
+        db[8].Input =
+            HandMadeResult(9, 700, {{ProofKey::Takeoff, Comparison(false, 0, 0)}}, TKIOModelLength::INPUT);
         TKioResultForm form;
         form.SetKioModelResultDB(db);
         QTreeWidgetItem* model = form.TreeViewResult()->topLevelItem(0);

@@ -100,26 +100,31 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("url");
         const QDate zero = TUpdateChecker::ZeroDate();
-        QTest::newRow("newer by one day") << QByteArray("version=1.3.4;date=06.03.2018;url=https://dl.example/kio.exe")
-                                          << 1 << "1.3.4" << QDate(2018, 3, 6) << "https://dl.example/kio.exe";
-        QTest::newRow("same date") << QByteArray("version=1.3.3;date=05.03.2018;url=https://dl.example/kio.exe") << 0
-                                   << "1.3.3" << Release << "https://dl.example/kio.exe";
+        QTest::newRow("newer by one day")
+            << QByteArray("version=1.3.4;date=06.03.2018;url=https://dl.example/kio.exe") << 1 << "1.3.4"
+            << QDate(2018, 3, 6) << "https://dl.example/kio.exe";
+        QTest::newRow("same date") << QByteArray(
+                                          "version=1.3.3;date=05.03.2018;url=https://dl.example/kio.exe")
+                                   << 0 << "1.3.3" << Release << "https://dl.example/kio.exe";
         QTest::newRow("older date") << QByteArray("v=1.2;d=1.1.2017;u=http://dl.example/") << 0 << "1.2"
                                     << QDate(2017, 1, 1) << "http://dl.example/";
-        QTest::newRow("names are not examined") << QByteArray("a=2.0;b=24.12.2019;c=https://dl.example/")
-                                                << 1 << "2.0" << QDate(2019, 12, 24) << "https://dl.example/";
-        QTest::newRow("hyphen date is 1 January 1990") << QByteArray("v=2.0;d=2019-12-24;u=https://dl.example/")
-                                                       << 0 << "2.0" << QDate(1990, 1, 1) << "https://dl.example/";
-        QTest::newRow("= inside the address") << QByteArray("v=2.0;d=24.12.2019;u=https://dl.example/get?f=kio")
-                                              << 1 << "2.0" << QDate(2019, 12, 24) << "";
-        QTest::newRow("no valid date keeps none") << QByteArray("v=2.0;d=31.02.2019;u=https://dl.example/") << 0
-                                                  << "2.0" << zero << "https://dl.example/";
-        QTest::newRow("fewer fields") << QByteArray("v=2.0;d=24.12.2019") << 1 << "2.0" << QDate(2019, 12, 24) << "";
+        QTest::newRow("names are not examined") << QByteArray("a=2.0;b=24.12.2019;c=https://dl.example/") << 1
+                                                << "2.0" << QDate(2019, 12, 24) << "https://dl.example/";
+        QTest::newRow("hyphen date is 1 January 1990")
+            << QByteArray("v=2.0;d=2019-12-24;u=https://dl.example/") << 0 << "2.0" << QDate(1990, 1, 1)
+            << "https://dl.example/";
+        QTest::newRow("= inside the address")
+            << QByteArray("v=2.0;d=24.12.2019;u=https://dl.example/get?f=kio") << 1 << "2.0"
+            << QDate(2019, 12, 24) << "";
+        QTest::newRow("no valid date keeps none") << QByteArray("v=2.0;d=31.02.2019;u=https://dl.example/")
+                                                  << 0 << "2.0" << zero << "https://dl.example/";
+        QTest::newRow("fewer fields")
+            << QByteArray("v=2.0;d=24.12.2019") << 1 << "2.0" << QDate(2019, 12, 24) << "";
         QTest::newRow("field without =") << QByteArray("2.0;d=24.12.2019;u=https://dl.example/") << 1 << ""
                                          << QDate(2019, 12, 24) << "https://dl.example/";
         QTest::newRow("empty response") << QByteArray() << 0 << "" << zero << "";
-        QTest::newRow("final line break") << QByteArray("v=2.0;d=24.12.2019;u=https://dl.example/\r\n") << 1 << "2.0"
-                                          << QDate(2019, 12, 24) << "https://dl.example/";
+        QTest::newRow("final line break") << QByteArray("v=2.0;d=24.12.2019;u=https://dl.example/\r\n") << 1
+                                          << "2.0" << QDate(2019, 12, 24) << "https://dl.example/";
     }
     void versionFiles() {
         QFETCH(QByteArray, body);
@@ -208,9 +213,15 @@ private slots:
                                << "Es steht eine neuere Version zum Download bereit." << true << "1.4.0"
                                << "06.03.2018";
         QTest::newRow("up to date") << QByteArray("v=1.3.3;d=05.03.2018;u=https://dl.example/") << true
-                                    << "Ihre Software ist auf dem neusten Stand." << false << "1.3.3" << "05.03.2018";
-        QTest::newRow("unreachable") << QByteArray() << false << "Der Update-Server konnte nicht erreicht werden."
-                                     << false << "-" << "-";
+                                    << "Ihre Software ist auf dem neusten Stand." << false << "1.3.3"
+                                    << "05.03.2018";
+        QTest::newRow("markup in the version")
+            << QByteArray("v=<b>2.0</b>;d=06.03.2018;u=https://dl.example/") << true
+            << "Es steht eine neuere Version zum Download bereit." << true << "<b>2.0</b>"
+            << "06.03.2018";
+        QTest::newRow("unreachable") << QByteArray() << false
+                                     << "Der Update-Server konnte nicht erreicht werden." << false << "-"
+                                     << "-";
     }
     void dialogShowsEachOutcome() {
         QFETCH(QByteArray, body);
@@ -235,6 +246,7 @@ private slots:
         QCOMPARE(form.LblUpdateAvailable()->text(), status);
         QCOMPARE(form.BtLoadVersion()->isEnabled(), download);
         QCOMPARE(form.LblVersionAvailable()->text(), version);
+        QCOMPARE(form.LblVersionAvailable()->textFormat(), Qt::PlainText);
         QCOMPARE(form.LblVersionDateAvailable()->text(), date);
 
         // A change of language resets the status.
@@ -242,7 +254,8 @@ private slots:
         form.TranslationToFormObjects();
         kio::Language().SetDictionary(std::make_shared<TDictionaryGerman>());
         QCOMPARE(form.windowTitle(), QStringLiteral("Version check"));
-        QCOMPARE(form.LblUpdateAvailable()->text(), QStringLiteral("Please click on Check for updates, to check version. "));
+        QCOMPARE(form.LblUpdateAvailable()->text(),
+                 QStringLiteral("Please click on Check for updates, to check version. "));
         QCOMPARE(form.LblVersionAvailable()->text(), QStringLiteral("-"));
         QCOMPARE(form.LblVersionDateAvailable()->text(), QStringLiteral("-"));
         QVERIFY(!form.BtLoadVersion()->isEnabled());

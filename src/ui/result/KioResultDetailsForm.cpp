@@ -90,8 +90,8 @@ QString TKioResultDetailsForm::ProofToStr(const TKIOResult& result) {
         return {};
     QString text = QStringLiteral("-=: KIO - ") + QString::number(result.Model) + QStringLiteral(", ") +
                    QString::fromUtf8(LengthLabel(result.KioModelLengthMethod)) +
-                   kio::ui::GeneralNumber(result.Length) + QStringLiteral(" mm - ") + PassFail(result.IsAllProof) +
-                   QStringLiteral(" :=-");
+                   kio::ui::GeneralNumber(result.Length) + QStringLiteral(" mm - ") +
+                   PassFail(result.IsAllProof) + QStringLiteral(" :=-");
     text += LineEnd;
 
     static const TProofTable NoProofs;
@@ -146,18 +146,22 @@ QString TKioResultDetailsForm::ProofToStr(const TKIOResult& result) {
         AddProofLines(text, proofs, lines);
     };
     if (proofs.Contains(K::X_V1)) {
-        group({{K::X_V1, " - 6.3a x-Richtung Variante 1 ---- "}, {K::Y_V1, " - 6.3b y-Richtung Variante 1 ---- "}});
+        group({{K::X_V1, " - 6.3a x-Richtung Variante 1 ---- "},
+               {K::Y_V1, " - 6.3b y-Richtung Variante 1 ---- "}});
         group({{K::Z_V1_1, " - 6.4a Beanspruchung in z-Richtung Variante 1 - 1/3 ---- "},
                {K::Z_V1_2, " - 6.4b Beanspruchung in z-Richtung Variante 1 - 2/3 ---- "},
                {K::Z_V1_3, " - 6.4c Beanspruchung in z-Richtung Variante 1 - 3/3 ---- "}});
-        group({{K::XY_V1_1, " - 6.5a Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 1 - 1/3 ---- "},
-               {K::XY_V1_2, " - 6.5b Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 1 - 2/3 ---- "},
-               {K::XY_V1_3, " - 6.5c Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 1 - 3/3 ---- "}});
-        group({{K::XY_V1_4, " - 6.5d Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 2 - 1/3 ---- "},
-               {K::XY_V1_5, " - 6.5e Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 2 - 2/3 ---- "},
-               {K::XY_V1_6, " - 6.5f Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 2 - 3/3 ---- "}});
+        group(
+            {{K::XY_V1_1, " - 6.5a Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 1 - 1/3 ---- "},
+             {K::XY_V1_2, " - 6.5b Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 1 - 2/3 ---- "},
+             {K::XY_V1_3, " - 6.5c Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 1 - 3/3 ---- "}});
+        group(
+            {{K::XY_V1_4, " - 6.5d Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 2 - 1/3 ---- "},
+             {K::XY_V1_5, " - 6.5e Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 2 - 2/3 ---- "},
+             {K::XY_V1_6, " - 6.5f Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 2 - 3/3 ---- "}});
     } else {
-        group({{K::X_V2, " - 6.3a Lochleibung x-Richtung ---- "}, {K::Y_V2, " - 6.3b Lochleibung y-Richtung ---- "}});
+        group({{K::X_V2, " - 6.3a Lochleibung x-Richtung ---- "},
+               {K::Y_V2, " - 6.3b Lochleibung y-Richtung ---- "}});
         group({{K::Z_V2_1, " - 6.4a X-Scheibe, Schub ---- "},
                {K::Z_V2_2, " - 6.4b X-Scheibe, Normal ---- "},
                {K::Z_V2_3, " - 6.4c X-Scheibe, Vergleich ---- "}});

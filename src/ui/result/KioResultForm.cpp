@@ -67,8 +67,8 @@ QPixmap RenderLogo(QSize size, qreal ratio) {
     QSizeF drawn = renderer.defaultSize();
     drawn.scale(QSizeF(size), Qt::KeepAspectRatio);
     QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(size.width() - drawn.width(), (size.height() - drawn.height()) / 2),
-                                     drawn));
+    renderer.render(
+        &painter, QRectF(QPointF(size.width() - drawn.width(), (size.height() - drawn.height()) / 2), drawn));
     return pixmap;
 }
 
@@ -126,7 +126,8 @@ QVariant TKioResultTreeViewItem::data(int column, int role) const {
         if (column == TextColumn) {
             switch (FLevel) {
             case TLevel::Model:
-                return QStringLiteral("KIO - ") + (FModel == 9 ? Tr("LblAnchorSpecialSize") : QString::number(FModel));
+                return QStringLiteral("KIO - ") +
+                       (FModel == 9 ? Tr("LblAnchorSpecialSize") : QString::number(FModel));
             case TLevel::Length: return FKioResult.Model < 0 ? QString() : kio::ui::KioResultText(FKioResult);
             case TLevel::Proof: return Tr(KeyName(FProof));
             }
@@ -194,7 +195,8 @@ TKioResultForm::TKioResultForm(QWidget* parent)
     FTreeViewResult->setUniformRowHeights(true);
     FTreeViewResult->header()->setStretchLastSection(false);
     FTreeViewResult->header()->setSectionResizeMode(TKioResultTreeViewItem::TextColumn, QHeaderView::Stretch);
-    FTreeViewResult->header()->setSectionResizeMode(TKioResultTreeViewItem::WorkloadColumn, QHeaderView::Fixed);
+    FTreeViewResult->header()->setSectionResizeMode(TKioResultTreeViewItem::WorkloadColumn,
+                                                    QHeaderView::Fixed);
     FTreeViewResult->header()->resizeSection(TKioResultTreeViewItem::WorkloadColumn, 110);
     auto* headings = new QHBoxLayout;
     headings->addWidget(FLblResultDescription);
@@ -229,7 +231,8 @@ TKioResultForm::TKioResultForm(QWidget* parent)
     connect(FBtOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(FBtCancel, &QPushButton::clicked, this, &TKioResultForm::reject);
     connect(FBtUncheck, &QPushButton::clicked, this, &TKioResultForm::OnClickUncheck);
-    connect(FTreeViewResult, &QTreeWidget::itemSelectionChanged, this, &TKioResultForm::OnTreeSelectionChanged);
+    connect(FTreeViewResult, &QTreeWidget::itemSelectionChanged, this,
+            &TKioResultForm::OnTreeSelectionChanged);
     connect(FTreeViewResult, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item, int) { OnDblClickItem(item); });
 
