@@ -1,0 +1,75 @@
+// kio-cli print: one print-out of a project as PDF, the same document the desktop program prints.
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QString>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "ClassKioProject.h"
+#include "CliCommon.h"
+#include "CliOptions.h"
+#include "KioPrintJobs.h"
+
+int CmdPrint(const std::vector<std::string>& args) {
+    const TCliArgs a = ParseArgs(args, {"--full", "--short", "-o", "--lang", "--locale"},
+                                 {"--parts-list", "--tender-text", "--admin"});
+    if (a.positional.size() != 1)
+        throw EUsageError("print: exactly one project file expected");
+    const int documents = a.Has("--full") + a.Has("--short") + a.Has("--parts-list") + a.Has("--tender-text");
+    if (documents != 1)
+        throw EUsageError("print: name one of --full POS, --short POS, --parts-list, --tender-text");
+    if (a.Get("-o").empty())
+        throw EUsageError("print: -o OUT.pdf is required");
+    const std::string path = a.positional.front();
+    const std::string out = a.Get("-o");
+
+    // The report layer lays text out with the font system: a GUI application without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "kio-cli";
+    static char* argv[] = {name, nullptr};
+    std::unique_ptr<QGuiApplication> app;
+    if (!QGuiApplication::instance())
+        app = std::make_unique<QGuiApplication>(argc, argv);
+
+    SelectDictionary(a.Get("--lang"));
+    QLocale::setDefault(SelectNumberLocale(a.Get("--locale")));
+    const bool admin = a.Has("--admin");
+    if (admin)
+        RequireAdministrator();
+    const std::unique_ptr<TKioProject> project = OpenProjectFile(path, admin);
+
+    kio::print::TKioPrintOuts printOuts;
+    kio::report::TDocumentInfo info;
+    kio::report::TReport* report = nullptr;
+    try {
+        if (a.Has("--full") || a.Has("--short")) {
+            const std::string position = a.Has("--full") ? a.Get("--full") : a.Get("--short");
+            const int index = project->IndexOf(position);
+            if (index < 0)
+                throw EUsageError(path + ": no construction member at position " + position);
+            if (IsKIOResultEmpty(project->Component(index).GetKio().GetSelectedKIOResult())) {
+                std::cerr << "kio-cli: " << path << ": the construction member at position " << position
+                          << " has no selected result\n";
+                return 1;
+            }
+            report = a.Has("--full") ? &printOuts.FullPrint(*project, index, admin, info)
+                                     : &printOuts.ShortPrint(*project, index, admin, info);
+        } else if (a.Has("--parts-list")) {
+            report = &printOuts.PartsList(*project, admin, info);
+        } else {
+            report = &printOuts.TenderText(*project, admin, info);
+        }
+        const QByteArray pdf = report->PdfBytes(info);
+        WriteOutputFile(out, pdf.toStdString());
+    } catch (const EPrintOutError& e) {
+        throw EUsageError(path + ": " + e.what());
+    } catch (const kio::report::EReportError& e) {
+        throw EUsageError(path + ": " + e.what());
+    }
+    return 0;
+}
