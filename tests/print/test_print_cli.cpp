@@ -1,0 +1,127 @@
+// kio-cli print on project files: the four documents in German and English, administrator mode with
+// the password on standard input, and the refusals.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "PrintTestProjects.h"
+#include "ProjectFile.h"
+
+using namespace printtest;
+
+namespace {
+
+struct TRun {
+    int exitCode = -1;
+    QString err;
+};
+
+class PrintCliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureApplication();
+        UseGerman();
+        ASSERT_TRUE(FDir.isValid());
+        auto project = MakeProject();
+        AddMember(*project, TCase{.quantity = 3});
+        AddMember(*project, TCase{.adjustable = false, .attika = true, .zLineStandard = false, .directWind = true});
+        AddMember(*project, TCase{}, false);
+        FProject = FDir.filePath("project.kio").toStdString();
+        WriteProjectFile(*project, FProject);
+        FFirst = project->Component(0).GetKio().GetSelectedKIOResult();
+    }
+
+    TRun Run(const QStringList& args, const QByteArray& input = {}) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("KIO_SETTINGS_FILE", KIO_TEST_DATA_DIR "/settings/test_kio.conf");
+        env.insert("LC_ALL", "de_DE.UTF-8");
+        p.setProcessEnvironment(env);
+        p.start(KIO_CLI_PATH, QStringList{"print", QString::fromStdString(FProject)} + args);
+        p.write(input);
+        p.closeWriteChannel();
+        p.waitForFinished(120000);
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    QString Out(const char* name) { return FDir.filePath(name); }
+
+    QTemporaryDir FDir;
+    std::string FProject;
+    TKIOResult FFirst;
+};
+
+} // namespace
+
+TEST_F(PrintCliTest, WritesTheFourDocumentsInBothLanguages) {
+    const struct {
+        QStringList args;
+        int pages;
+        const char* expected;
+    } cases[] = {
+        {{"--full", "Pos. 1", "--lang", "de", "--locale", "de_DE"}, 4, "Gesamtergebnis der Bemessung: OK"},
+        {{"--full", "Pos. 1", "--lang", "en", "--locale", "en_GB"}, 4, "Overall result of the design: OK"},
+        {{"--short", "Pos. 2", "--lang", "de"}, 2, "3. Nachweise (Auszug)"},
+        {{"--short", "Pos. 2", "--lang", "en", "--locale", "en_GB"}, 2, "Version 1.3.3"},
+        {{"--parts-list"}, 1, "Benötigte Stückzahlen"},
+        {{"--parts-list", "--lang", "en"}, 1, "Required quantities"},
+        {{"--tender-text"}, 1, "Ausschreibungstexte"},
+        {{"--tender-text", "--lang", "en"}, 1, "tender texts"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString out = Out(("doc" + std::to_string(n++) + ".pdf").c_str());
+        const TRun run = Run(c.args + QStringList{"-o", out});
+        ASSERT_EQ(run.exitCode, 0) << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
+        const QStringList pages = PdfPages(out);
+        ASSERT_EQ(pages.size(), c.pages) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(pages.join(' ').contains(QString::fromUtf8(c.expected)))
+            << c.args.join(' ').toStdString();
+    }
+    // The numbers equal the calculation's: German from the locale given, English from its own.
+    EXPECT_TRUE(PdfPages(Out("doc0.pdf"))[0].contains("(maximale Auslastung " + De(FFirst.MaxWorkload, 2) + "%)"));
+    EXPECT_TRUE(PdfPages(Out("doc1.pdf"))[0].contains("(maximum utilisation " + En(FFirst.MaxWorkload, 2) + "%)"));
+    // The parts list leaves the member without result empty, the tender texts count pairs twice.
+    const QString parts = PdfPages(Out("doc4.pdf"))[0];
+    EXPECT_TRUE(parts.contains("1 Pos. 1 6 KIO-NJ ‒")) << parts.toStdString();
+    EXPECT_FALSE(parts.contains("Pos. 3"));
+    EXPECT_TRUE(PdfPages(Out("doc6.pdf"))[0].contains("1 6 VELSTRA® Brüstungsanker KIO-NJ"));
+}
+
+TEST_F(PrintCliTest, AdministratorModeAddsTheSettingsPage) {
+    const TRun run = Run({"--full", "Pos. 2", "--admin", "-o", Out("admin.pdf")}, "kio-test-admin\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList pages = PdfPages(Out("admin.pdf"));
+    ASSERT_EQ(pages.size(), 5);
+    EXPECT_TRUE(pages[0].contains("Version 1.3.3 admin-mode"));
+    EXPECT_TRUE(pages[4].contains("Ausführung: Ninja"));
+    // The custom X-washer of this member: dashes in 6.3 and 6.4.
+    EXPECT_TRUE(pages[3].contains("Schub τd / fycd · √3 = - 1,00 -")) << pages[3].toStdString();
+
+    const TRun wrong = Run({"--short", "Pos. 1", "--admin", "-o", Out("wrong.pdf")}, "falsch\n");
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_FALSE(QFile::exists(Out("wrong.pdf")));
+}
+
+TEST_F(PrintCliTest, RefusesBadRequests) {
+    const struct {
+        QStringList args;
+        int exitCode;
+    } cases[] = {
+        {{"--full", "Pos. 9", "-o", Out("x.pdf")}, 2},             // no such member
+        {{"--full", "Pos. 3", "-o", Out("x.pdf")}, 1},             // member without result
+        {{"--full", "Pos. 1"}, 2},                                 // no output
+        {{"--full", "Pos. 1", "--parts-list", "-o", Out("x.pdf")}, 2}, // two documents
+        {{"--parts-list", "--lang", "fr", "-o", Out("x.pdf")}, 2},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(Out("x.pdf")));
+}
