@@ -1,0 +1,40 @@
+#include "KioMessages.h"
+
+#include "ClassLanguage.h"
+#include "KioCallout.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+namespace kio::ui {
+
+namespace {
+
+TMessageHook& Hook() {
+    static TMessageHook hook;
+    return hook;
+}
+
+void Show(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
+    if (Hook()) {
+        Hook()(text);
+        return;
+    }
+    QMessageBox box(icon, QString::fromStdString(kio::Language().PrintL("SoftwareName")), DisplayText(text),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("ErrorMessageBox"));
+    box.button(QMessageBox::Ok)->setText(QString::fromStdString(kio::Language().PrintL("BtOK")));
+    box.exec();
+}
+
+} // namespace
+
+void ShowErrorMessage(QWidget* parent, const QString& text) { Show(parent, text, QMessageBox::Critical); }
+
+void ShowInformationMessage(QWidget* parent, const QString& text) {
+    Show(parent, text, QMessageBox::Information);
+}
+
+void SetMessageHookForTesting(TMessageHook hook) { Hook() = std::move(hook); }
+
+} // namespace kio::ui

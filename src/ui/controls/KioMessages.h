@@ -1,0 +1,23 @@
+#pragma once
+
+// Error and information messages with an OK button. Tests replace the box by a hook that receives
+// the exact text, so that no modal window blocks them.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace kio::ui {
+
+using TMessageHook = std::function<void(const QString& text)>;
+
+// Error message box with the dictionary texts as given (line breaks CR LF or LF CR are shown as such).
+void ShowErrorMessage(QWidget* parent, const QString& text);
+void ShowInformationMessage(QWidget* parent, const QString& text);
+
+// Replaces every following message box by `hook` (an empty hook restores the boxes).
+void SetMessageHookForTesting(TMessageHook hook);
+
+} // namespace kio::ui
