@@ -1,0 +1,181 @@
+// The print preview: loading, page count, the zoom field and page field rules, tool tips after a
+// change of language, and the PDF export with a prepared answer for the file dialog.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "ClassLanguage.h"
+#include "KioPrintJobs.h"
+#include "PrintTestProjects.h"
+#include "QuorixFrxPrintPreviewForm.h"
+
+using namespace printtest;
+
+class TestPreview : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TKioProject> FProject;
+    kio::print::TKioPrintOuts FOuts;
+    kio::report::TDocumentInfo FInfo;
+
+    static TQuorixFrxPrintPreviewTranslation Translation() {
+        auto t = [](const char* key) { return QString::fromStdString(kio::Language().PrintL(key)); };
+        return {t("QuorixFrxPrintPreviewForm"), t("TTipPrint"),         t("TTipExportPDF"), t("TTipZoomPage"),
+                t("TTipZoomPageWidth"),         t("TTipZoomPercent100"), t("TTipPageBack"),  t("TTipPageNext")};
+    }
+
+    static void Type(QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+private slots:
+    void initTestCase() {
+        UseGerman();
+        FProject = MakeProject();
+        AddMember(*FProject, TCase{});
+    }
+
+    void emptyReportDisablesTheToolBar() {
+        TQuorixFrxPrintPreviewForm form;
+        form.Show(nullptr);
+        QVERIFY(!form.IsSetReport());
+        QVERIFY(!form.BtPrint->isEnabled());
+        QVERIFY(!form.EditZoomPercent->isEnabled());
+        QCOMPARE(form.LblPageMax->text(), QStringLiteral(" / 0"));
+    }
+
+    void pageCountFourAndFiveInAdministratorMode() {
+        TQuorixFrxPrintPreviewForm form;
+        form.Show(&FOuts.FullPrint(*FProject, 0, false, FInfo));
+        QVERIFY(form.IsSetReport());
+        QCOMPARE(form.LblPageMax->text(), QStringLiteral("/ 4"));
+        QCOMPARE(form.PageCount(), 4);
+        QCOMPARE(form.EditPageNumber->text(), QStringLiteral("1"));
+        QVERIFY(form.BtExportPDF->isEnabled());
+        form.Show(&FOuts.FullPrint(*FProject, 0, true, FInfo));
+        QCOMPARE(form.LblPageMax->text(), QStringLiteral("/ 5"));
+    }
+
+    void zoomField_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("number") << "150" << "150 %";
+        QTest::newRow("with blank and percent") << "150 %" << "150 %";
+        QTest::newRow("letters keep the zoom") << "abc" << "100 %";
+        QTest::newRow("below the range") << "2" << "10 %";
+    }
+    void zoomField() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        TQuorixFrxPrintPreviewForm form;
+        form.Show(&FOuts.FullPrint(*FProject, 0, false, FInfo));
+        form.OnClickZoomPercent100();
+        QCOMPARE(form.EditZoomPercent->text(), QStringLiteral("100 %"));
+        Type(form.EditZoomPercent, typed);
+        QTest::keyClick(form.EditZoomPercent, Qt::Key_Return);
+        QCOMPARE(form.EditZoomPercent->text(), shown);
+        QCOMPARE(qRound(form.ZoomFactor() * 100), shown.chopped(2).toInt());
+    }
+
+    void zoomButtonsShowThePercentage() {
+        TQuorixFrxPrintPreviewForm form;
+        form.Show(&FOuts.FullPrint(*FProject, 0, false, FInfo));
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.BtZoomPageWidth->click();
+        const QString width = form.EditZoomPercent->text();
+        QCOMPARE(width, QString::number(qRound(form.ZoomFactor() * 100)) + " %");
+        form.BtZoomPage->click();
+        QVERIFY(form.ZoomFactor() < 1.0);
+        QCOMPARE(form.EditZoomPercent->text(), QString::number(qRound(form.ZoomFactor() * 100)) + " %");
+        form.BtZoomPercent100->click();
+        QCOMPARE(form.EditZoomPercent->text(), QStringLiteral("100 %"));
+    }
+
+    void pageField_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("page");
+        QTest::newRow("within") << "3" << "3" << 3;
+        QTest::newRow("above the count") << "9" << "4" << 4;
+        QTest::newRow("zero") << "0" << "1" << 1;
+        QTest::newRow("letters are refused") << "x" << "1" << 1;
+    }
+    void pageField() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, page);
+        TQuorixFrxPrintPreviewForm form;
+        form.Show(&FOuts.FullPrint(*FProject, 0, false, FInfo));
+        Type(form.EditPageNumber, typed);
+        QCOMPARE(form.EditPageNumber->text(), shown);
+        QCOMPARE(form.CurrentPage(), page);
+    }
+
+    void pageButtons() {
+        TQuorixFrxPrintPreviewForm form;
+        form.Show(&FOuts.ShortPrint(*FProject, 0, false, FInfo));
+        form.BtPageNext->click();
+        QCOMPARE(form.EditPageNumber->text(), QStringLiteral("2"));
+        form.BtPageNext->click(); // the last page stays
+        QCOMPARE(form.CurrentPage(), 2);
+        form.BtPageBack->click();
+        QCOMPARE(form.EditPageNumber->text(), QStringLiteral("1"));
+    }
+
+    void translationAfterALanguageChange() {
+        TQuorixFrxPrintPreviewForm form;
+        form.SetTranslation(Translation());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Druckvorschau"));
+        QCOMPARE(form.BtPageNext->toolTip(), QStringLiteral("Nächste Seite"));
+        UseEnglish();
+        form.SetTranslation(Translation());
+        UseGerman();
+        QVERIFY(form.windowTitle() != QStringLiteral("Druckvorschau"));
+        QVERIFY(form.BtPageNext->toolTip() != QStringLiteral("Nächste Seite"));
+        QCOMPARE(form.BtExportPDF->toolTip(), QStringLiteral("Save document as PDF"));
+    }
+
+    void exportWritesThePdfUnderTheTitle() {
+        QTemporaryDir dir;
+        TQuorixFrxPrintPreviewForm form;
+        TKioPdfExport pdf;
+        form.SetPDFExport(&pdf);
+        kio::print::TKioPrintOuts outs;
+        auto& report = outs.PartsList(*FProject, false, pdf.Info, QDate(2024, 5, 6));
+        pdf.FileName = pdf.Info.title;
+        form.Show(&report);
+        QString suggested, opened;
+        form.AskSaveFileName = [&](const QString& s) {
+            suggested = s;
+            return dir.filePath("out"); // ".pdf" is added
+        };
+        form.OpenFile = [&](const QString& path) { opened = path; };
+        form.BtExportPDF->click();
+        QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("[2024-05-06] KIO-Projekt Bürohaus _Nord_ & Co - Stückliste.pdf"));
+        QCOMPARE(opened, dir.filePath("out.pdf"));
+        QCOMPARE(PdfPages(opened).size(), 1);
+
+        bool asked = false;
+        form.AskPrinter = [&](QPrinter&) {
+            asked = true;
+            return false; // cancelled
+        };
+        form.BtPrint->click();
+        QVERIFY(asked);
+    }
+};
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestPreview test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_preview.moc"
