@@ -1,14 +1,144 @@
+// kio-cli calc: a design-case file or a project file calculated, as JSON or as a readable summary.
+
 #include <iostream>
 
-#include "CaseFile.h"
-#include "ClassKio.h"
+#include "ClassKioProject.h"
 #include "CliCommon.h"
+#include "CliOptions.h"
+#include "CliSummary.h"
+#include "DesignCaseFile.h"
+#include "JSONKio.h"
 #include "ResultJson.h"
 
 namespace {
 
-bool EndsWith(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+struct TCalcOptions {
+    bool json = false;
+    bool tables = false;
+    QLocale locale;
+};
+
+void Calculate(TKio& kio, const std::string& path) {
+    try {
+        kio.CalculateDB();
+    } catch (const EKioTableError& e) {
+        throw EUsageError(path + ": calculation aborted: " + e.what());
+    }
+}
+
+// The pick to report: the restored one when the file named one, else the result overview's
+// pre-selection.
+bool SelectedPosition(const TKIOModelResultDB& db, const TKio& kio, bool restored, TKIOResultPosition& position) {
+    if (!restored)
+        return PreselectKIOResultPosition(db, position);
+    const TKIOResult& pick = kio.GetSelectedKIOResult();
+    return !IsKIOResultEmpty(pick) && FindSavedKIOResultPosition(db, pick.Model, pick.Length, position);
+}
+
+// Results, pick and tables of one case into the JSON object that is open.
+void WriteCaseJson(TJsonWriter& w, const TKio& kio, const TKIOModelResultDB& db, bool restored, bool tables) {
+    w.Key("results");
+    WriteResults(w, db);
+    w.Key("selected");
+    TKIOResultPosition pos;
+    if (SelectedPosition(db, kio, restored, pos))
+        WriteEntry(w, pos, ResultAt(db, pos));
+    else
+        w.Null();
+    if (tables) {
+        w.Key("tables");
+        WriteTables(w, kio);
+    }
+}
+
+void WriteCaseSummary(const TKio& kio, const TKIOModelResultDB& db, bool restored, const TSummaryMember* member,
+                      const QLocale& locale) {
+    TKIOResultPosition pos;
+    const TKIOResult selected = SelectedPosition(db, kio, restored, pos) ? ResultAt(db, pos) : EmptyKIOResult();
+    WriteSummary(std::cout, db, selected, member, locale);
+}
+
+int CalcDesignCase(const std::string& path, const TCalcOptions& o) {
+    TKio kio;
+    try {
+        ReadDesignCase(ReadTextFile(path), kio);
+    } catch (const ECaseFileError& e) {
+        throw EUsageError(path + ": " + e.what());
+    }
+    Calculate(kio, path);
+    TKIOModelResultDB db;
+    kio.GetKIOModelResultDB(db);
+
+    if (o.json) {
+        TJsonWriter w;
+        w.BeginObject();
+        WriteCaseJson(w, kio, db, false, o.tables);
+        w.EndObject();
+        std::cout << w.Text() << "\n";
+    } else {
+        WriteCaseSummary(kio, db, false, nullptr, o.locale);
+    }
+    return IsKioModelResultDBEmpty(db) ? 1 : 0;
+}
+
+int CalcProject(const std::string& path, const TCliArgs& a, bool admin, const TCalcOptions& o) {
+    const std::unique_ptr<TKioProject> project = OpenProjectFile(path, admin);
+    std::vector<int> members;
+    if (a.Has("--member")) {
+        const int index = project->IndexOf(a.Get("--member"));
+        if (index < 0)
+            throw EUsageError(path + ": no member with the position \"" + a.Get("--member") + "\"");
+        members.push_back(index);
+    } else {
+        for (int i = 0; i < project->Count(); ++i)
+            members.push_back(i);
+    }
+
+    TJsonWriter w;
+    if (o.json) {
+        w.BeginObject();
+        w.Key("project");
+        w.BeginObject();
+        w.Key("FProject"), w.Value(project->GetProject());
+        w.Key("FCompany"), w.Value(project->GetCompany());
+        w.Key("FCompanyAddress"), w.Value(project->GetCompanyAddress());
+        w.Key("FCompanyReviser"), w.Value(project->GetCompanyReviser());
+        w.Key("FDate"), w.Value(project->GetDate());
+        w.EndObject();
+        w.Key("members");
+        w.BeginArray();
+    }
+    bool anyResult = false;
+    for (std::size_t n = 0; n < members.size(); ++n) {
+        TKioComponent& member = project->Component(members[n]);
+        TKio& kio = member.GetKio();
+        // The reader has recalculated exactly the members whose file names a pick.
+        const bool restored = kio.IsCalculateDB();
+        if (!restored)
+            Calculate(kio, path + ": " + member.GetPosition());
+        TKIOModelResultDB db;
+        kio.GetKIOModelResultDB(db);
+        anyResult = anyResult || !IsKioModelResultDBEmpty(db);
+        if (o.json) {
+            w.BeginObject();
+            w.Key("FPosition"), w.Value(member.GetPosition());
+            w.Key("FComponent"), w.Value(member.GetComponent());
+            w.Key("FQuantity"), w.Value(member.GetQuantity());
+            WriteCaseJson(w, kio, db, restored, o.tables);
+            w.EndObject();
+        } else {
+            if (n > 0)
+                std::cout << "\n";
+            const TSummaryMember header{member.GetPosition(), member.GetComponent(), member.GetQuantity()};
+            WriteCaseSummary(kio, db, restored, &header, o.locale);
+        }
+    }
+    if (o.json) {
+        w.EndArray();
+        w.EndObject();
+        std::cout << w.Text() << "\n";
+    }
+    return anyResult ? 0 : 1;
 }
 
 } // namespace
@@ -18,42 +148,18 @@ int CmdCalc(const std::vector<std::string>& args) {
     if (a.positional.size() != 1)
         throw EUsageError("calc: exactly one input file expected");
     const std::string path = a.positional.front();
-    const bool json = a.Has("--json");
-    const bool tables = a.Has("--tables");
+    SelectDictionary(a.Get("--lang"));
+    TCalcOptions o;
+    o.json = a.Has("--json");
+    o.tables = a.Has("--tables");
+    o.locale = SelectNumberLocale(a.Get("--locale"));
+    const bool admin = a.Has("--admin");
+    if (admin)
+        RequireAdministrator();
 
     if (EndsWith(path, ".kio"))
-        throw EUsageError(path + ": project files are not supported by this build");
-
-    TKio kio;
-    try {
-        ReadDesignCase(ReadTextFile(path), kio);
-    } catch (const ECaseFileError& e) {
-        throw EUsageError(path + ": " + e.what());
-    }
-    try {
-        kio.CalculateDB();
-    } catch (const EKioTableError& e) {
-        throw EUsageError(path + ": calculation aborted: " + e.what());
-    }
-    TKIOModelResultDB db;
-    kio.GetKIOModelResultDB(db);
-
-    TJsonWriter w;
-    w.BeginObject();
-    w.Key("results");
-    WriteResults(w, db);
-    w.Key("selected");
-    TKIOResultPosition pos;
-    if (PreselectKIOResultPosition(db, pos))
-        WriteEntry(w, pos, ResultAt(db, pos));
-    else
-        w.Null();
-    if (tables) {
-        w.Key("tables");
-        WriteTables(w, kio);
-    }
-    w.EndObject();
-    if (json)
-        std::cout << w.Text() << "\n";
-    return IsKioModelResultDBEmpty(db) ? 1 : 0;
+        return CalcProject(path, a, admin, o);
+    if (a.Has("--member"))
+        throw EUsageError("calc: --member applies to project files (.kio) only");
+    return CalcDesignCase(path, o);
 }

@@ -1,6 +1,9 @@
 #include "CliCommon.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -38,9 +41,20 @@ TCliArgs ParseArgs(const std::vector<std::string>& args, const std::vector<std::
 }
 
 std::string ReadTextFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status))
+        throw EUsageError(path + ": cannot be read: " + std::strerror(ENOENT));
+    if (!fs::is_regular_file(status))
+        throw EUsageError(path + ": cannot be read: not a file");
+    // Inputs are a few kB per member; anything this large is no input of ours.
+    const auto size = fs::file_size(path, ec);
+    if (!ec && size > MaxInputFileBytes)
+        throw EUsageError(path + ": cannot be read: larger than " + std::to_string(MaxInputFileBytes >> 20) + " MiB");
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw EUsageError(path + ": cannot be read");
+        throw EUsageError(path + ": cannot be read: " + std::strerror(errno));
     std::ostringstream s;
     s << in.rdbuf();
     if (in.bad())

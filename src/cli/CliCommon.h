@@ -2,6 +2,7 @@
 
 // Shared pieces of the command-line tool.
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,7 +25,14 @@ struct TCliArgs {
 TCliArgs ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& withValue,
                    const std::vector<std::string>& flags);
 
+// Largest input file that is read.
+inline constexpr std::size_t MaxInputFileBytes = 64u << 20;
+
+// The bytes of an input file. Throws EUsageError naming the file and the reason.
 std::string ReadTextFile(const std::string& path);
 
 int CmdCalc(const std::vector<std::string>& args);
 int CmdQp(const std::vector<std::string>& args);
+int CmdDecode(const std::vector<std::string>& args);
+int CmdEncode(const std::vector<std::string>& args);
+int CmdPrint(const std::vector<std::string>& args);

@@ -29,6 +29,15 @@ void PrintUsage(std::ostream& out) {
            "Exit codes: 0 success, 1 no result found, 2 bad usage or unreadable input.\n";
 }
 
+// Messages name files and quote input: keep them to one printable line of valid UTF-8.
+std::string OneLine(const std::string& message) {
+    std::string text = kio::Utf16ToUtf8(kio::Utf8ToUtf16(message));
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -50,14 +59,23 @@ int main(int argc, char** argv) {
         }
         if (command == "calc")
             return CmdCalc(rest);
+        if (command == "decode")
+            return CmdDecode(rest);
+        if (command == "encode")
+            return CmdEncode(rest);
         if (command == "qp")
             return CmdQp(rest);
+        if (command == "print")
+            return CmdPrint(rest);
         throw EUsageError("unknown command " + command + " (see kio-cli --help)");
     } catch (const EUsageError& e) {
-        std::cerr << "kio-cli: " << e.what() << "\n";
+        std::cerr << "kio-cli: " << OneLine(e.what()) << "\n";
         return 2;
     } catch (const EKioTableError& e) {
-        std::cerr << "kio-cli: " << e.what() << "\n";
+        std::cerr << "kio-cli: " << OneLine(e.what()) << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "kio-cli: " << OneLine(e.what()) << "\n";
         return 2;
     }
 }

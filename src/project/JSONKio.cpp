@@ -202,19 +202,25 @@ void ApplyJSONKio(const TJSONKio& record, TKio& kio, const TJSONKioFieldMask& fi
     }
 }
 
-TKIOResult FindSavedKIOResult(const TKIOModelResultDB& db, int model, double length) {
-    auto matches = [&](const TKIOResult& r) {
-        return !IsKIOResultEmpty(r) && r.Model == model && SameLength(r.Length, length);
-    };
-    for (const TKIOModelResult& m : db) {
-        for (const TKIOResult* r : {&m.Input, &m.Lmin, &m.Lmed, &m.Lmax})
-            if (matches(*r))
-                return *r;
-        for (const TKIOResult& r : m.Lall)
-            if (matches(r))
-                return r;
+bool FindSavedKIOResultPosition(const TKIOModelResultDB& db, int model, double length, TKIOResultPosition& position) {
+    for (int m = 1; m <= 9; ++m) {
+        // Input, Lmin, Lmed, Lmax, then the twelve automatic lengths.
+        for (int k = 0; k < 16; ++k) {
+            const TKIOResultPosition p = k < 4 ? TKIOResultPosition{m, static_cast<TKIOResultSlot>(k), 0}
+                                               : TKIOResultPosition{m, TKIOResultSlot::Lall, k - 3};
+            const TKIOResult& r = ResultAt(db, p);
+            if (!IsKIOResultEmpty(r) && r.Model == model && SameLength(r.Length, length)) {
+                position = p;
+                return true;
+            }
+        }
     }
-    return EmptyKIOResult();
+    return false;
+}
+
+TKIOResult FindSavedKIOResult(const TKIOModelResultDB& db, int model, double length) {
+    TKIOResultPosition position;
+    return FindSavedKIOResultPosition(db, model, length, position) ? ResultAt(db, position) : EmptyKIOResult();
 }
 
 void TJSONKio::SetJSONData(const TKio& kio) {

@@ -1,0 +1,98 @@
+#include "CliOptions.h"
+
+#include <iostream>
+
+#include <termios.h>
+#include <unistd.h>
+
+#include "ClassDictionaryEnglish.h"
+#include "ClassDictionaryGerman.h"
+#include "ClassKioProject.h"
+#include "ClassLanguage.h"
+#include "CliCommon.h"
+#include "InstallationSettings.h"
+#include "ProjectFile.h"
+
+namespace {
+
+std::string ReadPasswordLine() {
+    std::string line;
+    if (isatty(STDIN_FILENO)) {
+        std::cerr << kio::Language().PrintL("LblPassword") << " " << std::flush;
+        termios old{};
+        const bool silenced = tcgetattr(STDIN_FILENO, &old) == 0;
+        if (silenced) {
+            termios silent = old;
+            silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+        }
+        std::getline(std::cin, line);
+        if (silenced)
+            tcsetattr(STDIN_FILENO, TCSANOW, &old);
+        std::cerr << "\n";
+    } else {
+        std::getline(std::cin, line);
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+std::unique_ptr<TKioProject> Checked(std::unique_ptr<TKioProject> project, const std::string& path, bool admin) {
+    if (!admin && ProjectNeedsUnlockedSettings(*project))
+        throw EUsageError(path + ": " + kio::Language().PrintL("ErrorLoadAdminProjectData"));
+    return project;
+}
+
+} // namespace
+
+bool EndsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+void SelectDictionary(const std::string& lang) {
+    if (lang.empty() || lang == "de")
+        kio::Language().SetDictionary(std::make_shared<TDictionaryGerman>());
+    else if (lang == "en")
+        kio::Language().SetDictionary(std::make_shared<TDictionaryEnglish>());
+    else
+        throw EUsageError("--lang must be de or en, not " + lang);
+}
+
+QLocale SelectNumberLocale(const std::string& name) {
+    if (name.empty())
+        return QLocale::system();
+    const QLocale locale(QString::fromStdString(name));
+    if (locale.language() == QLocale::C && name != "C" && name != "POSIX")
+        throw EUsageError("unknown locale " + name);
+    return locale;
+}
+
+void RequireAdministrator() {
+    if (!TInstallationSettings::Instance().CheckAdminPassword(QString::fromStdString(ReadPasswordLine())))
+        throw EUsageError("administrator password not accepted");
+}
+
+std::unique_ptr<TKioProject> OpenProjectFile(const std::string& path, bool admin) {
+    try {
+        return Checked(ReadProjectFile(path), path, admin);
+    } catch (const EProjectFileError& e) {
+        throw EUsageError(e.what());
+    }
+}
+
+std::unique_ptr<TKioProject> OpenProjectJson(const std::string& path, bool admin) {
+    try {
+        return Checked(ProjectFromJsonText(DecodeJsonTextFile(ReadTextFile(path))), path, admin);
+    } catch (const EProjectFileError& e) {
+        throw EUsageError(path + ": " + e.what());
+    }
+}
+
+void WriteOutputFile(const std::string& path, const std::string& bytes) {
+    try {
+        WriteFileAtomically(path, bytes);
+    } catch (const EProjectSaveError& e) {
+        throw EUsageError(e.what());
+    }
+}

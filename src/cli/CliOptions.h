@@ -1,0 +1,30 @@
+#pragma once
+
+// Options shared by the commands: dictionary, number locale, administrator mode, project input and
+// output files.
+
+#include <memory>
+#include <string>
+
+#include <QLocale>
+
+class TKioProject;
+
+bool EndsWith(const std::string& text, const std::string& suffix);
+
+// "de" (also when empty) or "en": the dictionary of the translation service. Throws EUsageError otherwise.
+void SelectDictionary(const std::string& lang);
+// The locale named (de_DE, en_GB, ...), or the environment's (LC_ALL, LC_NUMERIC, LANG) when empty.
+// Throws EUsageError for a name Qt does not know.
+QLocale SelectNumberLocale(const std::string& name);
+// Administrator mode: reads the password (from the terminal without echo, or one line of standard
+// input) and checks it against the installation settings. Throws EUsageError when it is not accepted.
+void RequireAdministrator();
+// Reads a project file as the desktop program opens it, including the restored picks; without `admin`
+// a project that needs the unlocked settings is refused with the dictionary's text. Throws EUsageError
+// naming the file and the reason.
+std::unique_ptr<TKioProject> OpenProjectFile(const std::string& path, bool admin);
+// The same for an unscrambled JSON text file.
+std::unique_ptr<TKioProject> OpenProjectJson(const std::string& path, bool admin);
+// Writes the bytes to the file named by -o, replacing it only once complete. Throws EUsageError.
+void WriteOutputFile(const std::string& path, const std::string& bytes);

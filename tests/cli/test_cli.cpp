@@ -1,0 +1,274 @@
+// kio-cli from outside: exit codes, one-line errors, JSON and text output, file conversion.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+const std::string Data = KIO_TEST_DATA_DIR;
+const std::string TestPassword = "kio-test-admin"; // of tests/data/settings/test_kio.conf
+
+struct TRun {
+    int exit = -1;
+    std::string out, err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Quote(const std::string& arg) {
+    std::string q = "'";
+    for (const char c : arg)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("kio_cli_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs kio-cli in the test folder with the test settings, a neutral locale and `input` on stdin.
+    TRun Run(const std::vector<std::string>& args, const std::string& input = "", const std::string& env = "") {
+        std::ofstream(dir / "stdin.txt", std::ios::binary) << input;
+        std::string cmd = "cd " + Quote(dir.string()) + " && env LC_ALL=C.UTF-8 LANG=C.UTF-8 KIO_SETTINGS_FILE=" +
+                          Quote(Data + "/settings/test_kio.conf") + " " + env + " " + Quote(KIO_CLI);
+        for (const auto& a : args)
+            cmd += " " + Quote(a);
+        cmd += " < stdin.txt > stdout.txt 2> stderr.txt";
+        const int status = std::system(cmd.c_str());
+        TRun r;
+        r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = ReadFile(dir / "stdout.txt");
+        r.err = ReadFile(dir / "stderr.txt");
+        return r;
+    }
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+
+    fs::path dir;
+};
+
+// An error: exit code 2 and one line on stderr that names the file.
+void ExpectError(const TRun& r, const std::string& file, const std::string& reason) {
+    EXPECT_EQ(r.exit, 2) << r.err;
+    EXPECT_EQ(r.err.rfind("kio-cli: " + file, 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+std::string LoadedSmallJson() {
+    // The loaded case holds the building area "none" upper-cased by its setter.
+    std::string text = ReadFile(Data + "/project_small.json");
+    text.replace(text.find("\"FBuildingArea\":\"z\""), 19, "\"FBuildingArea\":\"Z\"");
+    return text;
+}
+
+} // namespace
+
+TEST_F(Cli, ProjectJsonReportsTheRestoredPick) {
+    const TRun r = Run({"calc", Data + "/project_two_members.kio", "--json"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const json j = json::parse(r.out);
+    EXPECT_EQ(j["project"]["FProject"], "Parkhaus Ost");
+    EXPECT_EQ(j["project"]["FCompany"], "Ingenieurbüro Beispiel");
+    EXPECT_EQ(j["project"]["FDate"], 43164);
+    ASSERT_EQ(j["members"].size(), 2u);
+    const json& m1 = j["members"][0];
+    EXPECT_EQ(m1["FPosition"], "Pos 1");
+    EXPECT_EQ(m1["FQuantity"], 4);
+    EXPECT_EQ(m1["results"].size(), 96u);
+    // The saved pick (model 4 at 600 mm), not the pre-selection (model 3 at 500 mm).
+    EXPECT_EQ(m1["selected"]["model"], 4);
+    EXPECT_EQ(m1["selected"]["slot"], "Lall");
+    EXPECT_EQ(m1["selected"]["index"], 5);
+    EXPECT_EQ(m1["selected"]["result"]["Length"], 600);
+    EXPECT_FALSE(m1.contains("tables"));
+    // No pick saved: the pre-selection.
+    const json& m2 = j["members"][1];
+    EXPECT_EQ(m2["selected"]["model"], 4);
+    EXPECT_EQ(m2["selected"]["slot"], "Input");
+    EXPECT_EQ(m2["selected"]["result"]["Length"], 650);
+}
+
+TEST_F(Cli, ProjectMemberByPositionWithTables) {
+    const TRun r = Run({"calc", Data + "/project_two_members.kio", "--member", "Pos 2", "--json", "--tables"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const json j = json::parse(r.out);
+    ASSERT_EQ(j["members"].size(), 1u);
+    EXPECT_EQ(j["members"][0]["FPosition"], "Pos 2");
+    EXPECT_TRUE(j["members"][0]["tables"].contains("FValueDB"));
+    ExpectError(Run({"calc", Data + "/project_two_members.kio", "--member", "pos 2"}),
+                Data + "/project_two_members.kio", "no member with the position \"pos 2\"");
+}
+
+TEST_F(Cli, TextSummaryInGerman) {
+    const TRun r = Run({"calc", Data + "/project_two_members.kio", "--locale", "de_DE"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    for (const char* line : {"Position: Pos 1\n", "Bauteil: Brüstung Süd\n", "Anzahl: 4\n",
+                             "Gewählter Brüstungsanker: KIO-NJ – 4 – 600 – 30\n",
+                             "Gesamtergebnis der Bemessung: OK (maximale Auslastung 61,79 %)\n",
+                             "maßgebender Nachweis: ", "Ausnutzung [%] / Länge [mm]\n", "* nicht OK\n",
+                             "Gewählter Brüstungsanker: KIO-NJ – 4 – 650 – 30\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    // One row per model with a failed entry marked and the passing ones aligned.
+    EXPECT_NE(r.out.find("KIO - 4  147,26*   88,83    71,86"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('.'), std::string::npos) << "German decimal comma only";
+}
+
+TEST_F(Cli, TextSummaryInEnglishAndTheEnvironmentLocale) {
+    const TRun en = Run({"calc", Data + "/case_complete.json", "--lang", "en", "--locale", "en_GB"});
+    ASSERT_EQ(en.exit, 0) << en.err;
+    EXPECT_NE(en.out.find("Overall result of the design: OK (maximum utilisation 96.83 %)"), std::string::npos)
+        << en.out;
+    EXPECT_NE(en.out.find("Decisive proof: Location A, Web"), std::string::npos) << en.out;
+    // No --locale: the environment's (LC_ALL wins over LANG).
+    const TRun env = Run({"calc", Data + "/case_complete.json"}, "", "LC_ALL=de_DE.UTF-8");
+    EXPECT_NE(env.out.find("(maximale Auslastung 96,83 %)"), std::string::npos) << env.out;
+    ExpectError(Run({"calc", Data + "/case_complete.json", "--locale", "xx_NOPE"}), "unknown locale", "xx_NOPE");
+    ExpectError(Run({"calc", Data + "/case_complete.json", "--lang", "fr"}), "--lang", "de or en");
+}
+
+TEST_F(Cli, DesignCaseFiles) {
+    const TRun r = Run({"calc", Data + "/case_complete.json", "--json"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const json j = json::parse(r.out);
+    EXPECT_EQ(j["selected"]["model"], 3);
+    EXPECT_EQ(j["selected"]["result"]["Length"], 500);
+
+    const TRun incomplete = Run({"calc", Data + "/case_incomplete.json", "--json"});
+    EXPECT_EQ(incomplete.exit, 1) << incomplete.err;
+    EXPECT_EQ(json::parse(incomplete.out)["selected"], nullptr);
+
+    ExpectError(Run({"calc", Data + "/case_unknown_member.json"}), Data + "/case_unknown_member.json",
+                "FFoo: unknown field");
+    ExpectError(Run({"calc", Data + "/case_complete.json", "--member", "Pos 1"}), "calc", "project files");
+    // The lock rule is one of project files only.
+    EXPECT_EQ(Run({"calc", Data + "/case_special_anchor.json"}).exit, 0);
+}
+
+TEST_F(Cli, ProjectsThatNeedTheUnlockedSettings) {
+    for (const char* file : {"project_admin_length.kio", "project_special_anchor.kio"}) {
+        const std::string path = Data + "/" + file;
+        ExpectError(Run({"calc", path}), path,
+                    "Die gewählte Datei kann nur mit einer Adminberechtigung von Velstra geöffnet werden!");
+        ExpectError(Run({"calc", path, "--admin"}, "wrong password\n"), "administrator password", "not accepted");
+        const TRun admin = Run({"calc", path, "--admin", "--json"}, TestPassword + "\n");
+        EXPECT_EQ(admin.exit, 0) << admin.err;
+    }
+    const TRun special = Run({"calc", Data + "/project_special_anchor.kio", "--admin", "--json"}, TestPassword);
+    const json j = json::parse(special.out);
+    EXPECT_EQ(j["members"][0]["selected"]["model"], 9);
+    EXPECT_EQ(j["members"][0]["selected"]["result"]["ModelAlias"], "SK");
+}
+
+TEST_F(Cli, DecodeWritesTheTextTheReaderSees) {
+    const TRun r = Run({"decode", Data + "/project_small.kio"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.out, ReadFile(Data + "/project_small.json"));
+    for (const char* file : {"project_utf8.kio", "project_utf16.kio", "project_lines.kio"})
+        EXPECT_EQ(Run({"decode", Data + "/" + file}).exit, 0) << file;
+    EXPECT_NE(Run({"decode", Data + "/project_lines.kio"}).out.find(",\r\n\"FProject\""), std::string::npos);
+
+    std::ofstream(Path("existing.json")) << "keep";
+    EXPECT_EQ(Run({"decode", Data + "/project_small.kio", "-o", "out.json"}).exit, 0);
+    EXPECT_EQ(ReadFile(Path("out.json")), ReadFile(Data + "/project_small.json"));
+    EXPECT_EQ(Run({"decode", Data + "/project_small.kio", "-o", "existing.json"}).exit, 0);
+    EXPECT_EQ(ReadFile(Path("existing.json")), ReadFile(Data + "/project_small.json"));
+}
+
+TEST_F(Cli, EncodeWritesTheCanonicalFile) {
+    std::ofstream(Path("small.json"), std::ios::binary) << ReadFile(Data + "/project_small.json");
+    ASSERT_EQ(Run({"encode", "small.json", "-o", "small.kio"}).exit, 0);
+    EXPECT_EQ(Run({"decode", "small.kio"}).out, LoadedSmallJson());
+
+    // Hand-written: indented over many lines, a duplicate position, a quantity of 0, a missing FLws.
+    const TRun made = Run({"encode", Data + "/project_handmade.json", "-o", "made.kio"});
+    ASSERT_EQ(made.exit, 0) << made.err;
+    const json j = json::parse(Run({"calc", "made.kio", "--json"}).out);
+    EXPECT_EQ(j["project"]["FProject"], "Handgeschrieben \"Test\"");
+    ASSERT_EQ(j["members"].size(), 2u);
+    EXPECT_EQ(j["members"][0]["FComponent"], "Brüstung Süd");
+    EXPECT_EQ(j["members"][1]["FQuantity"], 1);
+    EXPECT_EQ(j["members"][0]["selected"]["result"]["Length"], 600);
+    // The restored pick is written back.
+    const json file = json::parse(Run({"decode", "made.kio"}).out);
+    const json& kio = file["fields"]["FKioComponentList"][0]["fields"]["FKio"]["fields"];
+    EXPECT_EQ(kio["FSelectedKIOResultModel"], 4);
+    EXPECT_EQ(kio["FSelectedKIOResultLength"], 600);
+
+    // Text outside Windows-1252 goes to UTF-8 with a byte-order mark.
+    ASSERT_EQ(Run({"decode", Data + "/project_utf8.kio", "-o", "utf8.json"}).exit, 0);
+    ASSERT_EQ(Run({"encode", "utf8.json", "-o", "utf8.kio"}).exit, 0);
+    EXPECT_EQ(ReadFile(Path("utf8.kio")).rfind("\xEF\xBB\xBF", 0), 0u);
+}
+
+TEST_F(Cli, EncodeRefusals) {
+    std::ofstream(Path("small.json"), std::ios::binary) << ReadFile(Data + "/project_small.json");
+    ExpectError(Run({"encode", "small.json"}), "encode", "-o PROJECT.kio is required");
+    EXPECT_FALSE(fs::exists(Path("small.kio")));
+
+    ASSERT_EQ(Run({"decode", Data + "/project_admin_length.kio", "-o", "admin.json"}).exit, 0);
+    std::ofstream(Path("admin.kio")) << "previous";
+    ExpectError(Run({"encode", "admin.json", "-o", "admin.kio"}), "admin.json", "Adminberechtigung");
+    EXPECT_EQ(ReadFile(Path("admin.kio")), "previous");
+    EXPECT_EQ(Run({"encode", "admin.json", "-o", "admin.kio", "--admin"}, TestPassword).exit, 0);
+    EXPECT_NE(ReadFile(Path("admin.kio")), "previous");
+
+    std::ofstream(Path("broken.json")) << "{\"type\":\"JSONKioProject.TJSONKioProject\",\"fields\":{\"FFoo\":1}}";
+    ExpectError(Run({"encode", "broken.json", "-o", "broken.kio"}), "broken.json", "$.fields.FFoo: unknown field");
+    EXPECT_FALSE(fs::exists(Path("broken.kio")));
+}
+
+class DamagedFile : public Cli, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(DamagedFile, IsRefusedByEveryCommand) {
+    const std::string path = Data + "/" + GetParam().first;
+    ExpectError(Run({"calc", path}), path + ": ", GetParam().second);
+    ExpectError(Run({"calc", path, "--json"}), path + ": ", GetParam().second);
+    ExpectError(Run({"decode", path, "-o", "out.json"}), path + ": ", GetParam().second);
+    EXPECT_FALSE(fs::exists(Path("out.json")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFile,
+    ::testing::Values(std::make_pair("damaged_empty.kio", "empty"), std::make_pair("damaged_binary.kio", "not JSON"),
+                      std::make_pair("damaged_truncated.kio", "not JSON"),
+                      std::make_pair("damaged_unknown_field.kio", "fields.FKio.fields.FFoo: unknown field"),
+                      std::make_pair("damaged_wrong_root.kio", "JSONKioProject.TJSONKioProject expected"),
+                      std::make_pair("damaged_no_design_case.kio", "has no design case"),
+                      std::make_pair("damaged_wrong_kind.kio", "Fh_br: a number expected"),
+                      std::make_pair("damaged_huge_number.kio", "number overflow"),
+                      std::make_pair("damaged_deep.kio", "nested deeper"),
+                      std::make_pair("damaged_bad_utf8.kio", "invalid UTF-8"),
+                      std::make_pair("no_such_file.kio", "No such file")));
+
+TEST_F(Cli, UsageAndVersion) {
+    EXPECT_EQ(Run({"--version"}).out, "kio-cli 1.3.3 (05.03.2018)\n");
+    EXPECT_EQ(Run({"--help"}).exit, 0);
+    ExpectError(Run({"frobnicate"}), "unknown command", "frobnicate");
+    ExpectError(Run({"calc"}), "calc", "exactly one input file");
+    ExpectError(Run({"decode", Data + "/project_small.kio", "--bogus"}), "unknown option", "--bogus");
+    EXPECT_EQ(Run({}).exit, 2);
+}
