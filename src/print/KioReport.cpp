@@ -473,6 +473,19 @@ void TReport::Print(QPrinter& printer) {
     painter.end();
 }
 
+double MeasureTextHeight(const TTextItem& item, const QString& markupText) {
+    // Measured on the resolution that PdfBytes writes with.
+    constexpr int kDpi = 600;
+    QByteArray sink;
+    QBuffer buffer(&sink);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter device(&buffer);
+    device.setResolution(kDpi);
+    QTextDocument doc;
+    BuildDocument(doc, &device, item, {TTextPiece{markupText, true}}, kDpi / 25.4);
+    return doc.size().height() / (kDpi / 25.4);
+}
+
 QString StripMarkup(const QString& markupText) {
     QString s;
     TMarkupState state;

@@ -251,6 +251,10 @@ private:
     bool FIsPrepared = false;
 };
 
+// Height in mm that a field's text takes when printed (its width and font as given), for flowing
+// documents that break pages by content.
+double MeasureTextHeight(const TTextItem& item, const QString& markupText);
+
 // Converts text with markup into the pieces' plain text: tags removed, CR LF as line feed.
 QString StripMarkup(const QString& markupText);
 
