@@ -49,8 +49,8 @@ const TProofRow kWasherRows[] = {
 
 // Sections 5.3 to 5.6 exist only for adjustable anchors.
 bool IsAdjustableOnly(ProofKey key) {
-    return key == ProofKey::LLI_1 || key == ProofKey::LLI_2 || key == ProofKey::LLI_3 || key == ProofKey::LLI_4 ||
-           key == ProofKey::LLI_5 || key == ProofKey::LLI_6;
+    return key == ProofKey::LLI_1 || key == ProofKey::LLI_2 || key == ProofKey::LLI_3 ||
+           key == ProofKey::LLI_4 || key == ProofKey::LLI_5 || key == ProofKey::LLI_6;
 }
 
 QString PassText(const TKIOProof& p) { return TextOf(p.IsProof ? "RPass" : "RFail"); }
@@ -68,7 +68,8 @@ QString ValueText(const TKIOProof& p) {
 // Design stress and design strength; the web is checked on moments.
 QString CalculationText(const TKIOProof& p, bool moment) {
     const QString unit = moment ? QStringLiteral(" kNm") : QStringLiteral(" N/mm²");
-    return TKioPrintOut::RS(p.Value4 * p.Value1, 1) + unit + " / " + TKioPrintOut::RS(p.Value4, 1) + unit + " =";
+    return TKioPrintOut::RS(p.Value4 * p.Value1, 1) + unit + " / " + TKioPrintOut::RS(p.Value4, 1) + unit +
+           " =";
 }
 
 } // namespace
@@ -83,17 +84,19 @@ QString FormatOf(const char* key, const std::vector<QString>& args) {
     return Q(kio::Language().PrintL(key, a));
 }
 
-TKIOAnchor::TKIOAnchor(TKIOAnchorVersion version, bool modalityAdjustable, int model, double length, double gapE,
-                       int quantity, double d_1, double d_s, bool isSpecialScrew, bool isStainlessSteel,
-                       bool ceilingTileCrackedConcrete, double ceilingTileF_ck, double h_1, double c_1)
+TKIOAnchor::TKIOAnchor(TKIOAnchorVersion version, bool modalityAdjustable, int model, double length,
+                       double gapE, int quantity, double d_1, double d_s, bool isSpecialScrew,
+                       bool isStainlessSteel, bool ceilingTileCrackedConcrete, double ceilingTileF_ck,
+                       double h_1, double c_1)
     : Version(version), ModalityAdjustable(modalityAdjustable), Model(model), Length(length), GapE(gapE),
-      Quantity(quantity), D_1(d_1), D_s(d_s), IsSpecialScrew(isSpecialScrew), IsStainlessSteel(isStainlessSteel),
-      CeilingTile_CrackedConcrete(ceilingTileCrackedConcrete), CeilingTile_F_ck(ceilingTileF_ck), H_1(h_1),
-      C_1(c_1) {}
+      Quantity(quantity), D_1(d_1), D_s(d_s), IsSpecialScrew(isSpecialScrew),
+      IsStainlessSteel(isStainlessSteel), CeilingTile_CrackedConcrete(ceilingTileCrackedConcrete),
+      CeilingTile_F_ck(ceilingTileF_ck), H_1(h_1), C_1(c_1) {}
 
-TKioPrintOut::TKioPrintOut(kio::report::TReport* frxReport, TKIOPrintType printType, const TKioProject* kioProject,
-                           int kioComponentIndex)
-    : FFrxReport(frxReport), FPrintType(printType), FKioProject(kioProject), FKioComponentIndex(kioComponentIndex) {}
+TKioPrintOut::TKioPrintOut(kio::report::TReport* frxReport, TKIOPrintType printType,
+                           const TKioProject* kioProject, int kioComponentIndex)
+    : FFrxReport(frxReport), FPrintType(printType), FKioProject(kioProject),
+      FKioComponentIndex(kioComponentIndex) {}
 
 // --- Numbers and derived texts ---------------------------------------------------------------------
 
@@ -133,22 +136,14 @@ QString TKioPrintOut::ConcreteClass(double f_ck) {
     if (!std::isfinite(f_ck))
         return {};
     switch (static_cast<long long>(std::trunc(f_ck))) {
-    case 20:
-        return QStringLiteral("C20/25");
-    case 25:
-        return QStringLiteral("C25/30");
-    case 30:
-        return QStringLiteral("C30/37");
-    case 35:
-        return QStringLiteral("C35/45");
-    case 40:
-        return QStringLiteral("C40/50");
-    case 45:
-        return QStringLiteral("C45/55");
-    case 50:
-        return QStringLiteral("C50/60");
-    default:
-        return {};
+    case 20: return QStringLiteral("C20/25");
+    case 25: return QStringLiteral("C25/30");
+    case 30: return QStringLiteral("C30/37");
+    case 35: return QStringLiteral("C35/45");
+    case 40: return QStringLiteral("C40/50");
+    case 45: return QStringLiteral("C45/55");
+    case 50: return QStringLiteral("C50/60");
+    default: return {};
     }
 }
 
@@ -158,7 +153,9 @@ bool TKioPrintOut::IsDesignFailed(const TKIOResult& result) {
 
 // --- Variables ---------------------------------------------------------------------------------------
 
-void TKioPrintOut::SetText(const char* name) { FFrxReport->SetVariable(QString::fromLatin1(name), TextOf(name)); }
+void TKioPrintOut::SetText(const char* name) {
+    FFrxReport->SetVariable(QString::fromLatin1(name), TextOf(name));
+}
 
 void TKioPrintOut::Set(const char* name, const QString& markupText) {
     FFrxReport->SetVariable(QString::fromLatin1(name), markupText);
@@ -171,9 +168,9 @@ const TKIOProof& TKioPrintOut::Proof(const TKIOResult& result, ProofKey key) con
 }
 
 void TKioPrintOut::SetHeaderFooter(bool withMember) {
-    for (const char* key : {"RCompanyDesc", "RCompanyAdressDesc", "RCompanyReviserDesc", "RProjectDesc",
-                            "RComponentDesc", "RDateDesc", "RFooterCompany", "RFooterAdress", "RFooterWeb",
-                            "RFooterSoftware", "RFooterPage"})
+    for (const char* key :
+         {"RCompanyDesc", "RCompanyAdressDesc", "RCompanyReviserDesc", "RProjectDesc", "RComponentDesc",
+          "RDateDesc", "RFooterCompany", "RFooterAdress", "RFooterWeb", "RFooterSoftware", "RFooterPage"})
         SetText(key);
     // Texts typed by the user print exactly as entered.
     FFrxReport->SetPlainVariable("RCompany", Q(FKioProject->GetCompany()));
@@ -202,8 +199,9 @@ void TKioPrintOut::SetDesignBody(const TKio& kio, const TKIOResult& r, bool isSh
     for (const char* key : {"RFirstInputData", "RAnchorDesc", "RParapetDesc", "RCalculateFixturesExtra"})
         SetText(key);
     FFrxReport->SetBool("RAnchorType", r.AnchorVersion != TKIOAnchorVersion::ATTIKA);
-    Set("RAnchor", FormatOf("RAnchor", {VersionCode(r), Q(r.ModelAlias), RS(r.Length, 0), RS(kio.GetE_(), 0),
-                                        RS(r.Model, 0), RS(r.Length, 0), SetName(r.Model, r.IsModalityAdjustable)}));
+    Set("RAnchor",
+        FormatOf("RAnchor", {VersionCode(r), Q(r.ModelAlias), RS(r.Length, 0), RS(kio.GetE_(), 0),
+                             RS(r.Model, 0), RS(r.Length, 0), SetName(r.Model, r.IsModalityAdjustable)}));
     Set("New Variable1", FormatOf("RAnchor2", {RS(kio.GetE_(), 0), RS(kio.GetL_0(), 0)}));
     Set("New Variable2", FormatOf("RSectionProps", {RS(r.M_plzd, 0), RS(r.M_plyd, 0), RS(r.V_plzd, 0),
                                                     RS(r.V_plyd, 0), RS(r.N_pld, 0)}));
@@ -215,9 +213,10 @@ void TKioPrintOut::SetDesignBody(const TKio& kio, const TKIOResult& r, bool isSh
     const bool sillPlateOk = Proof(r, ProofKey::SillPlateThickness).IsProof;
     Set("RResultComment", sillPlateOk ? QStringLiteral(" ") : TextOf("RPanelThickness"));
 
-    for (const char* key : {"RSecondLoad", "RDeadLoad", "RGkDesc", "RWindLoad", "RWneg_kDesc", "RWpos_kDesc",
-                            "RTemperatureLoad", "RFT_kDesc", "RPayloads", "RLoadPoint", "RAz1Desc", "RAz2Desc",
-                            "RQh1_kDesc", "RQh2_kDesc", "RAy1Desc", "RAy2Desc", "RQv1_kDesc", "RQv2_kDesc"})
+    for (const char* key :
+         {"RSecondLoad", "RDeadLoad", "RGkDesc", "RWindLoad", "RWneg_kDesc", "RWpos_kDesc",
+          "RTemperatureLoad", "RFT_kDesc", "RPayloads", "RLoadPoint", "RAz1Desc", "RAz2Desc", "RQh1_kDesc",
+          "RQh2_kDesc", "RAy1Desc", "RAy2Desc", "RQv1_kDesc", "RQv2_kDesc"})
         SetText(key);
     // The result holds the loads of the anchor pair; the print-out shows those of one anchor.
     Set("RGk", RS(r.Gk / 2, 2));
@@ -277,12 +276,12 @@ void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r) {
         ProofKey proof;
         double m_z, m_y, v_z, v_y, n;
     } safety[] = {
-        {"RStructuralSafetyADesc", "RStructuralSafetyA", "RStructuralSafetyAOK", ProofKey::StructuralSafetyA, r.M_zdA,
-         r.M_ydA, r.V_zdA, r.V_ydA, r.N_dA},
-        {"RStructuralSafetyBDesc", "RStructuralSafetyB", "RStructuralSafetyBOK", ProofKey::StructuralSafetyB, r.M_zdB,
-         r.M_ydB, r.V_zdB, r.V_ydB, r.N_dB},
-        {"RStructuralSafetyCDesc", "RStructuralSafetyC", "RStructuralSafetyCOK", ProofKey::StructuralSafetyC, r.M_zdC,
-         r.M_ydC, r.V_zdC, r.V_ydC, r.N_dC},
+        {"RStructuralSafetyADesc", "RStructuralSafetyA", "RStructuralSafetyAOK", ProofKey::StructuralSafetyA,
+         r.M_zdA, r.M_ydA, r.V_zdA, r.V_ydA, r.N_dA},
+        {"RStructuralSafetyBDesc", "RStructuralSafetyB", "RStructuralSafetyBOK", ProofKey::StructuralSafetyB,
+         r.M_zdB, r.M_ydB, r.V_zdB, r.V_ydB, r.N_dB},
+        {"RStructuralSafetyCDesc", "RStructuralSafetyC", "RStructuralSafetyCOK", ProofKey::StructuralSafetyC,
+         r.M_zdC, r.M_ydC, r.V_zdC, r.V_ydC, r.N_dC},
     };
     for (const auto& s : safety) {
         Set(s.desc, FormatOf(s.desc, {RS(s.m_z, 2), RS(s.m_y, 2), RS(s.v_z, 2), RS(s.v_y, 2), RS(s.n, 2)}));
@@ -291,16 +290,31 @@ void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r) {
         Set(s.ok, PassText(p));
     }
 
-    const bool bucklingOk = (Proof(r, ProofKey::Buckling1).IsProof ||
-                             (Proof(r, ProofKey::Buckling2).IsProof && Proof(r, ProofKey::Buckling3).IsProof)) &&
-                            Proof(r, ProofKey::Buckling4).IsProof && Proof(r, ProofKey::Buckling5).IsProof;
+    const bool bucklingOk =
+        (Proof(r, ProofKey::Buckling1).IsProof ||
+         (Proof(r, ProofKey::Buckling2).IsProof && Proof(r, ProofKey::Buckling3).IsProof)) &&
+        Proof(r, ProofKey::Buckling4).IsProof && Proof(r, ProofKey::Buckling5).IsProof;
     Set("RBuckling", TextOf(bucklingOk ? "REvidencePass" : "REvidenceFail"));
 
-    for (const char* key : {"RFourthlyEvidence", "RFourthlyOneReinforcement", "RFourthlyTwoConcrete",
-                            "RFourthlyThreeWeldseam", "RFifthlyEvidence", "RFifthlyOneRaise", "RFifthlyTwoWeb",
-                            "RFifthlyThreeThreadedPlate", "RFifthlyFourthWeldseam", "RFifthlyFiveAdjustingScrew",
-                            "RFifthlySixPunching", "RFifthlySevenConcrete", "RSchub", "RNormal", "RVergleich",
-                            "RSixthsEvidence", "RSixthsOneBelt", "RSixthsTwoToothing", "RSixthsThreeZDirection",
+    for (const char* key : {"RFourthlyEvidence",
+                            "RFourthlyOneReinforcement",
+                            "RFourthlyTwoConcrete",
+                            "RFourthlyThreeWeldseam",
+                            "RFifthlyEvidence",
+                            "RFifthlyOneRaise",
+                            "RFifthlyTwoWeb",
+                            "RFifthlyThreeThreadedPlate",
+                            "RFifthlyFourthWeldseam",
+                            "RFifthlyFiveAdjustingScrew",
+                            "RFifthlySixPunching",
+                            "RFifthlySevenConcrete",
+                            "RSchub",
+                            "RNormal",
+                            "RVergleich",
+                            "RSixthsEvidence",
+                            "RSixthsOneBelt",
+                            "RSixthsTwoToothing",
+                            "RSixthsThreeZDirection",
                             "RSixthsFourthXYDirection"})
         SetText(key);
 
@@ -334,22 +348,23 @@ void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r) {
     Set("RWebFactor", RS(0.2, 1));
     const TKIOProof& takeoff = Proof(r, ProofKey::Takeoff);
     const QString zero = RS(0, 2);
-    Set("RFifthlyOneRaiseValue", RS(takeoff.Value1, 2) + (takeoff.IsProof ? " kN > " : " kN ≤ ") + zero + " kN ");
+    Set("RFifthlyOneRaiseValue",
+        RS(takeoff.Value1, 2) + (takeoff.IsProof ? " kN > " : " kN ≤ ") + zero + " kN ");
     Set("RFifthlyOneRaiseValueOK", PassText(takeoff));
 }
 
 void TKioPrintOut::SetSettingsPage(const TKio& kio) {
     // The head of the screw table names the anchor size in the print's language.
     SetText("LblAnchorSize");
-    for (const char* key : {"RSettings", "RYield", "RUltimate", "RBearingA", "RBearingB", "RXWasher", "RScrew",
-                            "RTolerance", "RWeldingSeam"})
+    for (const char* key : {"RSettings", "RYield", "RUltimate", "RBearingA", "RBearingB", "RXWasher",
+                            "RScrew", "RTolerance", "RWeldingSeam"})
         SetText(key);
     const struct {
         const char* key;
         double value;
-    } strengths[] = {{"RFyk", kio.GetF_yk()},      {"RFysk", kio.GetF_ysk()}, {"RFyck", kio.GetF_yck()},
-                     {"RFywk", kio.GetF_ywk()},    {"RredF", kio.GetRedf_ybk()}, {"RFytk", kio.GetF_ytk()},
-                     {"RFusk", kio.GetF_usk()},    {"RFuck", kio.GetF_uck()}};
+    } strengths[] = {{"RFyk", kio.GetF_yk()},   {"RFysk", kio.GetF_ysk()},    {"RFyck", kio.GetF_yck()},
+                     {"RFywk", kio.GetF_ywk()}, {"RredF", kio.GetRedf_ybk()}, {"RFytk", kio.GetF_ytk()},
+                     {"RFusk", kio.GetF_usk()}, {"RFuck", kio.GetF_uck()}};
     for (const auto& s : strengths)
         Set(s.key, TextOf(s.key) + RS(s.value, 0) + " N/mm²");
     Set("RBearingAItem", TextOf("RBearingAItem") + RS(kio.GetL_l_thrustBearingToFontEdge(), 0) + " mm");
@@ -485,8 +500,8 @@ std::vector<TKIOAnchor> TKioPrintOut::AnchorTypes(const TKioProject& project) {
             }
         }
         if (!found)
-            types.emplace_back(r.AnchorVersion, r.IsModalityAdjustable, r.Model, r.Length, r.E_, member.GetQuantity(),
-                               0.0, 0.0, false, false, false, 0.0, 0.0, 0.0);
+            types.emplace_back(r.AnchorVersion, r.IsModalityAdjustable, r.Model, r.Length, r.E_,
+                               member.GetQuantity(), 0.0, 0.0, false, false, false, 0.0, 0.0, 0.0);
     }
     return types;
 }
@@ -506,7 +521,8 @@ void TKioPrintOut::CreateTenderText() {
         code.IsModalityAdjustable = t.ModalityAdjustable;
         const QString model = t.Model == 9 ? TextOf("RAnchorSpecialSize") : RS(t.Model, 0);
         const QString description =
-            FormatOf("RDescKio1", {VersionCode(code), t.ModalityAdjustable ? QStringLiteral("J") : QString()}) +
+            FormatOf("RDescKio1",
+                     {VersionCode(code), t.ModalityAdjustable ? QStringLiteral("J") : QString()}) +
             TextOf("RDescKio2") + FormatOf("RDescKio3", {model}) + FormatOf("RDescKio4", {RS(t.Length, 0)}) +
             TextOf("RDescKio6");
         FMasterTenderText[i].MatPos = std::to_string(i + 1);

@@ -96,9 +96,9 @@ public:
     static QString RSGeneral(double Number);
 
     // Derived texts shared with other print-outs.
-    static QString VersionCode(const TKIOResult& result);  // N, NJ, A, AJ
-    static QString SetName(int model, bool adjustable);     // "KIO-SetJ-5/6"; "" outside 1..8
-    static QString ConcreteClass(double f_ck);              // "C30/37"; "" for other strengths
+    static QString VersionCode(const TKIOResult& result); // N, NJ, A, AJ
+    static QString SetName(int model, bool adjustable);   // "KIO-SetJ-5/6"; "" outside 1..8
+    static QString ConcreteClass(double f_ck);            // "C30/37"; "" for other strengths
     static bool IsDesignFailed(const TKIOResult& result);
 
     // The anchor types of the project in order of first appearance (members without a result skipped).
@@ -110,8 +110,8 @@ private:
     void SetProofRows(const TKio& kio, const TKIOResult& result);
     void SetSettingsPage(const TKio& kio);
     const TKIOProof& Proof(const TKIOResult& result, ProofKey key) const;
-    void SetText(const char* name);                         // the variable holds the text of its own key
-    void Set(const char* name, const QString& markupText);  // a text of the program (may carry markup)
+    void SetText(const char* name);                        // the variable holds the text of its own key
+    void Set(const char* name, const QString& markupText); // a text of the program (may carry markup)
 
     kio::report::TReport* FFrxReport;
     kio::report::TUserDataSet* FFrxUserDataSet = nullptr;

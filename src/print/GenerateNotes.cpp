@@ -16,8 +16,8 @@
 // Texts may carry <sub>, <sup> and <b>; @VERSION@ is the program version.
 
 #include <QFile>
-#include <QMap>
 #include <QGuiApplication>
+#include <QMap>
 #include <QStringList>
 #include <QTextStream>
 

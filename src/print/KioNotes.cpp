@@ -3,7 +3,8 @@
 namespace kio::notes {
 
 QString NotesResource(const QString& languageShortCut) {
-    const QString name = QStringLiteral(":/notes/NOTES_") + languageShortCut.toUpper() + QStringLiteral(".pdf");
+    const QString name =
+        QStringLiteral(":/notes/NOTES_") + languageShortCut.toUpper() + QStringLiteral(".pdf");
     if (name == QLatin1String(kNotesDe) || name == QLatin1String(kNotesEn))
         return name;
     return {};

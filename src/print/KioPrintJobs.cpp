@@ -7,22 +7,23 @@
 namespace kio::print {
 
 TKioPrintOuts::TKioPrintOuts()
-    : FFrxFullPrint(CreateFullPrintTemplate(true)), FFrxFullPrintNotAdjustable(CreateFullPrintTemplate(false)),
-      FFrxShortPrint(CreateShortPrintTemplate()), FFrxPartsListPrint(CreatePartsListTemplate()),
-      FFrxTenderTextPrint(CreateTenderTextTemplate()),
+    : FFrxFullPrint(CreateFullPrintTemplate(true)),
+      FFrxFullPrintNotAdjustable(CreateFullPrintTemplate(false)), FFrxShortPrint(CreateShortPrintTemplate()),
+      FFrxPartsListPrint(CreatePartsListTemplate()), FFrxTenderTextPrint(CreateTenderTextTemplate()),
       FFrxUDSPartsList(std::make_unique<report::TUserDataSet>(
           QStringList{"RNumberValue", "RPositionValue", "RCountKioValue", "RKioValue", "RCountFixturesValue",
                       "RFixturesValue"})),
       // The tender description is made of dictionary texts and renders their markup.
       FFrxUDSTenderText(std::make_unique<report::TUserDataSet>(
           QStringList{"RMatPosValue", "RCountValue", "RDescriptionValue"}, QStringList{"RDescriptionValue"})),
-      FKioFullPrintOut(std::make_unique<TKioPrintOut>(FFrxFullPrint.get(), TKIOPrintType::FULL_PRINT, nullptr, -1)),
+      FKioFullPrintOut(
+          std::make_unique<TKioPrintOut>(FFrxFullPrint.get(), TKIOPrintType::FULL_PRINT, nullptr, -1)),
       FKioFullPrintOutNotAdjustable(std::make_unique<TKioPrintOut>(FFrxFullPrintNotAdjustable.get(),
                                                                    TKIOPrintType::FULL_PRINT, nullptr, -1)),
       FKioShortPrintOut(
           std::make_unique<TKioPrintOut>(FFrxShortPrint.get(), TKIOPrintType::SHORT_PRINT, nullptr, -1)),
-      FKioPartsListPrintOut(
-          std::make_unique<TKioPrintOut>(FFrxPartsListPrint.get(), TKIOPrintType::PARTS_LIST_PRINT, nullptr, -1)),
+      FKioPartsListPrintOut(std::make_unique<TKioPrintOut>(FFrxPartsListPrint.get(),
+                                                           TKIOPrintType::PARTS_LIST_PRINT, nullptr, -1)),
       FKioTenderTextPrintOut(std::make_unique<TKioPrintOut>(FFrxTenderTextPrint.get(),
                                                             TKIOPrintType::TENDER_TEXT_PRINT, nullptr, -1)) {
     FFrxPartsListPrint->SetRowSource(FFrxUDSPartsList.get());
@@ -30,7 +31,7 @@ TKioPrintOuts::TKioPrintOuts()
 }
 
 report::TReport& TKioPrintOuts::FullPrint(const TKioProject& project, int memberIndex, bool adminMode,
-                                         report::TDocumentInfo& info, const QDate& date) {
+                                          report::TDocumentInfo& info, const QDate& date) {
     if (memberIndex < 0 || memberIndex >= project.Count())
         throw EPrintOutError("no construction member selected");
     const TKIOResult& r = project.Component(memberIndex).GetKio().GetSelectedKIOResult();
@@ -49,7 +50,7 @@ report::TReport& TKioPrintOuts::FullPrint(const TKioProject& project, int member
 }
 
 report::TReport& TKioPrintOuts::ShortPrint(const TKioProject& project, int memberIndex, bool adminMode,
-                                          report::TDocumentInfo& info, const QDate& date) {
+                                           report::TDocumentInfo& info, const QDate& date) {
     if (memberIndex < 0 || memberIndex >= project.Count())
         throw EPrintOutError("no construction member selected");
     FFrxShortPrint->SetPageVisible(kShortPrintSettingsPage, adminMode);
@@ -63,8 +64,8 @@ report::TReport& TKioPrintOuts::ShortPrint(const TKioProject& project, int membe
     return *FFrxShortPrint;
 }
 
-report::TReport& TKioPrintOuts::PartsList(const TKioProject& project, bool adminMode, report::TDocumentInfo& info,
-                                         const QDate& date) {
+report::TReport& TKioPrintOuts::PartsList(const TKioProject& project, bool adminMode,
+                                          report::TDocumentInfo& info, const QDate& date) {
     FKioPartsListPrintOut->SetKioProject(&project);
     FKioPartsListPrintOut->SetFrxUserDataSet(FFrxUDSPartsList.get());
     FKioPartsListPrintOut->SetAdminMode(adminMode);
@@ -75,8 +76,8 @@ report::TReport& TKioPrintOuts::PartsList(const TKioProject& project, bool admin
     return *FFrxPartsListPrint;
 }
 
-report::TReport& TKioPrintOuts::TenderText(const TKioProject& project, bool adminMode, report::TDocumentInfo& info,
-                                          const QDate& date) {
+report::TReport& TKioPrintOuts::TenderText(const TKioProject& project, bool adminMode,
+                                           report::TDocumentInfo& info, const QDate& date) {
     FKioTenderTextPrintOut->SetKioProject(&project);
     FKioTenderTextPrintOut->SetFrxUserDataSet(FFrxUDSTenderText.get());
     FKioTenderTextPrintOut->SetAdminMode(adminMode);

@@ -30,7 +30,8 @@ void ProofRow(TBand& b, double y, const QString& formula, const QString& value, 
 }
 
 // Shear, normal and equivalent stress of a three-part proof, 10 mm apart.
-void ThreePartRows(TBand& b, double y, const QString (&formula)[3], const QString& value, const QString& calc) {
+void ThreePartRows(TBand& b, double y, const QString (&formula)[3], const QString& value,
+                   const QString& calc) {
     static const char* const kLabels[] = {"RSchub", "RNormal", "RVergleich"};
     for (int i = 0; i < 3; ++i)
         ProofRow(b, y + 10 * i, formula[i], value + QString::number(i + 1), calc.arg(i + 1), 32, kLabels[i]);
@@ -93,12 +94,12 @@ TBand SettingsPage(double dy) {
     const struct {
         const char* text;
         bool bold;
-    } lines[] = {{"[RYield]", true},       {"[RFyk]", false},          {"[RFysk]", false},
-                 {"[RFyck]", false},       {"[RredF]", false},         {"[RFytk]", false},
-                 {"[RFywk]", false},       {"[RUltimate]", true},      {"[RFusk]", false},
-                 {"[RFuck]", false},       {"[RBearingA]", true},      {"[RBearingAItem]", false},
-                 {"[RBearingB]", true},    {"[RBearingBItem]", false}, {"[RXWasher]", true},
-                 {"[RXWasherVariant]", false}, {"[RGame]", false},     {"[RredDist]", false}};
+    } lines[] = {{"[RYield]", true},           {"[RFyk]", false},          {"[RFysk]", false},
+                 {"[RFyck]", false},           {"[RredF]", false},         {"[RFytk]", false},
+                 {"[RFywk]", false},           {"[RUltimate]", true},      {"[RFusk]", false},
+                 {"[RFuck]", false},           {"[RBearingA]", true},      {"[RBearingAItem]", false},
+                 {"[RBearingB]", true},        {"[RBearingBItem]", false}, {"[RXWasher]", true},
+                 {"[RXWasherVariant]", false}, {"[RGame]", false},         {"[RredDist]", false}};
     double y = 55 + dy;
     for (const auto& l : lines) {
         TTextItem& t = b.Text(l.bold ? 0 : 5, y, 163, QString::fromLatin1(l.text));
@@ -222,7 +223,8 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
         TBand& b = AddDesignPage(*report).content;
         Heading(b, 40, "4. [RFourthlyEvidence]");
         b.Text(5, 45, 163, "4.1 [RFourthlyOneReinforcement]");
-        ProofRow(b, 53, " σ<sub>d</sub> / f<sub>yd</sub> =", "RFourthlyOneReinforcementValue", "R41Calculation");
+        ProofRow(b, 53, " σ<sub>d</sub> / f<sub>yd</sub> =", "RFourthlyOneReinforcementValue",
+                 "R41Calculation");
         b.Text(5, 60, 163, "4.2 [RFourthlyTwoConcrete]");
         ProofRow(b, 68, "σ<sub>d</sub> / f<sub>cd</sub> =", "RFourthlyTwoConcreteValue", "R42Calculation");
         b.Text(5, 75, 163, "4.3 [RFourthlyThreeWeldseam]");
@@ -235,26 +237,32 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
         b.Text(150, 108, 17.5, "[RFifthlyOneRaiseValueOK]", 10, THAlign::Right);
         b.Text(5, 115, 163, "5.2 [RFifthlyTwoWeb]");
         ProofRow(b, 123,
-                 "M<sub>y,d</sub><sup>A</sup> / (M<sub>pl,y,d</sub> · (1- [RWebFactor] A<sub>z,d</sub><sup>2</sup> / "
+                 "M<sub>y,d</sub><sup>A</sup> / (M<sub>pl,y,d</sub> · (1- [RWebFactor] "
+                 "A<sub>z,d</sub><sup>2</sup> / "
                  "R<sub>dB</sub><sup>2</sup>)) =",
                  "RFifthlyTwoWebValue", "R52Calculation", 5);
         if (adjustable) {
             b.Text(5, 135, 163, "5.3 [RFifthlyThreeThreadedPlate]");
-            const QString plate[3] = {"τ<sub>d</sub> / f<sub>ytd</sub> · √3 =", "σ<sub>d</sub> / f<sub>ytd</sub> =",
-                                      "σ<sub>d</sub> / f<sub>ytd</sub> ="};
+            const QString plate[3] = {
+                "τ<sub>d</sub> / f<sub>ytd</sub> · √3 =", "σ<sub>d</sub> / f<sub>ytd</sub> =",
+                "σ<sub>d</sub> / f<sub>ytd</sub> ="};
             ThreePartRows(b, 143, plate, "RFifthlyThreeThreadedPlateValue", "R53%1Calculation");
             b.Text(5, 175, 163, "5.4 [RFifthlyFourthWeldseam]");
-            ProofRow(b, 183, "σ<sub>d</sub> / f<sub>ywd</sub> =", "RFifthlyFourthWeldseamValue", "R54Calculation");
+            ProofRow(b, 183, "σ<sub>d</sub> / f<sub>ywd</sub> =", "RFifthlyFourthWeldseamValue",
+                     "R54Calculation");
             b.Text(5, 190, 163, "5.5 [RFifthlyFiveAdjustingScrew]");
             ProofRow(b, 198, "σ<sub>d</sub> / f<sub>ybd</sub> =", "RFifthlyFiveAdjustingScrewValue",
                      "R55Calculation");
             b.Text(5, 205, 163, "5.6 [RFifthlySixPunching]");
-            ProofRow(b, 213, "τ<sub>d</sub> / f<sub>usd</sub> · √3 =", "RFifthlySixPunchingValue", "R56Calculation");
+            ProofRow(b, 213, "τ<sub>d</sub> / f<sub>usd</sub> · √3 =", "RFifthlySixPunchingValue",
+                     "R56Calculation");
             b.Text(5, 224, 163, "5.7 [RFifthlySevenConcrete]");
-            ProofRow(b, 232, "σ<sub>d</sub> / f<sub>cd</sub> =", "RFifthlySevenConcreteValue", "R57Calculation");
+            ProofRow(b, 232, "σ<sub>d</sub> / f<sub>cd</sub> =", "RFifthlySevenConcreteValue",
+                     "R57Calculation");
         } else {
             b.Text(5, 135, 163, "5.7 [RFifthlySevenConcrete]");
-            ProofRow(b, 144, "σ<sub>d</sub> / f<sub>cd</sub> =", "RFifthlySevenConcreteValue", "R57Calculation");
+            ProofRow(b, 144, "σ<sub>d</sub> / f<sub>cd</sub> =", "RFifthlySevenConcreteValue",
+                     "R57Calculation");
         }
     }
     // Page 4: the rear tension bearing (6) and the summary (7).
@@ -266,9 +274,10 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
                                  "σ<sub>d</sub> / f<sub>ysd</sub> ="};
         ThreePartRows(b, 53.5, belt, "RSixthsOneBeltValue", "R61%1Calculation");
         b.Text(5, 84, 163, "6.2 [RSixthsTwoToothing]");
-        ProofRow(b, 92, "σ<sub>d</sub> / f<sub>ysd</sub> · √3 =", "RSixthsTwoToothingValue", "R62Calculation");
-        const QString washer[3] = {"τ<sub>d</sub> / f<sub>ycd</sub> · √3 =", "σ<sub>d</sub> / f<sub>ycd</sub> =",
-                                   "σ<sub>d</sub> / f<sub>ycd</sub> ="};
+        ProofRow(b, 92, "σ<sub>d</sub> / f<sub>ysd</sub> · √3 =", "RSixthsTwoToothingValue",
+                 "R62Calculation");
+        const QString washer[3] = {"τ<sub>d</sub> / f<sub>ycd</sub> · √3 =",
+                                   "σ<sub>d</sub> / f<sub>ycd</sub> =", "σ<sub>d</sub> / f<sub>ycd</sub> ="};
         b.Text(5, 104, 163, "6.3 [RSixthsThreeZDirection]");
         ThreePartRows(b, 112, washer, "RSixthsThreeZDirectionValue", "R63%1Calculation");
         b.Text(5, 143.4, 163, "6.4 [RSixthsFourthXYDirection]");

@@ -2,7 +2,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QSaveFile>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -10,6 +9,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -36,9 +36,9 @@ template <typename FText, typename FBreak>
 void WalkMarkup(const QString& s, bool markup, TMarkupState& st, FText text, FBreak lineBreak) {
     static const struct {
         const char* tag;
-        int what;  // 0 b, 1 sub, 2 sup
+        int what; // 0 b, 1 sub, 2 sup
         bool open;
-    } kTags[] = {{"<b>", 0, true},    {"</b>", 0, false},  {"<sub>", 1, true},
+    } kTags[] = {{"<b>", 0, true},     {"</b>", 0, false}, {"<sub>", 1, true},
                  {"</sub>", 1, false}, {"<sup>", 2, true}, {"</sup>", 2, false}};
     QString run;
     auto flush = [&] {
@@ -81,12 +81,9 @@ void WalkMarkup(const QString& s, bool markup, TMarkupState& st, FText text, FBr
 
 Qt::Alignment ToQt(THAlign a) {
     switch (a) {
-    case THAlign::Center:
-        return Qt::AlignHCenter;
-    case THAlign::Right:
-        return Qt::AlignRight;
-    case THAlign::Left:
-        break;
+    case THAlign::Center: return Qt::AlignHCenter;
+    case THAlign::Right: return Qt::AlignRight;
+    case THAlign::Left: break;
     }
     return Qt::AlignLeft;
 }
@@ -155,7 +152,8 @@ QByteArray PdfText(const QString& s) {
 
 // --- Bands ------------------------------------------------------------------------------------------
 
-TTextItem& TBand::Text(double x, double y, double width, const QString& text, double pointSize, THAlign align) {
+TTextItem& TBand::Text(double x, double y, double width, const QString& text, double pointSize,
+                       THAlign align) {
     TTextItem t;
     t.x = x;
     t.y = y;
@@ -288,7 +286,8 @@ std::vector<TTextPiece> TReport::Expand(const QString& text, const IReportRowSou
     return pieces;
 }
 
-void TReport::PlaceBand(TPreparedPage& page, const TBand& band, double dy, const IReportRowSource* row) const {
+void TReport::PlaceBand(TPreparedPage& page, const TBand& band, double dy,
+                        const IReportRowSource* row) const {
     for (const TLineItem& l : band.lines)
         page.lines.push_back({l, dy});
     for (const TPictureItem& p : band.pictures)
@@ -394,7 +393,8 @@ void TReport::RenderPage(QPainter& painter, int index, double dotsPerMm) const {
         painter.save();
         painter.translate(ox + px(t.item.x), y);
         if (t.item.clip && t.item.height > 0)
-            painter.setClipRect(QRectF(-px(0.5), 0, px(t.item.width + 1), px(t.item.height)), Qt::IntersectClip);
+            painter.setClipRect(QRectF(-px(0.5), 0, px(t.item.width + 1), px(t.item.height)),
+                                Qt::IntersectClip);
         QAbstractTextDocumentLayout::PaintContext ctx;
         ctx.palette.setColor(QPalette::Text, t.item.color);
         doc.documentLayout()->draw(&painter, ctx);
@@ -526,8 +526,9 @@ void AddPdfDocumentInfo(QByteArray& pdf, const TDocumentInfo& info) {
     const qsizetype xrefAt = pdf.size() + update.size();
     update += "xref\n0 1\n0000000000 65535 f \n" + QByteArray::number(object) + " 1\n";
     update += QByteArray::number(objectAt).rightJustified(10, '0') + " 00000 n \n";
-    update += "trailer\n<<\n/Size " + QByteArray::number(object + 1) + "\n/Root " + root.captured(1).toLatin1() +
-              "\n/Info " + QByteArray::number(object) + " 0 R\n/Prev " + prev.captured(1).toLatin1() + "\n>>\n";
+    update += "trailer\n<<\n/Size " + QByteArray::number(object + 1) + "\n/Root " +
+              root.captured(1).toLatin1() + "\n/Info " + QByteArray::number(object) + " 0 R\n/Prev " +
+              prev.captured(1).toLatin1() + "\n>>\n";
     update += "startxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
     pdf += update;
 }

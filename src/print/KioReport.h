@@ -35,10 +35,10 @@ struct TTextItem {
     bool bold = false;
     THAlign align = THAlign::Left;
     QColor color = Qt::black;
-    bool vCenter = false;        // centre the text vertically in its height
-    bool clip = false;           // cut the text at the field's height (one-line fields of the head)
+    bool vCenter = false;           // centre the text vertically in its height
+    bool clip = false;              // cut the text at the field's height (one-line fields of the head)
     bool compactBlankLines = false; // empty lines between paragraphs at half height
-    QString visibleIf;           // name of a truth variable that must match visibleValue
+    QString visibleIf;              // name of a truth variable that must match visibleValue
     bool visibleValue = true;
     bool hidden = false;
 };

@@ -120,7 +120,8 @@ TQuorixFrxPrintPreviewForm::TQuorixFrxPrintPreviewForm(QWidget* parent) : QDialo
     layout->addWidget(PanelHeadMenu);
     layout->addWidget(PanelPreview, 1);
 
-    connect(FPreview, &QPrintPreviewWidget::paintRequested, this, &TQuorixFrxPrintPreviewForm::OnPaintRequested);
+    connect(FPreview, &QPrintPreviewWidget::paintRequested, this,
+            &TQuorixFrxPrintPreviewForm::OnPaintRequested);
     connect(FPreview, &QPrintPreviewWidget::previewChanged, this, [this] {
         ShowPageNumber();
         ShowZoomPercent();
@@ -129,12 +130,14 @@ TQuorixFrxPrintPreviewForm::TQuorixFrxPrintPreviewForm(QWidget* parent) : QDialo
     connect(BtExportPDF, &QToolButton::clicked, this, &TQuorixFrxPrintPreviewForm::OnClickExportPDF);
     connect(BtZoomPage, &QToolButton::clicked, this, &TQuorixFrxPrintPreviewForm::OnClickZoomPage);
     connect(BtZoomPageWidth, &QToolButton::clicked, this, &TQuorixFrxPrintPreviewForm::OnClickZoomPageWidth);
-    connect(BtZoomPercent100, &QToolButton::clicked, this, &TQuorixFrxPrintPreviewForm::OnClickZoomPercent100);
+    connect(BtZoomPercent100, &QToolButton::clicked, this,
+            &TQuorixFrxPrintPreviewForm::OnClickZoomPercent100);
     connect(BtPageBack, &QToolButton::clicked, this, &TQuorixFrxPrintPreviewForm::OnClickPageBack);
     connect(BtPageNext, &QToolButton::clicked, this, &TQuorixFrxPrintPreviewForm::OnClickPageNext);
     // The zoom applies when the entry is finished (Enter or leaving the field): applied key by key,
     // the first digit of "150" would zoom to 1 %.
-    connect(EditZoomPercent, &QLineEdit::editingFinished, this, &TQuorixFrxPrintPreviewForm::OnChangeZoomPercent);
+    connect(EditZoomPercent, &QLineEdit::editingFinished, this,
+            &TQuorixFrxPrintPreviewForm::OnChangeZoomPercent);
     connect(EditPageNumber, &QLineEdit::textEdited, this, &TQuorixFrxPrintPreviewForm::OnChangePageNumber);
     EditZoomPercent->installEventFilter(this);
     EditPageNumber->installEventFilter(this);
@@ -215,7 +218,8 @@ int TQuorixFrxPrintPreviewForm::CurrentPage() const { return FPreview->currentPa
 int TQuorixFrxPrintPreviewForm::PageCount() const { return FPreview->pageCount(); }
 
 void TQuorixFrxPrintPreviewForm::ShowZoomPercent() {
-    EditZoomPercent->setText(QString::number(std::lround(FPreview->zoomFactor() * 100)) + QStringLiteral(" %"));
+    EditZoomPercent->setText(QString::number(std::lround(FPreview->zoomFactor() * 100)) +
+                             QStringLiteral(" %"));
 }
 
 void TQuorixFrxPrintPreviewForm::ShowPageNumber() {
@@ -251,12 +255,14 @@ void TQuorixFrxPrintPreviewForm::OnClickExportPDF() {
     }
     if (name.isEmpty())
         name = info.title;
-    const QString suggested = QDir::current().filePath(kio::print::DocumentFileName(name) + QStringLiteral(".pdf"));
+    const QString suggested =
+        QDir::current().filePath(kio::print::DocumentFileName(name) + QStringLiteral(".pdf"));
     QString path;
     if (AskSaveFileName)
         path = AskSaveFileName(suggested);
     else // the dialog asks before overwriting an existing file
-        path = QFileDialog::getSaveFileName(this, BtExportPDF->toolTip(), suggested, QStringLiteral("PDF (*.pdf)"));
+        path = QFileDialog::getSaveFileName(this, BtExportPDF->toolTip(), suggested,
+                                            QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
@@ -344,7 +350,8 @@ void TQuorixFrxPrintPreviewForm::resizeEvent(QResizeEvent* event) {
 
 bool TQuorixFrxPrintPreviewForm::eventFilter(QObject* watched, QEvent* event) {
     // A click into the zoom or page field selects its whole text.
-    if ((watched == EditZoomPercent || watched == EditPageNumber) && event->type() == QEvent::MouseButtonRelease) {
+    if ((watched == EditZoomPercent || watched == EditPageNumber) &&
+        event->type() == QEvent::MouseButtonRelease) {
         auto* edit = static_cast<QLineEdit*>(watched);
         QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
     }

@@ -93,13 +93,12 @@ void UseEnglish() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
-QString Collapse(const QString& text) {
-    return text.simplified();
-}
+QString Collapse(const QString& text) { return text.simplified(); }
 
 QStringList PdfPages(const QString& pdfPath) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfPath, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfPath, QStringLiteral("-")});
     p.waitForFinished(60000);
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     QStringList pages = text.split(QChar(u'\f'));

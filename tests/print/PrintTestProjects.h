@@ -19,7 +19,7 @@ struct TCase {
     bool directWind = false;   // wind as area loads instead of the guided calculation
     bool failed = false;       // an overloaded panel on the smallest anchor
     int quantity = 2;
-    double e = 30;             // gap between slab and panel, mm
+    double e = 30; // gap between slab and panel, mm
 };
 
 // A calculated design case with its selected result: the pre-selected one, or for a failed design

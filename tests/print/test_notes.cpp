@@ -26,7 +26,8 @@ TEST(DesignNotes, BothLanguagesAreUsefulDocuments) {
     } notes[] = {
         {kio::notes::kNotesDe,
          {"Hinweise zur Bemessung", "Eingaben", "γG = 1,35", "Abheben", "DIN EN 1991-1-4", "Annahmen"}},
-        {kio::notes::kNotesEn, {"Design notes", "Inputs", "γG = 1.35", "Lift-off", "EN 1991-1-4", "Assumptions"}},
+        {kio::notes::kNotesEn,
+         {"Design notes", "Inputs", "γG = 1.35", "Lift-off", "EN 1991-1-4", "Assumptions"}},
     };
     for (const auto& n : notes) {
         QFile file(QString::fromLatin1(n.resource));

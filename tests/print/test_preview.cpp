@@ -24,8 +24,9 @@ class TestPreview : public QObject {
 
     static TQuorixFrxPrintPreviewTranslation Translation() {
         auto t = [](const char* key) { return QString::fromStdString(kio::Language().PrintL(key)); };
-        return {t("QuorixFrxPrintPreviewForm"), t("TTipPrint"),         t("TTipExportPDF"), t("TTipZoomPage"),
-                t("TTipZoomPageWidth"),         t("TTipZoomPercent100"), t("TTipPageBack"),  t("TTipPageNext")};
+        return {
+            t("QuorixFrxPrintPreviewForm"), t("TTipPrint"),          t("TTipExportPDF"), t("TTipZoomPage"),
+            t("TTipZoomPageWidth"),         t("TTipZoomPercent100"), t("TTipPageBack"),  t("TTipPageNext")};
     }
 
     static void Type(QLineEdit* edit, const QString& text) {
@@ -65,10 +66,14 @@ private slots:
     void zoomField_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("number") << "150" << "150 %";
-        QTest::newRow("with blank and percent") << "150 %" << "150 %";
-        QTest::newRow("letters keep the zoom") << "abc" << "100 %";
-        QTest::newRow("below the range") << "2" << "10 %";
+        QTest::newRow("number") << "150"
+                                << "150 %";
+        QTest::newRow("with blank and percent") << "150 %"
+                                                << "150 %";
+        QTest::newRow("letters keep the zoom") << "abc"
+                                               << "100 %";
+        QTest::newRow("below the range") << "2"
+                                         << "10 %";
     }
     void zoomField() {
         QFETCH(QString, typed);
@@ -101,10 +106,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("page");
-        QTest::newRow("within") << "3" << "3" << 3;
-        QTest::newRow("above the count") << "9" << "4" << 4;
-        QTest::newRow("zero") << "0" << "1" << 1;
-        QTest::newRow("letters are refused") << "x" << "1" << 1;
+        QTest::newRow("within") << "3"
+                                << "3" << 3;
+        QTest::newRow("above the count") << "9"
+                                         << "4" << 4;
+        QTest::newRow("zero") << "0"
+                              << "1" << 1;
+        QTest::newRow("letters are refused") << "x"
+                                             << "1" << 1;
     }
     void pageField() {
         QFETCH(QString, typed);
@@ -157,7 +166,8 @@ private slots:
         };
         form.OpenFile = [&](const QString& path) { opened = path; };
         form.BtExportPDF->click();
-        QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("[2024-05-06] KIO-Projekt Bürohaus _Nord_ & Co - Stückliste.pdf"));
+        QCOMPARE(QFileInfo(suggested).fileName(),
+                 QStringLiteral("[2024-05-06] KIO-Projekt Bürohaus _Nord_ & Co - Stückliste.pdf"));
         QCOMPARE(opened, dir.filePath("out.pdf"));
         QCOMPARE(PdfPages(opened).size(), 1);
 

@@ -27,7 +27,8 @@ protected:
         ASSERT_TRUE(FDir.isValid());
         auto project = MakeProject();
         AddMember(*project, TCase{.quantity = 3});
-        AddMember(*project, TCase{.adjustable = false, .attika = true, .zLineStandard = false, .directWind = true});
+        AddMember(*project,
+                  TCase{.adjustable = false, .attika = true, .zLineStandard = false, .directWind = true});
         AddMember(*project, TCase{}, false);
         FProject = FDir.filePath("project.kio").toStdString();
         WriteProjectFile(*project, FProject);
@@ -83,8 +84,10 @@ TEST_F(PrintCliTest, WritesTheFourDocumentsInBothLanguages) {
             << c.args.join(' ').toStdString();
     }
     // The numbers equal the calculation's: German from the locale given, English from its own.
-    EXPECT_TRUE(PdfPages(Out("doc0.pdf"))[0].contains("(maximale Auslastung " + De(FFirst.MaxWorkload, 2) + "%)"));
-    EXPECT_TRUE(PdfPages(Out("doc1.pdf"))[0].contains("(maximum utilisation " + En(FFirst.MaxWorkload, 2) + "%)"));
+    EXPECT_TRUE(
+        PdfPages(Out("doc0.pdf"))[0].contains("(maximale Auslastung " + De(FFirst.MaxWorkload, 2) + "%)"));
+    EXPECT_TRUE(
+        PdfPages(Out("doc1.pdf"))[0].contains("(maximum utilisation " + En(FFirst.MaxWorkload, 2) + "%)"));
     // The parts list leaves the member without result empty, the tender texts count pairs twice.
     const QString parts = PdfPages(Out("doc4.pdf"))[0];
     EXPECT_TRUE(parts.contains("1 Pos. 1 6 KIO-NJ ‒")) << parts.toStdString();
@@ -112,15 +115,16 @@ TEST_F(PrintCliTest, RefusesBadRequests) {
         QStringList args;
         int exitCode;
     } cases[] = {
-        {{"--full", "Pos. 9", "-o", Out("x.pdf")}, 2},             // no such member
-        {{"--full", "Pos. 3", "-o", Out("x.pdf")}, 1},             // member without result
-        {{"--full", "Pos. 1"}, 2},                                 // no output
+        {{"--full", "Pos. 9", "-o", Out("x.pdf")}, 2},                 // no such member
+        {{"--full", "Pos. 3", "-o", Out("x.pdf")}, 1},                 // member without result
+        {{"--full", "Pos. 1"}, 2},                                     // no output
         {{"--full", "Pos. 1", "--parts-list", "-o", Out("x.pdf")}, 2}, // two documents
         {{"--parts-list", "--lang", "fr", "-o", Out("x.pdf")}, 2},
     };
     for (const auto& c : cases) {
         const TRun run = Run(c.args);
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_EQ(run.exitCode, c.exitCode)
+            << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
         EXPECT_FALSE(run.err.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(Out("x.pdf")));

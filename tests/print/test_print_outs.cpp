@@ -64,8 +64,9 @@ TEST_F(PrintOutTest, RSUsesTheLocaleSeparatorAndRoundsHalvesAwayFromZero) {
         const char* de;
         const char* en;
     } cases[] = {
-        {0.85, 2, "0,85", "0.85"},          {2.5, 0, "3", "3"},       {-2.5, 0, "-3", "-3"},
-        {1234567.891, 2, "1234567,89", "1234567.89"}, {-0.001, 2, "0,00", "0.00"}, {100, 2, "100,00", "100.00"},
+        {0.85, 2, "0,85", "0.85"},   {2.5, 0, "3", "3"},
+        {-2.5, 0, "-3", "-3"},       {1234567.891, 2, "1234567,89", "1234567.89"},
+        {-0.001, 2, "0,00", "0.00"}, {100, 2, "100,00", "100.00"},
         {0.05, 1, "0,1", "0.1"},
     };
     for (const auto& c : cases) {
@@ -80,7 +81,7 @@ TEST_F(PrintOutTest, ConcreteClassFromTheIntegerPartOfFck) {
     const struct {
         double f_ck;
         const char* text;
-    } cases[] = {{20, "C20/25"}, {25, "C25/30"}, {30, "C30/37"}, {30.9, "C30/37"}, {32, ""},
+    } cases[] = {{20, "C20/25"}, {25, "C25/30"}, {30, "C30/37"}, {30.9, "C30/37"},  {32, ""},
                  {45, "C45/55"}, {50, "C50/60"}, {55, ""},       {std::nan(""), ""}};
     for (const auto& c : cases)
         EXPECT_EQ(TKioPrintOut::ConcreteClass(c.f_ck), QString::fromLatin1(c.text)) << c.f_ck;
@@ -126,11 +127,12 @@ TEST_F(PrintOutTest, FullPrintHasFourPagesAndFiveInAdministratorMode) {
     EXPECT_FALSE(pages[0].contains("admin-mode"));
     EXPECT_TRUE(pages[3].contains("4/4"));
     // The numbers of the calculation, in German.
-    EXPECT_TRUE(pages[0].contains("Gesamtergebnis der Bemessung: OK (maximale Auslastung " + De(r.MaxWorkload, 2) +
-                                  "%)"))
+    EXPECT_TRUE(pages[0].contains("Gesamtergebnis der Bemessung: OK (maximale Auslastung " +
+                                  De(r.MaxWorkload, 2) + "%)"))
         << pages[0].toStdString();
     EXPECT_TRUE(pages[1].contains(De(r.Gk / 2, 2)));
-    EXPECT_TRUE(pages[1].contains("Anmerkung: Temperaturlast ermittelt für ΔT= 60 K maximaler Temperaturdifferenz"));
+    EXPECT_TRUE(
+        pages[1].contains("Anmerkung: Temperaturlast ermittelt für ΔT= 60 K maximaler Temperaturdifferenz"));
     EXPECT_FALSE(pages[1].contains("Anmerkung: Windlast")); // guided wind: no comment line
     const TKIOProof& a = r.ProofDB->Get(ProofKey::StructuralSafetyA);
     EXPECT_TRUE(pages[1].contains(De(a.Value1, 2) + " ≤ 1,00 OK")) << pages[1].toStdString();
@@ -158,8 +160,8 @@ TEST_F(PrintOutTest, EnglishFullPrintWritesDecimalPoints) {
     const TKIOResult& r = kio.GetSelectedKIOResult();
     const QStringList pages = Pdf(FOuts.FullPrint(*project, 0, true, FInfo, kDate), FInfo, "full_en.pdf");
     ASSERT_EQ(pages.size(), 5);
-    EXPECT_TRUE(pages[0].contains("Overall result of the design: OK (maximum utilisation " + En(r.MaxWorkload, 2) +
-                                  "%)"))
+    EXPECT_TRUE(pages[0].contains("Overall result of the design: OK (maximum utilisation " +
+                                  En(r.MaxWorkload, 2) + "%)"))
         << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains("Version 1.3.3 admin-mode"));
     EXPECT_TRUE(pages[1].contains("-0.65 kN/m²")) << pages[1].toStdString();
@@ -185,7 +187,8 @@ TEST_F(PrintOutTest, NonAdjustableAttikaAnchorUsesItsTemplateAndDrawing) {
     TReport& report = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
     EXPECT_EQ(&report, &FOuts.FrxFullPrintNotAdjustable());
     EXPECT_FALSE(report.Bool("RAnchorType"));
-    EXPECT_TRUE(report.Variable("RAnchor").contains("KIO-A – " + QString::fromStdString(r.ModelAlias) + " – "));
+    EXPECT_TRUE(
+        report.Variable("RAnchor").contains("KIO-A – " + QString::fromStdString(r.ModelAlias) + " – "));
     EXPECT_TRUE(report.Variable("RAnchor").contains("KIO-Set-"));
     const QStringList pages = Pdf(report, FInfo, "full_na.pdf");
     ASSERT_EQ(pages.size(), 4);
@@ -212,7 +215,8 @@ TEST_F(PrintOutTest, CustomXWasherPrintsDashesAlsoAfterAStandardPrint) {
                              "R642Calculation", "R643Calculation"})
         EXPECT_EQ(custom.Variable(calc), "") << calc;
     const QStringList pages = Pdf(custom, FInfo, "ninja.pdf");
-    EXPECT_TRUE(pages[3].contains("6.3 X-Scheibe, z-Richtung Schub τd / fycd · √3 = - 1,00 -")) << pages[3].toStdString();
+    EXPECT_TRUE(pages[3].contains("6.3 X-Scheibe, z-Richtung Schub τd / fycd · √3 = - 1,00 -"))
+        << pages[3].toStdString();
 }
 
 TEST_F(PrintOutTest, ValueTextSignAndCalculationText) {
@@ -224,8 +228,11 @@ TEST_F(PrintOutTest, ValueTextSignAndCalculationText) {
         const char* op;
         double value1;
         const char* text;
-    } cases[] = {{true, "<=", 0.85, "0,85 ≤"}, {false, "<=", 1.2, "1,20 >"}, {false, ">", 1.2, "1,20 ≤"},
-                 {true, ">=", 1.5, "1,50>="}, {false, "!", 0, "0,00 >"}};
+    } cases[] = {{true, "<=", 0.85, "0,85 ≤"},
+                 {false, "<=", 1.2, "1,20 >"},
+                 {false, ">", 1.2, "1,20 ≤"},
+                 {true, ">=", 1.5, "1,50>="},
+                 {false, "!", 0, "0,00 >"}};
     for (const auto& c : cases) {
         TKIOResult r = EditableResult(kio);
         TKIOProof p = r.ProofDB->Get(ProofKey::Reinforcement);
@@ -258,7 +265,8 @@ TEST_F(PrintOutTest, UtilisationOfExactly100PassesAndAboveFails) {
     r.Gk = 3.0;
     kio.SetSelectedKIOResult(r);
     TReport& pass = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
-    EXPECT_EQ(pass.Variable("ROverallResult"), "Gesamtergebnis der Bemessung: OK (maximale Auslastung 100,00%)");
+    EXPECT_EQ(pass.Variable("ROverallResult"),
+              "Gesamtergebnis der Bemessung: OK (maximale Auslastung 100,00%)");
     EXPECT_EQ(pass.Variable("RGk"), "1,50");
     EXPECT_TRUE(pass.Variable("RSeventhlySummaryValue").endsWith("<b>100,00%</b>."));
 
@@ -340,8 +348,9 @@ TEST_F(PrintOutTest, DocumentProperties) {
     fonts.waitForFinished(30000);
     const QString fontList = QString::fromUtf8(fonts.readAllStandardOutput());
     EXPECT_TRUE(fontList.contains("LiberationSans")) << fontList.toStdString();
-    EXPECT_FALSE(fontList.contains(QRegularExpression("(TrueType|Type 1|Type 3).*\\s+no\\s+\\S+\\s+\\S+\\s+\\d+\\s+\\d+$",
-                                                      QRegularExpression::MultilineOption)))
+    EXPECT_FALSE(fontList.contains(
+        QRegularExpression("(TrueType|Type 1|Type 3).*\\s+no\\s+\\S+\\s+\\S+\\s+\\d+\\s+\\d+$",
+                           QRegularExpression::MultilineOption)))
         << "every font embedded: " << fontList.toStdString();
 
     UseEnglish();
@@ -429,8 +438,9 @@ TEST_F(PrintOutTest, TenderTextsAggregateAnchorTypes) {
                               "Brüstungsanker-Set KIO-SetJ oder gleichwertig"));
     EXPECT_TRUE(nj.contains("Profilgröße (1 bis 8): " + QString::fromStdString(r1.ModelAlias)));
     EXPECT_TRUE(nj.contains("Länge L: " + De(r1.Length, 0) + " mm"));
-    EXPECT_TRUE(QString::fromStdString(rows[2].Description).contains("KIO-A mit VELSTRA<sup>®</sup> "
-                                                                     "Brüstungsanker-Set KIO-Set oder"));
+    EXPECT_TRUE(QString::fromStdString(rows[2].Description)
+                    .contains("KIO-A mit VELSTRA<sup>®</sup> "
+                              "Brüstungsanker-Set KIO-Set oder"));
 
     const QStringList pages = Pdf(FOuts.FrxTenderTextPrint(), FInfo, "tender.pdf");
     ASSERT_EQ(pages.size(), 1);
@@ -450,7 +460,8 @@ TEST_F(PrintOutTest, TenderTextOfASpecialSectionNamesIt) {
     EXPECT_TRUE(QString::fromStdString(FOuts.KioTenderTextPrintOut().GetTenderText().at(0).Description)
                     .contains("Profilgröße (1 bis 8): Sonderprofil"));
     FOuts.PartsList(*project, false, FInfo, kDate);
-    EXPECT_TRUE(QString::fromStdString(FOuts.KioPartsListPrintOut().GetPartsList().at(0).Kio).startsWith("KIO-NJ ‒ SK ‒ "));
+    EXPECT_TRUE(QString::fromStdString(FOuts.KioPartsListPrintOut().GetPartsList().at(0).Kio)
+                    .startsWith("KIO-NJ ‒ SK ‒ "));
 }
 
 TEST_F(PrintOutTest, ProjectWithoutResultsPrintsHeadsOnly) {
