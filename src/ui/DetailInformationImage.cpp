@@ -1,0 +1,50 @@
+#include "DetailInformationImage.h"
+
+#include "ClassLanguage.h"
+#include "KioArtwork.h"
+#include "KioSvgPicture.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Tr(const char* key) { return QString::fromStdString(kio::Language().PrintL(key)); }
+
+} // namespace
+
+TDetailInformationImageForm::TDetailInformationImageForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("DetailInformationImageForm"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    ImgWindZone = new TKioSvgPicture(QString::fromLatin1(kio::artwork::windZoneMap(true)), this);
+    ImgWindZone->setObjectName(QStringLiteral("ImgWindZone"));
+    ImgWindZone->setMinimumSize(440, 520);
+    ImgWindZone->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    BtOK = new QPushButton(this);
+    BtOK->setObjectName(QStringLiteral("BtOK"));
+    connect(BtOK, &QPushButton::clicked, this, &TDetailInformationImageForm::OnClickOK);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 10);
+    layout->addWidget(ImgWindZone, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BtOK);
+    layout->addLayout(buttons);
+}
+
+void TDetailInformationImageForm::PrepareWindZone() {
+    ImgWindZone->hide();
+    ImgWindZone->SetPicture(QString::fromLatin1(kio::artwork::windZoneMap(kio::Language().PrintL("LShortCut") == "DE")));
+    ImgWindZone->show();
+    BtOK->setText(Tr("BtOK"));
+    setWindowTitle(Tr("DetailInformationImageFormWindZone"));
+}
+
+void TDetailInformationImageForm::ShowDetailInfoWindZone() {
+    PrepareWindZone();
+    if (parentWidget())
+        move(parentWidget()->window()->frameGeometry().center() - rect().center());
+    exec();
+}

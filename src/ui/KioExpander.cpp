@@ -1,0 +1,39 @@
+#include "KioExpander.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TExpander::TExpander(const QString& objectName, QWidget* parent)
+    : QWidget(parent), FHeader(new QToolButton(this)), FContent(new QWidget(this)) {
+    setObjectName(objectName);
+    FHeader->setObjectName(objectName + QStringLiteral("Header"));
+    FHeader->setProperty("kioExpanderHeader", true);
+    FHeader->setCheckable(true);
+    FHeader->setChecked(true);
+    FHeader->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    FHeader->setArrowType(Qt::DownArrow);
+    FHeader->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    FHeader->setFocusPolicy(Qt::StrongFocus);
+    FContent->setObjectName(objectName + QStringLiteral("Content"));
+    FContent->setProperty("kioExpanderContent", true);
+    setFocusProxy(FHeader);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(FHeader);
+    layout->addWidget(FContent);
+    connect(FHeader, &QToolButton::toggled, this, [this](bool on) {
+        FHeader->setArrowType(on ? Qt::DownArrow : Qt::RightArrow);
+        FContent->setVisible(on);
+        emit ExpandedChanged(on);
+    });
+}
+
+void TExpander::SetCaption(const QString& caption) { FHeader->setText(caption); }
+
+QString TExpander::Caption() const { return FHeader->text(); }
+
+void TExpander::SetExpanded(bool expanded) { FHeader->setChecked(expanded); }
+
+bool TExpander::IsExpanded() const { return FHeader->isChecked(); }
