@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "KioArtwork.h"
+#include "KioCallout.h"
 #include "KioPrintJobs.h"
 
 namespace {
@@ -184,13 +185,15 @@ void TQuorixFrxPrintPreviewForm::Load() {
 
 void TQuorixFrxPrintPreviewForm::SetTranslation(const TQuorixFrxPrintPreviewTranslation& trans) {
     setWindowTitle(trans.FormCaption);
-    BtPrint->setToolTip(trans.TTipPrint);
-    BtExportPDF->setToolTip(trans.TTipExportPDF);
-    BtZoomPage->setToolTip(trans.TTipZoomPage);
-    BtZoomPageWidth->setToolTip(trans.TTipZoomPageWidth);
-    BtZoomPercent100->setToolTip(trans.TTipZoomPercent100);
-    BtPageBack->setToolTip(trans.TTipPageBack);
-    BtPageNext->setToolTip(trans.TTipPageNext);
+    // The program's tooltip callouts; the export button carries its hint too, as it is enabled.
+    TKioCallout* callout = TKioCallout::Instance();
+    callout->AttachHint(BtPrint, trans.TTipPrint);
+    callout->AttachHint(BtExportPDF, trans.TTipExportPDF);
+    callout->AttachHint(BtZoomPage, trans.TTipZoomPage);
+    callout->AttachHint(BtZoomPageWidth, trans.TTipZoomPageWidth);
+    callout->AttachHint(BtZoomPercent100, trans.TTipZoomPercent100);
+    callout->AttachHint(BtPageBack, trans.TTipPageBack);
+    callout->AttachHint(BtPageNext, trans.TTipPageNext);
 }
 
 void TQuorixFrxPrintPreviewForm::SetToolBarEnabled(bool enabled) {
@@ -261,7 +264,7 @@ void TQuorixFrxPrintPreviewForm::OnClickExportPDF() {
     if (AskSaveFileName)
         path = AskSaveFileName(suggested);
     else // the dialog asks before overwriting an existing file
-        path = QFileDialog::getSaveFileName(this, BtExportPDF->toolTip(), suggested,
+        path = QFileDialog::getSaveFileName(this, TKioCallout::HintOf(BtExportPDF), suggested,
                                             QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
@@ -270,7 +273,8 @@ void TQuorixFrxPrintPreviewForm::OnClickExportPDF() {
     try {
         FReport->WritePdf(path, info);
     } catch (const kio::report::EReportError&) {
-        QMessageBox::warning(this, windowTitle(), BtExportPDF->toolTip() + QStringLiteral(":\n") + path);
+        QMessageBox::warning(this, windowTitle(),
+                             TKioCallout::HintOf(BtExportPDF) + QStringLiteral(":\n") + path);
         return;
     }
     if (!FPDFExport || FPDFExport->OpenAfterExport) {

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "ClassLanguage.h"
+#include "KioCallout.h"
 #include "KioPrintJobs.h"
 #include "PrintTestProjects.h"
 #include "QuorixFrxPrintPreviewForm.h"
@@ -141,13 +142,13 @@ private slots:
         TQuorixFrxPrintPreviewForm form;
         form.SetTranslation(Translation());
         QCOMPARE(form.windowTitle(), QStringLiteral("Druckvorschau"));
-        QCOMPARE(form.BtPageNext->toolTip(), QStringLiteral("Nächste Seite"));
+        QCOMPARE(TKioCallout::HintOf(form.BtPageNext), QStringLiteral("Nächste Seite"));
         UseEnglish();
         form.SetTranslation(Translation());
         UseGerman();
         QVERIFY(form.windowTitle() != QStringLiteral("Druckvorschau"));
-        QVERIFY(form.BtPageNext->toolTip() != QStringLiteral("Nächste Seite"));
-        QCOMPARE(form.BtExportPDF->toolTip(), QStringLiteral("Save document as PDF"));
+        QVERIFY(TKioCallout::HintOf(form.BtPageNext) != QStringLiteral("Nächste Seite"));
+        QCOMPARE(TKioCallout::HintOf(form.BtExportPDF), QStringLiteral("Save document as PDF"));
     }
 
     void exportWritesThePdfUnderTheTitle() {
