@@ -37,3 +37,37 @@ QString TExpander::Caption() const { return FHeader->text(); }
 void TExpander::SetExpanded(bool expanded) { FHeader->setChecked(expanded); }
 
 bool TExpander::IsExpanded() const { return FHeader->isChecked(); }
+
+#include <QStyle>
+#include <QTabBar>
+
+TFitTabWidget::TFitTabWidget(QWidget* parent) : QTabWidget(parent) {
+    connect(this, &QTabWidget::currentChanged, this, [this] { updateGeometry(); });
+}
+
+// Tab bar and pane frame around the page (pixels).
+int TFitTabWidget::Chrome() const {
+    return tabBar()->sizeHint().height() + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 4;
+}
+
+int TFitTabWidget::PageHeight(int width) const {
+    const QWidget* page = currentWidget();
+    if (!page)
+        return 0;
+    const int inner = width - 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) - 4;
+    if (page->layout() && page->layout()->hasHeightForWidth())
+        return std::max(page->layout()->totalHeightForWidth(inner), page->minimumSizeHint().height());
+    return page->sizeHint().height();
+}
+
+int TFitTabWidget::heightForWidth(int width) const { return PageHeight(width) + Chrome(); }
+
+QSize TFitTabWidget::sizeHint() const {
+    const QSize base = QTabWidget::sizeHint();
+    return QSize(base.width(), heightForWidth(width() > 0 ? width() : base.width()));
+}
+
+QSize TFitTabWidget::minimumSizeHint() const {
+    const QSize base = QTabWidget::minimumSizeHint();
+    return QSize(base.width(), heightForWidth(width() > 0 ? width() : base.width()));
+}

@@ -27,3 +27,20 @@ private:
     QToolButton* FHeader;
     QWidget* FContent;
 };
+
+#include <QTabWidget>
+
+// A tab control as tall as its current page (Qt's own takes the tallest page, hidden ones included).
+class TFitTabWidget : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit TFitTabWidget(QWidget* parent = nullptr);
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    int PageHeight(int width) const;
+    int Chrome() const;
+};

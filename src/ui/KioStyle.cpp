@@ -39,7 +39,7 @@ QWidget[kioExpanderContent="true"] QTabBar::tab:selected { background: #ffffff; 
 QWidget[kioExpanderContent="true"] QGroupBox { border: 1px solid #d5dde5; border-radius: 3px; margin-top: 2px; }
 QLabel[kioHeading="true"] { font-weight: bold; color: #1f4e79; }
 QLabel[kioNote="true"] { color: #3d4852; }
-QLabel[kioSymbol="true"] { color: #000000; font-size: 10pt; }
+QLabel[kioSymbol="true"] { color: #000000; font-size: 11pt; }
 QLabel[kioUnit="true"] { color: #3d4852; }
 QWidget#PanelDrawArea { background: #ffffff; border: 1px solid #c9d3dd; border-radius: 4px; }
 QWidget#PanelDrawArea QTabWidget::pane { border: none; border-top: 1px solid #c9d3dd; }

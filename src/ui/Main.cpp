@@ -323,18 +323,19 @@ QWidget* TMainForm::CreateDrawArea() {
     EditDrawAreaComponent->setObjectName(QStringLiteral("EditDrawAreaComponent"));
     EditDrawAreaPosition = new QLineEdit(PanelDrawArea);
     EditDrawAreaPosition->setObjectName(QStringLiteral("EditDrawAreaPosition"));
-    int column = 0;
-    for (auto [label, edit, stretch] : {std::tuple{LblDrawAreaProject, EditDrawAreaProject, 3},
-                                        std::tuple{LblDrawAreaComponent, EditDrawAreaComponent, 3},
-                                        std::tuple{LblDrawAreaPosition, EditDrawAreaPosition, 2}}) {
+    // Project on the first line, member and position on the second.
+    for (auto [label, edit, row, column, span] : {std::tuple{LblDrawAreaProject, EditDrawAreaProject, 0, 0, 3},
+                                                  std::tuple{LblDrawAreaComponent, EditDrawAreaComponent, 1, 0, 1},
+                                                  std::tuple{LblDrawAreaPosition, EditDrawAreaPosition, 1, 2, 1}}) {
         label->setWordWrap(false);
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
-        info->addWidget(label, 0, column);
-        info->addWidget(edit, 0, column + 1);
-        info->setColumnStretch(column + 1, stretch);
-        column += 2;
+        info->addWidget(label, row, column);
+        info->addWidget(edit, row, column + 1, 1, span);
     }
+    info->setColumnStretch(1, 3);
+    info->setColumnStretch(3, 2);
+    info->setVerticalSpacing(6);
     layout->addLayout(info);
 
     TabControlDrawArea = new QTabWidget(PanelDrawArea);
@@ -693,7 +694,7 @@ QWidget* TMainForm::CreateWorkloadPanel() {
     panel->setObjectName(QStringLiteral("PanelPSMWorkload"));
     auto* outer = new QVBoxLayout(panel);
     outer->setContentsMargins(8, 8, 8, 8);
-    TabControlPSMWorkload = new QTabWidget(panel);
+    TabControlPSMWorkload = new TFitTabWidget(panel);
     TabControlPSMWorkload->setObjectName(QStringLiteral("TabControlPSMWorkload"));
     outer->addWidget(TabControlPSMWorkload);
 
@@ -919,13 +920,6 @@ QWidget* TMainForm::CreateWorkloadPanel() {
     }
     l->setRowStretch(row, 1);
     TabControlPSMWorkload->addTab(TabItemWorkloadLiveLoad, QString());
-    // The tab control is as tall as its current page, not as its tallest one.
-    connect(TabControlPSMWorkload, &QTabWidget::currentChanged, this, [this](int index) {
-        for (int i = 0; i < TabControlPSMWorkload->count(); ++i)
-            TabControlPSMWorkload->widget(i)->setSizePolicy(
-                QSizePolicy::Preferred, i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
-        TabControlPSMWorkload->updateGeometry();
-    });
     return panel;
 }
 

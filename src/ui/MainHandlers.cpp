@@ -463,18 +463,15 @@ void TMainForm::ChangeLanguage(bool english) {
     ApplyLanguage();
 }
 
-// The default names of a new project follow the language until the user gives other names.
+// The default names of a new project follow the language until the user gives other names: a default
+// name of either language becomes the one of the current language (choosing a language twice keeps it).
 void TMainForm::SwapDefaultNames() {
     const TDictionaryGerman german;
     const TDictionaryEnglish english;
     auto swap = [&](const std::string& name, const char* key) {
-        const QString de = DictionaryText(german, key);
-        const QString en = DictionaryText(english, key);
         const QString n = QString::fromStdString(name);
-        if (n == de)
-            return en.toStdString();
-        if (n == en)
-            return de.toStdString();
+        if (n == DictionaryText(german, key) || n == DictionaryText(english, key))
+            return Tr(key).toStdString();
         return name;
     };
     FKioProject->SetProject(swap(FKioProject->GetProject(), "DefaultNewProject"));

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -170,6 +171,7 @@ TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent), FDefaultKio(std
     for (int k = 0; k < 8; ++k) {
         const QString n = QString::number(k + 1);
         LblTRASkio[k] = NewLabel(QStringLiteral("LblTRASkio") + n, PanelAdminSettings);
+        LblTRASkio[k]->setWordWrap(false);
         LblTRASkioSym[k] = NewSymbol(QStringLiteral("LblTRASkioSym") + n, QStringLiteral("l"), PanelAdminSettings);
         EditTRASkioL[k] = NewEdit(QStringLiteral("EditTRASkio%1L").arg(k + 1), 0, 1, false);
         EditTRASkioUe[k] = new QLineEdit(PanelAdminSettings);
@@ -190,6 +192,7 @@ TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent), FDefaultKio(std
     for (int k = 0; k < 8; ++k) {
         const QString n = QString::number(k + 1);
         LblWas[k] = NewLabel(QStringLiteral("LblWas") + n, PanelAdminSettings);
+        LblWas[k]->setWordWrap(false);
         LblWasSym[k] = NewSymbol(QStringLiteral("LblWasSym") + n, QStringLiteral("l"), PanelAdminSettings);
         EditWas[k] = NewEdit(QStringLiteral("EditWas") + n, 0, 1, false);
         right->addWidget(LblWas[k], r, 0);
@@ -286,13 +289,32 @@ void TSettingsForm::ShowAdminPart(bool shown) {
     PanelAdminSettings->setVisible(shown);
     LineAdminSettings->setVisible(shown);
     BtStandardValue->setVisible(shown);
-    // Locked: a small dialog with the view option; unlocked: the administrator settings.
-    setMinimumSize(shown ? QSize(860, 600) : QSize(430, 0));
-    adjustSize();
-    if (shown)
-        resize(std::max(width(), 860), std::max(height(), 600));
-    else
-        resize(430, sizeHint().height());
+    // Locked: a small dialog with the view option; unlocked: the administrator settings, as tall as
+    // their wrapped labels need at the chosen width.
+    const int width = shown ? 860 : 430;
+    setMinimumSize(width, 0);
+    layout()->activate();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height();
+    setMinimumHeight(height);
+    resize(width, height);
+    CenterOnOwner();
+}
+
+void TSettingsForm::CenterOnOwner() {
+    QRect area = parentWidget() ? parentWidget()->window()->frameGeometry() : QRect();
+    if (const QScreen* s = screen()) {
+        const QRect available = s->availableGeometry();
+        if (!area.isValid())
+            area = available;
+        QRect r(QPoint(0, 0), frameGeometry().size());
+        r.moveCenter(area.center());
+        // Whole on the screen, the title bar first.
+        r.moveRight(std::min(r.right(), available.right()));
+        r.moveBottom(std::min(r.bottom(), available.bottom()));
+        r.moveLeft(std::max(r.left(), available.left()));
+        r.moveTop(std::max(r.top(), available.top()));
+        move(r.topLeft());
+    }
 }
 
 void TSettingsForm::FillControls(const TKIOSettings& given) {

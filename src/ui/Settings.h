@@ -71,6 +71,7 @@ private:
     void TakeControls();
     void UpdateOverhangs();
     void ShowAdminPart(bool shown);
+    void CenterOnOwner();
     QLineEdit* NewEdit(const QString& name, int decimals, double lowerLimit, bool allowDecimals);
     QString CollectErrors(bool mark);
 

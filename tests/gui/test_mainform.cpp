@@ -14,6 +14,8 @@
 #include "Settings.h"
 #include "TabHandling.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -147,6 +150,7 @@ private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         kio::Language().SetDictionary(std::make_shared<TDictionaryGerman>());
+        kio::ui::ApplyKioStyle(*qApp);
     }
 
     void startsWithOneMemberAndTheRuntimeControls();
@@ -171,6 +175,8 @@ private slots:
     void tabOrder();
     void dropAcceptsOneProjectFile();
     void languageSwitchRenamesDefaults();
+    void textsAreNotClipped_data();
+    void textsAreNotClipped();
 };
 
 void TestMainForm::startsWithOneMemberAndTheRuntimeControls() {
@@ -695,6 +701,9 @@ void TestMainForm::languageSwitchRenamesDefaults() {
     QCOMPARE(f.Edit("EditSelectedProjectComponent")->text(), QStringLiteral("Unnamed construction member"));
     QCOMPARE(f.Get<TExpander>("ExpanderPSMWall")->Caption(), QString::fromStdString(TDictionaryEnglish().GetDictionary().at("ExpanderPSMWall")));
     QCOMPARE(f.Box("CBoxAnchorVersion")->itemText(0), QStringLiteral("please select"));
+    // Choosing the same language again keeps the names.
+    f.form->ChangeLanguage(true);
+    QCOMPARE(QString::fromStdString(f.form->Project()->GetProject()), QStringLiteral("Unnamed construction project"));
     f.form->ChangeLanguage(false);
     QCOMPARE(QString::fromStdString(f.form->Project()->GetProject()), QStringLiteral("Unbenanntes Bauvorhaben"));
     // A name of the user's own stays.
@@ -702,6 +711,80 @@ void TestMainForm::languageSwitchRenamesDefaults() {
     f.form->ChangeLanguage(true);
     QCOMPARE(QString::fromStdString(f.form->Project()->GetProject()), QStringLiteral("Haus am See"));
     f.form->ChangeLanguage(false);
+}
+
+void TestMainForm::textsAreNotClipped_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("German, smallest window") << false << QSize(1000, 730);
+    QTest::newRow("English, smallest window") << true << QSize(1000, 730);
+    QTest::newRow("German, 1366 x 768 screen") << false << QSize(1366, 740);
+}
+
+// Every text of the side menu and the drawing area is shown whole: labels as tall as their wrapped
+// text needs, buttons and boxes as wide as their caption.
+void TestMainForm::textsAreNotClipped() {
+    QFETCH(bool, english);
+    QFETCH(QSize, size);
+    TFixture f;
+    // Back to German whatever happens.
+    const std::unique_ptr<TFixture, void (*)(TFixture*)> german(&f, [](TFixture* x) { x->form->ChangeLanguage(false); });
+    if (english)
+        f.form->ChangeLanguage(true);
+    f.SetUnlocked(true);
+    f.Box("CBoxAnchorSize")->setCurrentIndex(TMainForm::NonStandardSizeItem);
+    f.form->resize(size);
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    auto* tabs = f.Get<QTabWidget>("TabControlPSMWorkload");
+    // The guided wind tab too, although the program keeps it hidden.
+    f.Get<QCheckBox>("ChBoxWindInGermanyValues")->setChecked(true);
+    QStringList clipped;
+    for (int page = 0; page < tabs->count(); ++page) {
+        if (!tabs->isTabVisible(page))
+            continue;
+        tabs->setCurrentIndex(page);
+        // Layout requests travel up through the side menu one event at a time.
+        QTest::qWait(50);
+        f.Get<QScrollArea>("VertScrollBoxPSM")->ensureWidgetVisible(tabs, 0, 0);
+        QTest::qWait(50);
+        if (const QByteArray dir = qgetenv("KIO_GUI_SHOTS"); !dir.isEmpty())
+            f.form->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/main_%1_%2x%3_tab%4.png")
+                                                            .arg(english ? QStringLiteral("en") : QStringLiteral("de"))
+                                                            .arg(size.width())
+                                                            .arg(size.height())
+                                                            .arg(page));
+        for (QLabel* l : f.form->findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->text().isEmpty() || l->objectName() == QLatin1String("LblCallout"))
+                continue;
+            const int needed = l->wordWrap() ? l->heightForWidth(l->contentsRect().width()) : l->sizeHint().height();
+            const int neededWidth = l->wordWrap() ? 0 : l->minimumSizeHint().width();
+            if (l->contentsRect().height() + 1 < needed || l->width() + 1 < neededWidth)
+                clipped << l->objectName() + QStringLiteral(": ") + l->text();
+        }
+        for (QAbstractButton* b : f.form->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || b->text().isEmpty() || b->parent() == tabs->tabBar())
+                continue;
+            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+                if (b->width() + 1 < b->sizeHint().width())
+                    clipped << b->objectName() + QStringLiteral(": ") + b->text();
+        }
+        for (QComboBox* c : f.form->findChildren<QComboBox*>()) {
+            if (!c->isVisible())
+                continue;
+            const QFontMetrics fm(c->font());
+            for (int i = 0; i < c->count(); ++i)
+                if (fm.horizontalAdvance(c->itemText(i)) + 24 > c->width())
+                    clipped << c->objectName() + QStringLiteral(": ") + c->itemText(i);
+        }
+    }
+    for (const char* name : {"EditDrawAreaProject", "EditDrawAreaComponent", "EditDrawAreaPosition"}) {
+        QLineEdit* e = f.Edit(name);
+        if (QFontMetrics(e->font()).horizontalAdvance(e->text()) + 12 > e->width())
+            clipped << e->objectName() + QStringLiteral(": ") + e->text();
+    }
+    clipped.removeDuplicates();
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n"))));
 }
 
 QTEST_MAIN(TestMainForm)
