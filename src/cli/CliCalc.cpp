@@ -28,7 +28,8 @@ void Calculate(TKio& kio, const std::string& path) {
 
 // The pick to report: the restored one when the file named one, else the result overview's
 // pre-selection.
-bool SelectedPosition(const TKIOModelResultDB& db, const TKio& kio, bool restored, TKIOResultPosition& position) {
+bool SelectedPosition(const TKIOModelResultDB& db, const TKio& kio, bool restored,
+                      TKIOResultPosition& position) {
     if (!restored)
         return PreselectKIOResultPosition(db, position);
     const TKIOResult& pick = kio.GetSelectedKIOResult();
@@ -51,10 +52,11 @@ void WriteCaseJson(TJsonWriter& w, const TKio& kio, const TKIOModelResultDB& db,
     }
 }
 
-void WriteCaseSummary(const TKio& kio, const TKIOModelResultDB& db, bool restored, const TSummaryMember* member,
-                      const QLocale& locale) {
+void WriteCaseSummary(const TKio& kio, const TKIOModelResultDB& db, bool restored,
+                      const TSummaryMember* member, const QLocale& locale) {
     TKIOResultPosition pos;
-    const TKIOResult selected = SelectedPosition(db, kio, restored, pos) ? ResultAt(db, pos) : EmptyKIOResult();
+    const TKIOResult selected =
+        SelectedPosition(db, kio, restored, pos) ? ResultAt(db, pos) : EmptyKIOResult();
     WriteSummary(std::cout, db, selected, member, locale);
 }
 

@@ -51,7 +51,8 @@ std::string ReadTextFile(const std::string& path) {
     // Inputs are a few kB per member; anything this large is no input of ours.
     const auto size = fs::file_size(path, ec);
     if (!ec && size > MaxInputFileBytes)
-        throw EUsageError(path + ": cannot be read: larger than " + std::to_string(MaxInputFileBytes >> 20) + " MiB");
+        throw EUsageError(path + ": cannot be read: larger than " + std::to_string(MaxInputFileBytes >> 20) +
+                          " MiB");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw EUsageError(path + ": cannot be read: " + std::strerror(errno));

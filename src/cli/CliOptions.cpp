@@ -38,7 +38,8 @@ std::string ReadPasswordLine() {
     return line;
 }
 
-std::unique_ptr<TKioProject> Checked(std::unique_ptr<TKioProject> project, const std::string& path, bool admin) {
+std::unique_ptr<TKioProject> Checked(std::unique_ptr<TKioProject> project, const std::string& path,
+                                     bool admin) {
     if (!admin && ProjectNeedsUnlockedSettings(*project))
         throw EUsageError(path + ": " + kio::Language().PrintL("ErrorLoadAdminProjectData"));
     return project;
@@ -47,7 +48,8 @@ std::unique_ptr<TKioProject> Checked(std::unique_ptr<TKioProject> project, const
 } // namespace
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 void SelectDictionary(const std::string& lang) {

@@ -47,7 +47,8 @@ bool Passes(const TKIOResult& r) { return r.IsAllProof && r.MaxWorkload <= 100; 
 
 // Display width of UTF-8 text (code points).
 std::size_t Width(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 std::string PadLeft(const std::string& text, std::size_t width) {
@@ -151,7 +152,9 @@ void WriteSummary(std::ostream& out, const TKIOModelResultDB& db, const TKIOResu
     } else {
         out << Label("LblResultSelectedAnchor") << ResultText(selected, locale) << "\n";
         if (Passes(selected)) {
-            out << Plain(kio::Language().PrintL("ROverallResultPass", {Percent(selected.MaxWorkload, locale)})) << "\n";
+            out << Plain(
+                       kio::Language().PrintL("ROverallResultPass", {Percent(selected.MaxWorkload, locale)}))
+                << "\n";
         } else {
             out << Text("ROverallResultFail") << "\n";
             out << Label("LblResultWorkload") << Percent(selected.MaxWorkload, locale) << "\n";

@@ -29,7 +29,8 @@ TDecimal ExactDecimal(double value) {
     std::frexp(a, &e);
     const int fractionDigits = std::clamp(53 - e, 0, 1130);
     std::vector<char> buf(1500);
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::fixed, fractionDigits);
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::fixed, fractionDigits);
     const std::string text(buf.data(), res.ptr);
     const auto point = text.find('.');
     const std::string intPart = text.substr(0, point);
@@ -194,7 +195,8 @@ template <typename Out> bool DecodeUtf16(std::u16string_view text, Out&& emit) {
     bool valid = true;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t u = text[i];
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
             emit(0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
             ++i;
         } else if (u >= 0xD800 && u <= 0xDFFF) {
@@ -262,7 +264,8 @@ double TStandardFnc::StringToDate(std::string_view dateString) {
     std::size_t start = 0;
     for (;;) {
         const auto dot = dateString.find('.', start);
-        parts.push_back(dateString.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        parts.push_back(
+            dateString.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         if (dot == std::string_view::npos)
             break;
         start = dot + 1;
@@ -297,7 +300,8 @@ bool TryEncodeDate(int year, int month, int day, double& date) {
     const int last = DaysInMonth[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
     if (day > last)
         return false;
-    date = static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - DayZero);
+    date = static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+                               DayZero);
     return true;
 }
 

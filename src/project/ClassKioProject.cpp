@@ -1,6 +1,7 @@
 #include "ClassKioProject.h"
 
-TKioComponent::TKioComponent(std::unique_ptr<TKio> kio, std::string position, std::string component, int quantity)
+TKioComponent::TKioComponent(std::unique_ptr<TKio> kio, std::string position, std::string component,
+                             int quantity)
     : FComponent(std::move(component)), FKio(kio ? std::move(kio) : std::make_unique<TKio>()),
       FPosition(std::move(position)), FQuantity(quantity) {}
 

@@ -9,9 +9,7 @@
 namespace {
 
 // A design case keeps an input not given as NaN; the file holds the null sentinel instead.
-double NullRule(double value) {
-    return std::isnan(value) ? kio::NullReal : value;
-}
+double NullRule(double value) { return std::isnan(value) ? kio::NullReal : value; }
 
 using K = TJSONFieldKind;
 
@@ -183,9 +181,7 @@ bool SameLength(double a, double b) {
 
 } // namespace
 
-std::span<const TJSONKioField, JSONKioFieldCount> JSONKioFields() {
-    return Fields;
-}
+std::span<const TJSONKioField, JSONKioFieldCount> JSONKioFields() { return Fields; }
 
 int FindJSONKioField(std::string_view name) {
     for (int i = 0; i < JSONKioFieldCount; ++i)
@@ -202,7 +198,8 @@ void ApplyJSONKio(const TJSONKio& record, TKio& kio, const TJSONKioFieldMask& fi
     }
 }
 
-bool FindSavedKIOResultPosition(const TKIOModelResultDB& db, int model, double length, TKIOResultPosition& position) {
+bool FindSavedKIOResultPosition(const TKIOModelResultDB& db, int model, double length,
+                                TKIOResultPosition& position) {
     for (int m = 1; m <= 9; ++m) {
         // Input, Lmin, Lmed, Lmax, then the twelve automatic lengths.
         for (int k = 0; k < 16; ++k) {
@@ -220,7 +217,8 @@ bool FindSavedKIOResultPosition(const TKIOModelResultDB& db, int model, double l
 
 TKIOResult FindSavedKIOResult(const TKIOModelResultDB& db, int model, double length) {
     TKIOResultPosition position;
-    return FindSavedKIOResultPosition(db, model, length, position) ? ResultAt(db, position) : EmptyKIOResult();
+    return FindSavedKIOResultPosition(db, model, length, position) ? ResultAt(db, position)
+                                                                   : EmptyKIOResult();
 }
 
 void TJSONKio::SetJSONData(const TKio& kio) {

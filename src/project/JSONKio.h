@@ -104,6 +104,7 @@ void ApplyJSONKio(const TJSONKio& record, TKio& kio, const TJSONKioFieldMask& fi
 // Searches the result table for the saved pick: models 1..9, within a model Input, Lmin, Lmed, Lmax, then
 // Lall 1..12; the first non-empty result with that model and a length equal within 1E-12 (relative,
 // at least 1E-12 absolute). False when nothing matches.
-bool FindSavedKIOResultPosition(const TKIOModelResultDB& db, int model, double length, TKIOResultPosition& position);
+bool FindSavedKIOResultPosition(const TKIOModelResultDB& db, int model, double length,
+                                TKIOResultPosition& position);
 // The result at that position, or the empty result.
 TKIOResult FindSavedKIOResult(const TKIOModelResultDB& db, int model, double length);

@@ -46,9 +46,7 @@ bool EncodeCp1252(std::u16string_view text, std::string& out) {
     return true;
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
     if (bytes.size() % 2 != 0)

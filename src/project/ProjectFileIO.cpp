@@ -17,9 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string SystemError(int error) {
-    return std::strerror(error);
-}
+std::string SystemError(int error) { return std::strerror(error); }
 
 [[noreturn]] void SaveFail(const std::string& path, const std::string& what) {
     throw EProjectSaveError(path + ": " + what);

@@ -28,27 +28,13 @@ public:
         for (const char ch : utf8) {
             const auto c = static_cast<unsigned char>(ch);
             switch (c) {
-            case '"':
-                FText += "\\\"";
-                break;
-            case '\\':
-                FText += "\\\\";
-                break;
-            case '\b':
-                FText += "\\b";
-                break;
-            case '\f':
-                FText += "\\f";
-                break;
-            case '\n':
-                FText += "\\n";
-                break;
-            case '\r':
-                FText += "\\r";
-                break;
-            case '\t':
-                FText += "\\t";
-                break;
+            case '"': FText += "\\\""; break;
+            case '\\': FText += "\\\\"; break;
+            case '\b': FText += "\\b"; break;
+            case '\f': FText += "\\f"; break;
+            case '\n': FText += "\\n"; break;
+            case '\r': FText += "\\r"; break;
+            case '\t': FText += "\\t"; break;
             default:
                 // Other control characters as \u00XX, so a pasted one cannot break the file.
                 if (c < 0x20) {
@@ -286,12 +272,8 @@ void ReadJSONKioFields(const json& fields, TJSONKio& record, const std::string& 
             continue;
         }
         switch (f.Kind) {
-        case TJSONFieldKind::Real:
-            record.*std::get<double TJSONKio::*>(f.Member) = ReadNumber(v, p);
-            break;
-        case TJSONFieldKind::Integer:
-            record.*std::get<int TJSONKio::*>(f.Member) = ReadInteger(v, p);
-            break;
+        case TJSONFieldKind::Real: record.*std::get<double TJSONKio::*>(f.Member) = ReadNumber(v, p); break;
+        case TJSONFieldKind::Integer: record.*std::get<int TJSONKio::*>(f.Member) = ReadInteger(v, p); break;
         case TJSONFieldKind::Ordinal: {
             int n = 0;
             if (!ReadInt32(v, n))

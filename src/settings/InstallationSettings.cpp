@@ -40,7 +40,7 @@ QString TInstallationSettings::BimUrl() const { return FValues.BimUrl; }
 
 QString TInstallationSettings::MakerWebUrl(const QString& languageShortCut) const {
     return languageShortCut.compare(QLatin1String("DE"), Qt::CaseInsensitive) == 0 ? FValues.MakerWebUrlDE
-                                                                                    : FValues.MakerWebUrlEN;
+                                                                                   : FValues.MakerWebUrlEN;
 }
 
 QString TInstallationSettings::CoderWebUrl() const { return FValues.CoderWebUrl; }

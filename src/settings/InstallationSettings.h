@@ -11,13 +11,13 @@
 
 class TInstallationSettings {
 public:
-    static const TInstallationSettings& Instance(); // read once, on first use
-    bool CheckAdminPassword(const QString& typed) const; // salted PBKDF2-SHA256, constant-time compare
-    QString VersionFileUrl() const;                       // address of the update server's version file
-    QString BimUrl() const;                               // maker's BIM download
+    static const TInstallationSettings& Instance();             // read once, on first use
+    bool CheckAdminPassword(const QString& typed) const;        // salted PBKDF2-SHA256, constant-time compare
+    QString VersionFileUrl() const;                             // address of the update server's version file
+    QString BimUrl() const;                                     // maker's BIM download
     QString MakerWebUrl(const QString& languageShortCut) const; // "DE"/"EN": the maker's web page
-    QString CoderWebUrl() const;                          // the coding firm's web page
-    static void SetFileForTesting(const QString& iniPath); // before first Instance(); tests only
+    QString CoderWebUrl() const;                                // the coding firm's web page
+    static void SetFileForTesting(const QString& iniPath);      // before first Instance(); tests only
 
 private:
     explicit TInstallationSettings(kio::settings::TInstallationValues values) : FValues(std::move(values)) {}

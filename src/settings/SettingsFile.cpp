@@ -73,7 +73,8 @@ TInstallationValues ReadInstallationValues(QSettings& settings, QStringList* pro
 TInstallationValues ReadInstallationFile(const QString& iniPath, QStringList* problems) {
     if (!QFileInfo(iniPath).isFile()) {
         if (problems)
-            problems->append(QStringLiteral("%1: settings file not found, the defaults are used").arg(iniPath));
+            problems->append(
+                QStringLiteral("%1: settings file not found, the defaults are used").arg(iniPath));
         return DefaultInstallationValues();
     }
     QSettings settings(iniPath, QSettings::IniFormat);
@@ -87,7 +88,8 @@ TInstallationValues ReadInstalledValues(QStringList* problems) {
     const QString path = qEnvironmentVariable(SettingsFileVariable);
     if (!path.isEmpty())
         return ReadInstallationFile(path, problems);
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KIO"), QStringLiteral("kio"));
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KIO"),
+                       QStringLiteral("kio"));
     return ReadInstallationValues(settings, problems);
 }
 

@@ -48,8 +48,9 @@ int main(int argc, char** argv) {
             }
             if (iterations < kio::settings::MinPasswordIterations ||
                 iterations > kio::settings::MaxPasswordIterations) {
-                std::cerr << "kio-admin-hash: --iterations must be from " << kio::settings::MinPasswordIterations
-                          << " to " << kio::settings::MaxPasswordIterations << "\n";
+                std::cerr << "kio-admin-hash: --iterations must be from "
+                          << kio::settings::MinPasswordIterations << " to "
+                          << kio::settings::MaxPasswordIterations << "\n";
                 return 2;
             }
         } else {

@@ -50,9 +50,11 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Runs kio-cli in the test folder with the test settings, a neutral locale and `input` on stdin.
-    TRun Run(const std::vector<std::string>& args, const std::string& input = "", const std::string& env = "") {
+    TRun Run(const std::vector<std::string>& args, const std::string& input = "",
+             const std::string& env = "") {
         std::ofstream(dir / "stdin.txt", std::ios::binary) << input;
-        std::string cmd = "cd " + Quote(dir.string()) + " && env LC_ALL=C.UTF-8 LANG=C.UTF-8 KIO_SETTINGS_FILE=" +
+        std::string cmd = "cd " + Quote(dir.string()) +
+                          " && env LC_ALL=C.UTF-8 LANG=C.UTF-8 KIO_SETTINGS_FILE=" +
                           Quote(Data + "/settings/test_kio.conf") + " " + env + " " + Quote(KIO_CLI);
         for (const auto& a : args)
             cmd += " " + Quote(a);
@@ -113,7 +115,8 @@ TEST_F(Cli, ProjectJsonReportsTheRestoredPick) {
 }
 
 TEST_F(Cli, ProjectMemberByPositionWithTables) {
-    const TRun r = Run({"calc", Data + "/project_two_members.kio", "--member", "Pos 2", "--json", "--tables"});
+    const TRun r =
+        Run({"calc", Data + "/project_two_members.kio", "--member", "Pos 2", "--json", "--tables"});
     ASSERT_EQ(r.exit, 0) << r.err;
     const json j = json::parse(r.out);
     ASSERT_EQ(j["members"].size(), 1u);
@@ -140,13 +143,15 @@ TEST_F(Cli, TextSummaryInGerman) {
 TEST_F(Cli, TextSummaryInEnglishAndTheEnvironmentLocale) {
     const TRun en = Run({"calc", Data + "/case_complete.json", "--lang", "en", "--locale", "en_GB"});
     ASSERT_EQ(en.exit, 0) << en.err;
-    EXPECT_NE(en.out.find("Overall result of the design: OK (maximum utilisation 96.83 %)"), std::string::npos)
+    EXPECT_NE(en.out.find("Overall result of the design: OK (maximum utilisation 96.83 %)"),
+              std::string::npos)
         << en.out;
     EXPECT_NE(en.out.find("Decisive proof: Location A, Web"), std::string::npos) << en.out;
     // No --locale: the environment's (LC_ALL wins over LANG).
     const TRun env = Run({"calc", Data + "/case_complete.json"}, "", "LC_ALL=de_DE.UTF-8");
     EXPECT_NE(env.out.find("(maximale Auslastung 96,83 %)"), std::string::npos) << env.out;
-    ExpectError(Run({"calc", Data + "/case_complete.json", "--locale", "xx_NOPE"}), "unknown locale", "xx_NOPE");
+    ExpectError(Run({"calc", Data + "/case_complete.json", "--locale", "xx_NOPE"}), "unknown locale",
+                "xx_NOPE");
     ExpectError(Run({"calc", Data + "/case_complete.json", "--lang", "fr"}), "--lang", "de or en");
 }
 
@@ -173,11 +178,13 @@ TEST_F(Cli, ProjectsThatNeedTheUnlockedSettings) {
         const std::string path = Data + "/" + file;
         ExpectError(Run({"calc", path}), path,
                     "Die gewählte Datei kann nur mit einer Adminberechtigung von Velstra geöffnet werden!");
-        ExpectError(Run({"calc", path, "--admin"}, "wrong password\n"), "administrator password", "not accepted");
+        ExpectError(Run({"calc", path, "--admin"}, "wrong password\n"), "administrator password",
+                    "not accepted");
         const TRun admin = Run({"calc", path, "--admin", "--json"}, TestPassword + "\n");
         EXPECT_EQ(admin.exit, 0) << admin.err;
     }
-    const TRun special = Run({"calc", Data + "/project_special_anchor.kio", "--admin", "--json"}, TestPassword);
+    const TRun special =
+        Run({"calc", Data + "/project_special_anchor.kio", "--admin", "--json"}, TestPassword);
     const json j = json::parse(special.out);
     EXPECT_EQ(j["members"][0]["selected"]["model"], 9);
     EXPECT_EQ(j["members"][0]["selected"]["result"]["ModelAlias"], "SK");
@@ -236,8 +243,10 @@ TEST_F(Cli, EncodeRefusals) {
     EXPECT_EQ(Run({"encode", "admin.json", "-o", "admin.kio", "--admin"}, TestPassword).exit, 0);
     EXPECT_NE(ReadFile(Path("admin.kio")), "previous");
 
-    std::ofstream(Path("broken.json")) << "{\"type\":\"JSONKioProject.TJSONKioProject\",\"fields\":{\"FFoo\":1}}";
-    ExpectError(Run({"encode", "broken.json", "-o", "broken.kio"}), "broken.json", "$.fields.FFoo: unknown field");
+    std::ofstream(Path("broken.json"))
+        << "{\"type\":\"JSONKioProject.TJSONKioProject\",\"fields\":{\"FFoo\":1}}";
+    ExpectError(Run({"encode", "broken.json", "-o", "broken.kio"}), "broken.json",
+                "$.fields.FFoo: unknown field");
     EXPECT_FALSE(fs::exists(Path("broken.kio")));
 }
 
@@ -253,7 +262,8 @@ TEST_P(DamagedFile, IsRefusedByEveryCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFile,
-    ::testing::Values(std::make_pair("damaged_empty.kio", "empty"), std::make_pair("damaged_binary.kio", "not JSON"),
+    ::testing::Values(std::make_pair("damaged_empty.kio", "empty"),
+                      std::make_pair("damaged_binary.kio", "not JSON"),
                       std::make_pair("damaged_truncated.kio", "not JSON"),
                       std::make_pair("damaged_unknown_field.kio", "fields.FKio.fields.FFoo: unknown field"),
                       std::make_pair("damaged_wrong_root.kio", "JSONKioProject.TJSONKioProject expected"),

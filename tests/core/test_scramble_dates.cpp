@@ -6,7 +6,8 @@
 #include <cmath>
 
 TEST(XorStr, IsItsOwnInverseAndKeepsControlCharacters) {
-    const std::u16string text = u"{\"FCompany\":\"Müller & Söhne \\\"Bau\\\" €\"}\r\n\t\x01 Łódź 漢字 \U0001F600";
+    const std::u16string text =
+        u"{\"FCompany\":\"Müller & Söhne \\\"Bau\\\" €\"}\r\n\t\x01 Łódź 漢字 \U0001F600";
     for (int key : {0, 1, 7, 13, 23, 31}) {
         const std::u16string once = TStandardFnc::XorStr(text, key);
         ASSERT_EQ(once.size(), text.size());
@@ -47,9 +48,9 @@ TEST(Dates, EncodeAndDecodeDayCounts) {
         double days;
     };
     const Case cases[] = {
-        {1899, 12, 30, 0}, {1899, 12, 31, 1}, {1900, 1, 1, 2},   {1900, 3, 1, 61},
-        {1990, 1, 1, 32874}, {2018, 3, 5, 43164}, {2000, 2, 29, 36585}, {1899, 12, 29, -1},
-        {1, 1, 1, -693593}, {9999, 12, 31, 2958465},
+        {1899, 12, 30, 0},   {1899, 12, 31, 1},       {1900, 1, 1, 2},      {1900, 3, 1, 61},
+        {1990, 1, 1, 32874}, {2018, 3, 5, 43164},     {2000, 2, 29, 36585}, {1899, 12, 29, -1},
+        {1, 1, 1, -693593},  {9999, 12, 31, 2958465},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(kio::EncodeDate(c.y, c.m, c.d), c.days) << c.y << "-" << c.m << "-" << c.d;
@@ -64,9 +65,9 @@ TEST(Dates, EncodeAndDecodeDayCounts) {
 
 TEST(Dates, InvalidDatesAreRefused) {
     double date = 0;
-    for (auto [y, m, d] : {std::array{2019, 2, 29}, std::array{1900, 2, 29}, std::array{2018, 13, 1},
-                           std::array{2018, 4, 31}, std::array{2018, 0, 10}, std::array{0, 1, 1},
-                           std::array{10000, 1, 1}, std::array{2018, 1, 0}}) {
+    for (auto [y, m, d] :
+         {std::array{2019, 2, 29}, std::array{1900, 2, 29}, std::array{2018, 13, 1}, std::array{2018, 4, 31},
+          std::array{2018, 0, 10}, std::array{0, 1, 1}, std::array{10000, 1, 1}, std::array{2018, 1, 0}}) {
         EXPECT_FALSE(kio::TryEncodeDate(y, m, d, date)) << y << "-" << m << "-" << d;
         EXPECT_THROW(kio::EncodeDate(y, m, d), kio::EConvertError);
     }
@@ -86,7 +87,8 @@ TEST(StringToDate, OtherPartCountsGiveFirstJanuary1990) {
 }
 
 TEST(StringToDate, ThreePartsThatFormNoDateThrow) {
-    for (const char* text : {"31.02.2018", "..", "a.b.c", "05.03.", "5.3.20x8", "1.1.99999999999", "0.1.2018"})
+    for (const char* text :
+         {"31.02.2018", "..", "a.b.c", "05.03.", "5.3.20x8", "1.1.99999999999", "0.1.2018"})
         EXPECT_THROW(TStandardFnc::StringToDate(text), kio::EConvertError) << text;
 }
 

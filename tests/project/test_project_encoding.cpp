@@ -76,7 +76,9 @@ TEST(ProjectEncoding, LinesAreJoinedWithCrLfAndNotUnscrambled) {
         bytes += piece; // ASCII only: Windows-1252 and UTF-8 agree
     }
     const std::string json = DecodeProjectFile(bytes);
-    EXPECT_EQ(json, "{\"type\":\"JSONKioProject.TJSONKioProject\",\r\n\"id\":1,\r\n\"fields\":{\"FProject\":\"P\"}}\r\n");
+    EXPECT_EQ(
+        json,
+        "{\"type\":\"JSONKioProject.TJSONKioProject\",\r\n\"id\":1,\r\n\"fields\":{\"FProject\":\"P\"}}\r\n");
     EXPECT_EQ(ProjectFromJsonText(json)->GetProject(), "P");
 }
 

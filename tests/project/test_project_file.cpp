@@ -81,14 +81,14 @@ TEST(ProjectWriter, UnsetRealsAreWrittenAsTheSentinelAndReadBackUnset) {
     TKioProject p;
     AddMember(p, Member("P", std::make_unique<TKio>()));
     const std::string json = ProjectToJsonText(p);
-    for (const char* field : {"Fh_br", "Fl_br", "Ff", "Fl_0", "Fx", "Fe_", "FModelSpecialLength", "FL", "Fx_w",
-                              "Fh_w", "Fh_g", "FBuilding_h", "FBuilding_d", "Fq_p", "FW_p", "FW_n"})
+    for (const char* field : {"Fh_br", "Fl_br", "Ff", "Fl_0", "Fx", "Fe_", "FModelSpecialLength", "FL",
+                              "Fx_w", "Fh_w", "Fh_g", "FBuilding_h", "FBuilding_d", "Fq_p", "FW_p", "FW_n"})
         EXPECT_EQ(WrittenValue(json, field), "-9548782.7514879") << field;
     const auto back = ProjectFromJsonText(json);
     const TKio& k = back->Component(0).GetKio();
-    for (double v : {k.GetH_br(), k.GetL_br(), k.GetF(), k.GetL_0(), k.GetX(), k.GetE_(), k.GetModelSpecialLength(),
-                     k.GetL(), k.GetX_w(), k.GetH_w(), k.GetH_g(), k.GetBuilding_h(), k.GetBuilding_d(), k.GetQ_p(),
-                     k.GetW_p(), k.GetW_n()})
+    for (double v : {k.GetH_br(), k.GetL_br(), k.GetF(), k.GetL_0(), k.GetX(), k.GetE_(),
+                     k.GetModelSpecialLength(), k.GetL(), k.GetX_w(), k.GetH_w(), k.GetH_g(),
+                     k.GetBuilding_h(), k.GetBuilding_d(), k.GetQ_p(), k.GetW_p(), k.GetW_n()})
         EXPECT_TRUE(std::isnan(v));
 }
 

@@ -57,10 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
     Picks, RestoredSelection,
     ::testing::Values(
         // The default workflow: automatic model and length fill only the twelve lengths of each model.
-        Pick{"AutomaticLength", true, 1, TKIOModelLength::AUTOMATIC_MODEL_LENGTH, NAN, TKIOResultSlot::Lall, 3},
+        Pick{"AutomaticLength", true, 1, TKIOModelLength::AUTOMATIC_MODEL_LENGTH, NAN, TKIOResultSlot::Lall,
+             3},
         Pick{"AutomaticLengthLastModel", true, 1, TKIOModelLength::AUTOMATIC_MODEL_LENGTH, NAN,
              TKIOResultSlot::Lall, 12},
-        Pick{"OneModelAllLengths", false, 5, TKIOModelLength::AUTOMATIC_MODEL_LENGTH, NAN, TKIOResultSlot::Lall, 7},
+        Pick{"OneModelAllLengths", false, 5, TKIOModelLength::AUTOMATIC_MODEL_LENGTH, NAN,
+             TKIOResultSlot::Lall, 7},
         Pick{"EnteredLength", false, 4, TKIOModelLength::INPUT, 650, TKIOResultSlot::Input, 0},
         Pick{"EnteredLengthEveryModel", true, 1, TKIOModelLength::INPUT, 725, TKIOResultSlot::Input, 0},
         Pick{"StandardMinimumLength", false, 3, TKIOModelLength::L_MIN, NAN, TKIOResultSlot::Input, 0},
@@ -87,8 +89,10 @@ TEST(RestoredSelection, NoMatchLeavesTheMemberWithoutPick) {
 }
 
 TEST(RestoredSelection, LengthsCompareWithinATinyTolerance) {
-    EXPECT_EQ(LoadWithSelection(3, 500 * (1 + 4e-13))->Component(0).GetKio().GetSelectedKIOResult().Length, 500);
-    EXPECT_TRUE(IsKIOResultEmpty(LoadWithSelection(3, 500.000001)->Component(0).GetKio().GetSelectedKIOResult()));
+    EXPECT_EQ(LoadWithSelection(3, 500 * (1 + 4e-13))->Component(0).GetKio().GetSelectedKIOResult().Length,
+              500);
+    EXPECT_TRUE(
+        IsKIOResultEmpty(LoadWithSelection(3, 500.000001)->Component(0).GetKio().GetSelectedKIOResult()));
 }
 
 TEST(RestoredSelection, WithoutSavedPickNothingIsCalculated) {

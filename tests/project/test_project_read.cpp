@@ -38,13 +38,14 @@ std::string Numbers(int count) {
 } // namespace
 
 TEST(ProjectReader, MissingFieldsReadAsZeroNotAsUnset) {
-    const auto p = ProjectFromJsonText(ProjectText(MemberRecord("A", KioRecord("\"Fh_br\":1100"))), NoRecalc());
+    const auto p =
+        ProjectFromJsonText(ProjectText(MemberRecord("A", KioRecord("\"Fh_br\":1100"))), NoRecalc());
     ASSERT_EQ(p->Count(), 1);
     const TKio& k = p->Component(0).GetKio();
     EXPECT_EQ(k.GetH_br(), 1100);
     EXPECT_EQ(k.GetL_br(), 0);
     EXPECT_EQ(k.GetF_ck(), 0);
-    EXPECT_EQ(k.GetModel(), 1);   // 0 is no model: the setter stores 1
+    EXPECT_EQ(k.GetModel(), 1); // 0 is no model: the setter stores 1
     EXPECT_EQ(k.GetDelta_T(), 0);
     EXPECT_FALSE(k.GetModelAutomatic());
     EXPECT_EQ(k.GetLKio(), TKIOL{});
@@ -56,8 +57,9 @@ TEST(ProjectReader, MissingFieldsReadAsZeroNotAsUnset) {
 }
 
 TEST(ProjectReader, NullRealsKeepTheDefaultsOfANewCase) {
-    const std::string kio = KioRecord("\"Ff_ck\":-9548782.7514879,\"Fh1\":-9548782.75148789,\"FDelta_T\":-9548782.7514879,"
-                                      "\"Fh_br\":-9548782.7514879,\"Ff_ysk\":-9548782.7514879,\"Fl_l\":-9548782.7514879");
+    const std::string kio =
+        KioRecord("\"Ff_ck\":-9548782.7514879,\"Fh1\":-9548782.75148789,\"FDelta_T\":-9548782.7514879,"
+                  "\"Fh_br\":-9548782.7514879,\"Ff_ysk\":-9548782.7514879,\"Fl_l\":-9548782.7514879");
     const auto p = ProjectFromJsonText(ProjectText(MemberRecord("A", kio)), NoRecalc());
     const TKio& k = p->Component(0).GetKio();
     EXPECT_EQ(k.GetF_ck(), 30);
@@ -72,8 +74,8 @@ TEST(ProjectReader, SpecialAnchorNullsLoadAsZero) {
     std::string values;
     for (int i = 0; i < 34; ++i)
         values += (i ? "," : "") + std::string(i == 0 ? "-9548782.7514879" : i == 1 ? "150" : "1");
-    const auto p = ProjectFromJsonText(ProjectText(MemberRecord("A", KioRecord("\"FSpecialAnchor\":[" + values + "]"))),
-                                       NoRecalc());
+    const auto p = ProjectFromJsonText(
+        ProjectText(MemberRecord("A", KioRecord("\"FSpecialAnchor\":[" + values + "]"))), NoRecalc());
     const TKIOSpecialAnchor& s = p->Component(0).GetKio().GetSpecialAnchor();
     EXPECT_EQ(s.H, 0);
     EXPECT_EQ(s.B, 150);
@@ -103,7 +105,9 @@ TEST(ProjectReader, DuplicatePositionsAreDroppedAndQuantitiesBelowOneLoadAsOne) 
 
 TEST(ProjectReader, EscapesAndNonLatinTextInStrings) {
     const auto p = ProjectFromJsonText(
-        ProjectText("", "\"FProject\":\"A\\\"B\\\\C\\n\\u0001\\u00e4\\ud83c\\udfd7 Ελλάδα\",\"FCompany\":\"x\""), NoRecalc());
+        ProjectText("",
+                    "\"FProject\":\"A\\\"B\\\\C\\n\\u0001\\u00e4\\ud83c\\udfd7 Ελλάδα\",\"FCompany\":\"x\""),
+        NoRecalc());
     EXPECT_EQ(p->GetProject(), "A\"B\\C\n\x01ä\U0001F3D7 Ελλάδα");
     EXPECT_EQ(p->Count(), 0);
 }
@@ -135,8 +139,7 @@ const std::string Valid = ProjectText(MemberRecord("A", KioRecord("")));
 INSTANTIATE_TEST_SUITE_P(
     Damaged, ProjectReaderRefuses,
     ::testing::Values(
-        Refusal{"Empty", "", "empty"},
-        Refusal{"Blank", " \r\n ", "empty"},
+        Refusal{"Empty", "", "empty"}, Refusal{"Blank", " \r\n ", "empty"},
         Refusal{"NotJson", "hello", "not JSON"},
         Refusal{"Truncated", Valid.substr(0, Valid.size() / 2), "not JSON"},
         Refusal{"TrailingGarbage", Valid + "x", "not JSON"},
@@ -154,11 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
                 ProjectText(Record("JSONKioComponent.TJSONKioComponent", 2, "\"FPosition\":\"A\"")),
                 "has no design case"},
         Refusal{"DuplicateWithoutDesignCase",
-                ProjectText(MemberRecord("A", KioRecord("")) + "," + MemberRecord("A", "null")), "has no design case"},
+                ProjectText(MemberRecord("A", KioRecord("")) + "," + MemberRecord("A", "null")),
+                "has no design case"},
         Refusal{"MemberOfWrongType", ProjectText(KioRecord("")),
                 "record of type JSONKioComponent.TJSONKioComponent expected"},
-        Refusal{"StringForReal", ProjectText(MemberRecord("A", KioRecord("\"Fh_br\":\"1100\""))), "a number expected"},
-        Refusal{"NullForReal", ProjectText(MemberRecord("A", KioRecord("\"Fh_br\":null"))), "a number expected"},
+        Refusal{"StringForReal", ProjectText(MemberRecord("A", KioRecord("\"Fh_br\":\"1100\""))),
+                "a number expected"},
+        Refusal{"NullForReal", ProjectText(MemberRecord("A", KioRecord("\"Fh_br\":null"))),
+                "a number expected"},
         Refusal{"NumberForBoolean", ProjectText(MemberRecord("A", KioRecord("\"FDetached\":1"))),
                 "true or false expected"},
         Refusal{"FractionForInteger", ProjectText(MemberRecord("A", KioRecord("\"FModel\":2.5"))),
@@ -181,8 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "FLws[7]: a number expected"},
         Refusal{"ListIsObject", Record("JSONKioProject.TJSONKioProject", 1, "\"FKioComponentList\":{}"),
                 "an array of member records expected"},
-        Refusal{"FieldsIsArray", "{\"type\":\"JSONKioProject.TJSONKioProject\",\"fields\":[]}", "an object expected"},
+        Refusal{"FieldsIsArray", "{\"type\":\"JSONKioProject.TJSONKioProject\",\"fields\":[]}",
+                "an object expected"},
         Refusal{"DeepNesting", std::string(100000, '[') + std::string(100000, ']'), "nested deeper"},
-        Refusal{"DeepNestingInsideAField", ProjectText("", "\"FProject\":" + std::string(70, '[') + std::string(70, ']')),
+        Refusal{"DeepNestingInsideAField",
+                ProjectText("", "\"FProject\":" + std::string(70, '[') + std::string(70, ']')),
                 "nested deeper"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });

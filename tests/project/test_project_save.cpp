@@ -21,9 +21,8 @@ namespace {
 class ProjectFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("kio_project_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("kio_project_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -39,7 +38,9 @@ protected:
     fs::path dir;
 };
 
-void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 } // namespace
 
@@ -59,7 +60,7 @@ TEST_F(ProjectFileOnDisk, OverwriteKeepsThePermissionsOfTheFile) {
     WriteText(Path("a.kio"), "old");
     ::chmod(Path("a.kio").c_str(), 0640);
     WriteProjectFile(*SmallProject(), Path("a.kio"));
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(Path("a.kio").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(ReadBytes(Path("a.kio")), ReadBytes(DataPath("project_small.kio")));

@@ -80,7 +80,8 @@ TEST(SettingsFile, UserFileOverridesSystemFileKeyByKey) {
 
 TEST(SettingsFile, InstalledFileHoldsTheDefaults) {
     QStringList problems;
-    const TInstallationValues v = ReadInstallationFile(QStringLiteral(KIO_INSTALLED_SETTINGS_FILE), &problems);
+    const TInstallationValues v =
+        ReadInstallationFile(QStringLiteral(KIO_INSTALLED_SETTINGS_FILE), &problems);
     const TInstallationValues d = DefaultInstallationValues();
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
     EXPECT_EQ(v.PasswordHash, d.PasswordHash);
