@@ -1,6 +1,7 @@
 // The settings dialog (validation, standard values, unlock), the project settings dialog, the detail
 // pictures, the information dialog and the splash. German locale; a test settings file holds the
 // administrator password; message and password boxes are answered by hooks.
+#include "ClassDictionaryEnglish.h"
 #include "ClassDictionaryGerman.h"
 #include "ClassKioProject.h"
 #include "ClassLanguage.h"
@@ -15,10 +16,12 @@
 #include "KioStyle.h"
 #include "KioWindows.h"
 #include "Main.h"
+#include "QuorixMessageBox.h"
 #include "NumEditBinding.h"
 #include "Settings.h"
 #include "SplashScreen.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -36,6 +39,19 @@ template <typename T = QWidget> T* Child(const QWidget* parent, const char* name
     if (!w)
         qFatal("no control %s", name);
     return w;
+}
+
+// With KIO_GUI_SHOTS set, the picture of the window goes there for looking at it.
+void Shot(QWidget* w, const QString& name) {
+    if (const QByteArray dir = qgetenv("KIO_GUI_SHOTS"); !dir.isEmpty())
+        w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void SetLanguage(bool english) {
+    if (english)
+        kio::Language().SetDictionary(std::make_shared<TDictionaryEnglish>());
+    else
+        kio::Language().SetDictionary(std::make_shared<TDictionaryGerman>());
 }
 
 void Type(const QWidget* parent, const char* name, const QString& text) {
@@ -76,6 +92,7 @@ private slots:
         TInstallationSettings::SetFileForTesting(QStringLiteral(KIO_TEST_DATA_DIR "/settings/test_kio.conf"));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         kio::Language().SetDictionary(std::make_shared<TDictionaryGerman>());
+        kio::ui::ApplyKioStyle(*qApp);
     }
 
     void settingsLockedShowsOnlyTheViewOption();
@@ -97,6 +114,10 @@ private slots:
     void informationShowsVersionAndAddresses();
     void splashShowsTheMainWindow();
     void windowsAreCreatedAndWired();
+    void windTableLabelsFitTheirCells_data();
+    void windTableLabelsFitTheirCells();
+    void dialogsInBothLanguages_data();
+    void dialogsInBothLanguages();
 };
 
 void TestDialogs::settingsLockedShowsOnlyTheViewOption() {
@@ -401,6 +422,106 @@ void TestDialogs::windowsAreCreatedAndWired() {
     // A new project pushes the standard values into the settings dialog.
     QVERIFY(windows.SettingsForm()->GetSetttings().IsInit);
     QCOMPARE(windows.SettingsForm()->GetDefaultSetttings().YSSteel, 450.0);
+}
+
+void TestDialogs::windTableLabelsFitTheirCells_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("German") << false;
+    QTest::newRow("English") << true;
+}
+
+// The region names and headings placed on the table picture stay inside their cells, readable.
+void TestDialogs::windTableLabelsFitTheirCells() {
+    QFETCH(bool, english);
+    SetLanguage(english);
+    TDetailInformationWindForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(20);
+    for (QLabel* l : form.findChildren<QLabel*>()) {
+        const QRect box = l->contentsRect();
+        const QRect needed =
+            QFontMetrics(l->font()).boundingRect(box, Qt::TextWordWrap | l->alignment(), l->text());
+        QVERIFY2(needed.height() <= box.height() + 1 && needed.width() <= box.width() + 1, qPrintable(l->objectName()));
+        QVERIFY2(l->font().pointSizeF() >= 7, qPrintable(l->objectName()));
+    }
+    Shot(&form, english ? QStringLiteral("wind_table_en") : QStringLiteral("wind_table_de"));
+    SetLanguage(false);
+}
+
+void TestDialogs::dialogsInBothLanguages_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("German") << false;
+    QTest::newRow("English") << true;
+}
+
+// Every dialog shows its texts from the current dictionary (no fallback text anywhere).
+void TestDialogs::dialogsInBothLanguages() {
+    QFETCH(bool, english);
+    SetLanguage(english);
+    const QString lang = english ? QStringLiteral("_en") : QStringLiteral("_de");
+    const QString notFound = QString::fromLatin1(TLanguage::TranslationNotFound.data());
+    auto noFallback = [&](QWidget* w) {
+        for (QLabel* l : w->findChildren<QLabel*>())
+            QVERIFY2(!l->text().contains(notFound), qPrintable(l->objectName()));
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            QVERIFY2(!b->text().contains(notFound), qPrintable(b->objectName()));
+        QVERIFY(!w->windowTitle().contains(notFound));
+    };
+
+    TSettingsFixture settings;
+    settings.form.TranslationToFormObjects();
+    settings.form.show();
+    Shot(&settings.form, QStringLiteral("settings_locked") + lang);
+    settings.Unlock(QString::fromLatin1(TestPassword));
+    QTest::qWait(20);
+    noFallback(&settings.form);
+    Shot(&settings.form, QStringLiteral("settings_admin") + lang);
+
+    TKioProject project;
+    project.SetProject("Wohnanlage Am Hang");
+    TKioProjectSettingsForm projectForm;
+    projectForm.SetKioProject(&project);
+    projectForm.show();
+    noFallback(&projectForm);
+    Shot(&projectForm, QStringLiteral("project_settings") + lang);
+    projectForm.hide();
+
+    TInformationForm info;
+    info.TranslationToFormObjects();
+    info.show();
+    noFallback(&info);
+    Shot(&info, QStringLiteral("information") + lang);
+    info.hide();
+
+    TDetailInformationKioForm detail;
+    for (auto d : {TDetailInformationKioForm::TDetail::GapReinforcement, TDetailInformationKioForm::TDetail::SpecialScrew,
+                   TDetailInformationKioForm::TDetail::Dowel}) {
+        detail.PrepareDetail(d);
+        detail.show();
+        noFallback(&detail);
+        Shot(&detail, QStringLiteral("detail_%1").arg(static_cast<int>(d)) + lang);
+    }
+    detail.hide();
+
+    TDetailInformationImageForm map;
+    map.PrepareWindZone();
+    map.show();
+    noFallback(&map);
+    Shot(&map, QStringLiteral("wind_zone_map") + lang);
+    map.hide();
+
+    TMessageBox box;
+    box.TranslateButtons();
+    box.findChild<QLabel*>(QStringLiteral("LblMessage"))->setText(QString::fromStdString(kio::Language().PrintL("SaveQuestion")));
+    box.show();
+    noFallback(&box);
+    Shot(&box, QStringLiteral("message_box") + lang);
+    box.hide();
+
+    TSplashScreenForm splash;
+    Shot(&splash, QStringLiteral("splash"));
+    SetLanguage(false);
 }
 
 QTEST_MAIN(TestDialogs)

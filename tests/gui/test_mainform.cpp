@@ -175,6 +175,8 @@ private slots:
     void tabOrder();
     void dropAcceptsOneProjectFile();
     void languageSwitchRenamesDefaults();
+    void settingsFollowTheSelectedMember();
+    void expanderStateFromTheSettings();
     void textsAreNotClipped_data();
     void textsAreNotClipped();
 };
@@ -711,6 +713,49 @@ void TestMainForm::languageSwitchRenamesDefaults() {
     f.form->ChangeLanguage(true);
     QCOMPARE(QString::fromStdString(f.form->Project()->GetProject()), QStringLiteral("Haus am See"));
     f.form->ChangeLanguage(false);
+}
+
+void TestMainForm::settingsFollowTheSelectedMember() {
+    TFixture f;
+    auto project = std::make_unique<TKioProject>();
+    auto strong = std::make_unique<TKio>();
+    strong->SetF_ysk(400);
+    auto first = std::make_unique<TKioComponent>(std::move(strong), "A", "a", 1);
+    auto second = std::make_unique<TKioComponent>(std::make_unique<TKio>(), "B", "b", 1);
+    project->AddKioComponent(first);
+    project->AddKioComponent(second);
+    f.form->ShowProject(std::move(project));
+    // The standard values are those of a new case; the current ones the selected member's.
+    QCOMPARE(f.settings->GetDefaultSetttings().YSSteel, 450.0);
+    QVERIFY(!f.settings->GetDefaultSetttings().IsPassword);
+    QCOMPARE(f.settings->GetSetttings().YSSteel, 450.0);
+    f.SetUnlocked(true);
+    f.form->SelectComponent(0);
+    QCOMPARE(f.settings->GetSetttings().YSSteel, 400.0);
+    // The unlocked state stays with the dialog, not with the member.
+    QVERIFY(f.settings->GetSetttings().IsPassword);
+    // The dialog's values reach the shown member when the form is read.
+    TKIOSettings s = f.settings->GetSetttings();
+    s.YSSteel = 420;
+    f.settings->SetSettings(s);
+    f.form->ReadDesignCase();
+    QCOMPARE(f.form->Project()->Component(0).GetKio().GetF_ysk(), 420.0);
+    QCOMPARE(f.form->Project()->Component(1).GetKio().GetF_ysk(), 450.0);
+}
+
+void TestMainForm::expanderStateFromTheSettings() {
+    TFixture f;
+    TKIOSettings s = f.settings->GetSetttings();
+    s.IsExpander = false;
+    f.settings->SetSettings(s);
+    f.form->OnActivateForm();
+    QVERIFY(!f.form->IsExpanderExpanded());
+    for (const char* name : {"ExpanderPSMProject", "ExpanderPSMAnchor", "ExpanderPSMWorkload", "ExpanderPSMResult"})
+        QVERIFY2(!f.Get<TExpander>(name)->IsExpanded(), name);
+    s.IsExpander = true;
+    f.settings->SetSettings(s);
+    f.form->OnActivateForm();
+    QVERIFY(f.Get<TExpander>("ExpanderPSMWall")->IsExpanded());
 }
 
 void TestMainForm::textsAreNotClipped_data() {
