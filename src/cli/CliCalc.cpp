@@ -154,7 +154,7 @@ int CmdCalc(const std::vector<std::string>& args) {
     TCalcOptions o;
     o.json = a.Has("--json");
     o.tables = a.Has("--tables");
-    o.locale = SelectNumberLocale(a.Get("--locale"));
+    o.locale = SelectNumberLocale(a.Get("--locale"), a.Get("--lang"));
     const bool admin = a.Has("--admin");
     if (admin)
         RequireAdministrator();

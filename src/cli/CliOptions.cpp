@@ -61,9 +61,14 @@ void SelectDictionary(const std::string& lang) {
         throw EUsageError("--lang must be de or en, not " + lang);
 }
 
-QLocale SelectNumberLocale(const std::string& name) {
-    if (name.empty())
-        return QLocale::system();
+QLocale SelectNumberLocale(const std::string& name, const std::string& lang) {
+    if (name.empty()) {
+        // An environment without a locale of its own (C, POSIX) gets the usual form of the language.
+        const QLocale system = QLocale::system();
+        if (system.language() != QLocale::C)
+            return system;
+        return QLocale(lang == "en" ? QStringLiteral("en_GB") : QStringLiteral("de_DE"));
+    }
     const QLocale locale(QString::fromStdString(name));
     if (locale.language() == QLocale::C && name != "C" && name != "POSIX")
         throw EUsageError("unknown locale " + name);

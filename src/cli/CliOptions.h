@@ -14,9 +14,10 @@ bool EndsWith(const std::string& text, const std::string& suffix);
 
 // "de" (also when empty) or "en": the dictionary of the translation service. Throws EUsageError otherwise.
 void SelectDictionary(const std::string& lang);
-// The locale named (de_DE, en_GB, ...), or the environment's (LC_ALL, LC_NUMERIC, LANG) when empty.
+// The locale named (de_DE, en_GB, ...), or the environment's (LC_ALL, LC_NUMERIC, LANG) when empty; an
+// environment without a locale of its own (C, POSIX) gets the usual form of the language (de_DE, en_GB).
 // Throws EUsageError for a name Qt does not know.
-QLocale SelectNumberLocale(const std::string& name);
+QLocale SelectNumberLocale(const std::string& name, const std::string& lang);
 // Administrator mode: reads the password (from the terminal without echo, or one line of standard
 // input) and checks it against the installation settings. Throws EUsageError when it is not accepted.
 void RequireAdministrator();

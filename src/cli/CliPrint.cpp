@@ -37,7 +37,7 @@ int CmdPrint(const std::vector<std::string>& args) {
         app = std::make_unique<QGuiApplication>(argc, argv);
 
     SelectDictionary(a.Get("--lang"));
-    QLocale::setDefault(SelectNumberLocale(a.Get("--locale")));
+    QLocale::setDefault(SelectNumberLocale(a.Get("--locale"), a.Get("--lang")));
     const bool admin = a.Has("--admin");
     if (admin)
         RequireAdministrator();

@@ -150,6 +150,13 @@ TEST_F(Cli, TextSummaryInEnglishAndTheEnvironmentLocale) {
     // No --locale: the environment's (LC_ALL wins over LANG).
     const TRun env = Run({"calc", Data + "/case_complete.json"}, "", "LC_ALL=de_DE.UTF-8");
     EXPECT_NE(env.out.find("(maximale Auslastung 96,83 %)"), std::string::npos) << env.out;
+    const TRun enEnv = Run({"calc", Data + "/case_complete.json", "--lang", "en"}, "", "LC_ALL=de_DE.UTF-8");
+    EXPECT_NE(enEnv.out.find("(maximum utilisation 96,83 %)"), std::string::npos) << enEnv.out;
+    // An environment without a locale of its own (C) gets the language's usual form.
+    const TRun cDe = Run({"calc", Data + "/case_complete.json"});
+    EXPECT_NE(cDe.out.find("(maximale Auslastung 96,83 %)"), std::string::npos) << cDe.out;
+    const TRun cEn = Run({"calc", Data + "/case_complete.json", "--lang", "en"});
+    EXPECT_NE(cEn.out.find("(maximum utilisation 96.83 %)"), std::string::npos) << cEn.out;
     ExpectError(Run({"calc", Data + "/case_complete.json", "--locale", "xx_NOPE"}), "unknown locale",
                 "xx_NOPE");
     ExpectError(Run({"calc", Data + "/case_complete.json", "--lang", "fr"}), "--lang", "de or en");
