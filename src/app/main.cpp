@@ -3,11 +3,11 @@
 //   kio [--no-splash] [FILE.kio]
 // --no-splash shows the main window at once (automation); opening a project file given on the command
 // line is not supported yet, the argument is accepted and ignored.
+#include "Main.h"
 #include "ClassLanguage.h"
 #include "ClassStandardFnc.h"
 #include "KioStyle.h"
 #include "KioWindows.h"
-#include "Main.h"
 
 #include <QApplication>
 #include <QStringList>

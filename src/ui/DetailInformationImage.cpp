@@ -36,7 +36,8 @@ TDetailInformationImageForm::TDetailInformationImageForm(QWidget* parent) : QDia
 
 void TDetailInformationImageForm::PrepareWindZone() {
     ImgWindZone->hide();
-    ImgWindZone->SetPicture(QString::fromLatin1(kio::artwork::windZoneMap(kio::Language().PrintL("LShortCut") == "DE")));
+    ImgWindZone->SetPicture(
+        QString::fromLatin1(kio::artwork::windZoneMap(kio::Language().PrintL("LShortCut") == "DE")));
     ImgWindZone->show();
     BtOK->setText(Tr("BtOK"));
     setWindowTitle(Tr("DetailInformationImageFormWindZone"));

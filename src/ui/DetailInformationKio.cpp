@@ -76,8 +76,8 @@ TDetailInformationKioForm::TDetailInformationKioForm(QWidget* parent) : QDialog(
 }
 
 void TDetailInformationKioForm::HideAllDetails() {
-    for (QWidget* w : std::initializer_list<QWidget*>{ImgGapReinforcement, ImgSpecialScrew, ImgDowel, LblTopic,
-                                                      LblDescription, LblImgDescription})
+    for (QWidget* w : std::initializer_list<QWidget*>{ImgGapReinforcement, ImgSpecialScrew, ImgDowel,
+                                                      LblTopic, LblDescription, LblImgDescription})
         w->hide();
 }
 

@@ -21,7 +21,8 @@ void FitFont(QLabel* label, double maxPoints) {
     const QRect box = label->contentsRect().adjusted(2, 1, -2, -1);
     for (double points = maxPoints; points >= 6; points -= 0.5) {
         font.setPointSizeF(points);
-        const QRect needed = QFontMetrics(font).boundingRect(box, Qt::TextWordWrap | label->alignment(), label->text());
+        const QRect needed =
+            QFontMetrics(font).boundingRect(box, Qt::TextWordWrap | label->alignment(), label->text());
         if (needed.width() <= box.width() && needed.height() <= box.height())
             break;
     }
@@ -34,7 +35,8 @@ TDetailInformationWindForm::TDetailInformationWindForm(QWidget* parent) : QDialo
     setObjectName(QStringLiteral("DetailInformationWindForm"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    ImgWindPressureTable = new TKioSvgPicture(QString::fromLatin1(kio::artwork::windPressureTable(true)), this);
+    ImgWindPressureTable =
+        new TKioSvgPicture(QString::fromLatin1(kio::artwork::windPressureTable(true)), this);
     ImgWindPressureTable->setObjectName(QStringLiteral("ImgWindPressureTable"));
     ImgWindPressureTable->setMinimumSize(780, 336);
     ImgWindPressureTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -49,9 +51,14 @@ TDetailInformationWindForm::TDetailInformationWindForm(QWidget* parent) : QDialo
     LblWindZone->setAlignment(Qt::AlignCenter);
     LblWindPressureAndHeight = newLabel(QStringLiteral("LblWindPressureAndHeight"));
     LblWindPressureAndHeight->setAlignment(Qt::AlignCenter);
-    const char* regionNames[] = {"LblRegionInland",  "LblRegionInland2", "LblRegionCoastAndIslandBalticSea",
-                                 "LblRegionInland3", "LblRegionCoastAndIslandBalticSea2", "LblRegionInland4",
-                                 "LblRegionCoastAndIslandBalticSeaAndCoastNorthSea", "LblRegionIslandNorthSea"};
+    const char* regionNames[] = {"LblRegionInland",
+                                 "LblRegionInland2",
+                                 "LblRegionCoastAndIslandBalticSea",
+                                 "LblRegionInland3",
+                                 "LblRegionCoastAndIslandBalticSea2",
+                                 "LblRegionInland4",
+                                 "LblRegionCoastAndIslandBalticSeaAndCoastNorthSea",
+                                 "LblRegionIslandNorthSea"};
     for (int i = 0; i < 8; ++i) {
         FRegionLabels[i] = newLabel(QString::fromLatin1(regionNames[i]));
         FRegionLabels[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -79,9 +86,14 @@ void TDetailInformationWindForm::TranslationToFormObjects() {
     ImgWindPressureTable->SetPicture(QString::fromLatin1(kio::artwork::windPressureTable(IsGerman())));
     LblWindZone->setText(Tr("LblWindZone"));
     LblWindPressureAndHeight->setText(Tr("LblWindPressureAndHeight"));
-    const char* keys[] = {"LblRegionInland",  "LblRegionInland",  "LblRegionCoastAndIslandBalticSea",
-                          "LblRegionInland",  "LblRegionCoastAndIslandBalticSea", "LblRegionInland",
-                          "LblRegionCoastAndIslandBalticSeaAndCoastNorthSea", "LblRegionIslandNorthSea"};
+    const char* keys[] = {"LblRegionInland",
+                          "LblRegionInland",
+                          "LblRegionCoastAndIslandBalticSea",
+                          "LblRegionInland",
+                          "LblRegionCoastAndIslandBalticSea",
+                          "LblRegionInland",
+                          "LblRegionCoastAndIslandBalticSeaAndCoastNorthSea",
+                          "LblRegionIslandNorthSea"};
     for (int i = 0; i < 8; ++i)
         FRegionLabels[i]->setText(Tr(keys[i]));
     BtOK->setText(Tr("BtOK"));
@@ -94,9 +106,10 @@ void TDetailInformationWindForm::PlaceLabels() {
     const double sx = shown.width() / kWindPressureTableSize.width;
     const double sy = shown.height() / kWindPressureTableSize.height;
     auto place = [&](QLabel* label, const PictureRect& r, double maxPoints) {
-        label->setGeometry(QRectF(shown.left() + r.x * sx, shown.top() + r.y * sy, r.width * sx, r.height * sy)
-                               .toAlignedRect()
-                               .adjusted(4, 1, -4, -1));
+        label->setGeometry(
+            QRectF(shown.left() + r.x * sx, shown.top() + r.y * sy, r.width * sx, r.height * sy)
+                .toAlignedRect()
+                .adjusted(4, 1, -4, -1));
         FitFont(label, maxPoints * std::min(sx, sy));
     };
     place(LblWindZone, kWindTableZoneHeading, 11);

@@ -47,7 +47,8 @@ TFitTabWidget::TFitTabWidget(QWidget* parent) : QTabWidget(parent) {
 
 // Tab bar and pane frame around the page (pixels).
 int TFitTabWidget::Chrome() const {
-    return tabBar()->sizeHint().height() + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 4;
+    return tabBar()->sizeHint().height() +
+           2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 4;
 }
 
 int TFitTabWidget::PageHeight(int width) const {

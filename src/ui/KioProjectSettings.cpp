@@ -102,7 +102,8 @@ TKioProjectSettingsForm::TKioProjectSettingsForm(QWidget* parent) : QDialog(pare
 
 void TKioProjectSettingsForm::TranslationToFormObjects() {
     setWindowTitle(Tr("KioProjectSettingsForm"));
-    for (QLabel* l : {LblJPSFProject, LblJPSFCompany, LblJPSFCompanyAdress, LblJPSFCompanyReviser, LblJPSFDate})
+    for (QLabel* l :
+         {LblJPSFProject, LblJPSFCompany, LblJPSFCompanyAdress, LblJPSFCompanyReviser, LblJPSFDate})
         l->setText(Tr(l->objectName().toLatin1().constData()));
     BtOK->setText(Tr("BtOK"));
     BtCancel->setText(Tr("BtCancel"));

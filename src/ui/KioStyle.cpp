@@ -80,8 +80,9 @@ void MarkLabel(QLabel* label, bool missing) {
     if (!label)
         return;
     label->setProperty("kioMissing", missing);
-    label->setStyleSheet(missing ? QStringLiteral("QLabel { color: #DC143C; } QLabel:disabled { color: #e8a0b0; }")
-                                 : QStringLiteral("QLabel { color: #000000; } QLabel:disabled { color: #8A939C; }"));
+    label->setStyleSheet(
+        missing ? QStringLiteral("QLabel { color: #DC143C; } QLabel:disabled { color: #e8a0b0; }")
+                : QStringLiteral("QLabel { color: #000000; } QLabel:disabled { color: #8A939C; }"));
 }
 
 bool IsMarkedMissing(const QLabel* label) { return label && label->property("kioMissing").toBool(); }

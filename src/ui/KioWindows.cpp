@@ -33,5 +33,5 @@ TKioWindows::TKioWindows(bool withSplash) {
     main->SetSplashScreen(withSplash ? FSplashScreen.get() : nullptr);
 }
 
-// The dialogs go with the main window; the splash is destroyed after it.
+// Destroyed in reverse order: the splash, then the main window with its dialogs.
 TKioWindows::~TKioWindows() = default;

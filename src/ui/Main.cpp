@@ -18,16 +18,16 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -324,9 +324,10 @@ QWidget* TMainForm::CreateDrawArea() {
     EditDrawAreaPosition = new QLineEdit(PanelDrawArea);
     EditDrawAreaPosition->setObjectName(QStringLiteral("EditDrawAreaPosition"));
     // Project on the first line, member and position on the second.
-    for (auto [label, edit, row, column, span] : {std::tuple{LblDrawAreaProject, EditDrawAreaProject, 0, 0, 3},
-                                                  std::tuple{LblDrawAreaComponent, EditDrawAreaComponent, 1, 0, 1},
-                                                  std::tuple{LblDrawAreaPosition, EditDrawAreaPosition, 1, 2, 1}}) {
+    for (auto [label, edit, row, column, span] :
+         {std::tuple{LblDrawAreaProject, EditDrawAreaProject, 0, 0, 3},
+          std::tuple{LblDrawAreaComponent, EditDrawAreaComponent, 1, 0, 1},
+          std::tuple{LblDrawAreaPosition, EditDrawAreaPosition, 1, 2, 1}}) {
         label->setWordWrap(false);
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
@@ -454,16 +455,21 @@ QWidget* TMainForm::CreateProjectPanel() {
     LBoxKioProjectComponent->setSelectionMode(QAbstractItemView::SingleSelection);
     LBoxKioProjectComponent->installEventFilter(this);
     grid->addWidget(LBoxKioProjectComponent, 1, 0, 1, 4);
-    connect(LBoxKioProjectComponent, &QListWidget::itemClicked, this, [this] { OnClickProjectComponentItem(); });
+    connect(LBoxKioProjectComponent, &QListWidget::itemClicked, this,
+            [this] { OnClickProjectComponentItem(); });
 
     LblSelectedProjectComponent = NewLabel(QStringLiteral("LblSelectedProjectComponent"), panel);
     EditSelectedProjectComponent = new QLineEdit(panel);
     EditSelectedProjectComponent->setObjectName(QStringLiteral("EditSelectedProjectComponent"));
-    LblSelectedProjectComponentPosition = NewLabel(QStringLiteral("LblSelectedProjectComponentPosition"), panel);
+    LblSelectedProjectComponentPosition =
+        NewLabel(QStringLiteral("LblSelectedProjectComponentPosition"), panel);
     EditSelectedProjectComponentPosition = new QLineEdit(panel);
-    EditSelectedProjectComponentPosition->setObjectName(QStringLiteral("EditSelectedProjectComponentPosition"));
-    LblSelectedProjectComponentQuantity = NewLabel(QStringLiteral("LblSelectedProjectComponentQuantity"), panel);
-    EditSelectedProjectComponentQuantity = NewEdit(QStringLiteral("EditSelectedProjectComponentQuantity"), panel);
+    EditSelectedProjectComponentPosition->setObjectName(
+        QStringLiteral("EditSelectedProjectComponentPosition"));
+    LblSelectedProjectComponentQuantity =
+        NewLabel(QStringLiteral("LblSelectedProjectComponentQuantity"), panel);
+    EditSelectedProjectComponentQuantity =
+        NewEdit(QStringLiteral("EditSelectedProjectComponentQuantity"), panel);
     LblMeasureParts = NewLabel(QStringLiteral("LblMeasureParts"), panel, "MeasureParts");
     LblMeasureParts->setProperty("kioUnit", true);
     grid->addWidget(LblSelectedProjectComponent, 2, 0);
@@ -493,7 +499,8 @@ QWidget* TMainForm::CreateProjectPanel() {
     grid->addLayout(buttons, 5, 0, 1, 4);
     connect(BtProjectSettings, &QToolButton::clicked, this, &TMainForm::OnClickShowKioProjectSettings);
     connect(BtNewProjectComponent, &QToolButton::clicked, this, &TMainForm::OnClickNewProjectComponent);
-    connect(BtDeletSelectedProjectComponent, &QToolButton::clicked, this, &TMainForm::OnClickDeleteProjectComponent);
+    connect(BtDeletSelectedProjectComponent, &QToolButton::clicked, this,
+            &TMainForm::OnClickDeleteProjectComponent);
     return panel;
 }
 
@@ -530,10 +537,11 @@ QWidget* TMainForm::CreateAnchorPanel() {
     for (int i = 0; i < SpecialSizeFieldCount; ++i) {
         const TSpecialField& f = SpecialFields[i];
         const QString name = QString::fromLatin1(f.name);
-        QLabel* symbol =
-            NewSymbol(QStringLiteral("LblAnchor") + name, QString::fromUtf8(f.symbol), PanelAnchorSpecialSize);
+        QLabel* symbol = NewSymbol(QStringLiteral("LblAnchor") + name, QString::fromUtf8(f.symbol),
+                                   PanelAnchorSpecialSize);
         QLineEdit* edit = NewEdit(QStringLiteral("EditAnchor") + name, PanelAnchorSpecialSize);
-        QLabel* unit = NewUnit(QStringLiteral("LblAnchorUnit") + name, QString::fromUtf8(f.unit), PanelAnchorSpecialSize);
+        QLabel* unit = NewUnit(QStringLiteral("LblAnchorUnit") + name, QString::fromUtf8(f.unit),
+                               PanelAnchorSpecialSize);
         edit->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 14);
         const int row = 1 + i % rows;
         const int col = i < rows ? 0 : 4;
@@ -567,12 +575,13 @@ QWidget* TMainForm::CreateAnchorPanel() {
     LblAnchorSpecialLength = NewLabel(QStringLiteral("LblAnchorSpecialLength"), PanelAnchorSpecialLength);
     EditAnchorSpecialLength = NewEdit(QStringLiteral("EditAnchorSpecialLength"), PanelAnchorSpecialLength);
     specialLengthGrid->addWidget(LblAnchorSpecialLength, 0, 0);
-    specialLengthGrid->addWidget(NewSymbol(QStringLiteral("LblAnchorSpecialLengthSym"), QStringLiteral("L"),
-                                           PanelAnchorSpecialLength),
-                                 0, 1);
+    specialLengthGrid->addWidget(
+        NewSymbol(QStringLiteral("LblAnchorSpecialLengthSym"), QStringLiteral("L"), PanelAnchorSpecialLength),
+        0, 1);
     specialLengthGrid->addWidget(EditAnchorSpecialLength, 0, 2);
     specialLengthGrid->addWidget(
-        NewUnit(QStringLiteral("LblAnchorSpecialLengthUnit"), QStringLiteral("mm"), PanelAnchorSpecialLength), 0, 3);
+        NewUnit(QStringLiteral("LblAnchorSpecialLengthUnit"), QStringLiteral("mm"), PanelAnchorSpecialLength),
+        0, 3);
     layout->addWidget(PanelAnchorSpecialLength);
 
     PanelAnchorKind = new QWidget(PanelPSMAnchor);
@@ -605,8 +614,10 @@ QWidget* TMainForm::CreateWallPanel() {
         const char* symbol;
     };
     const TRow rows[] = {
-        {&LblWallHeight, "LblWallHeight", "LblWallHeight", &EditWallHeight, "EditWallHeight", "h<sub>br</sub>"},
-        {&LblWallLength, "LblWallLength", "LblWalLength", &EditWallLength, "EditWallLength", "ℓ<sub>br</sub>"},
+        {&LblWallHeight, "LblWallHeight", "LblWallHeight", &EditWallHeight, "EditWallHeight",
+         "h<sub>br</sub>"},
+        {&LblWallLength, "LblWallLength", "LblWalLength", &EditWallLength, "EditWallLength",
+         "ℓ<sub>br</sub>"},
         {&LblWallWeight, "LblWallWeight", "LblWallWeight", &EditWallWeight, "EditWallWeight", "f"},
         {&LblWallGap, "LblWallGap", "LblWallGap", &EditWallGap, "EditWallGap", "ℓ<sub>0</sub>"},
         {&LblWallMiddleX, "LblWallMiddleX", "LblWallMiddleX", &EditWallMiddleX, "EditWallMiddleX", "x"},
@@ -618,7 +629,8 @@ QWidget* TMainForm::CreateWallPanel() {
         *r.label = NewLabel(QString::fromLatin1(r.labelName), panel, r.key);
         *r.edit = NewEdit(editName, panel);
         grid->addWidget(*r.label, row, 0);
-        grid->addWidget(NewSymbol(editName + QStringLiteral("Sym"), QString::fromUtf8(r.symbol), panel), row, 1);
+        grid->addWidget(NewSymbol(editName + QStringLiteral("Sym"), QString::fromUtf8(r.symbol), panel), row,
+                        1);
         grid->addWidget(*r.edit, row, 2);
         grid->addWidget(NewUnit(editName + QStringLiteral("Unit"), QStringLiteral("mm"), panel), row, 3);
         ++row;
@@ -645,11 +657,14 @@ QWidget* TMainForm::CreateCeilingPanel() {
     BtDetailInfoGabReinforcement = NewInfoButton(QStringLiteral("BtDetailInfoGabReinforcement"), panel);
     grid->addWidget(LblCeilingWallGabReinforcement, 0, 0, 1, 3);
     grid->addWidget(BtDetailInfoGabReinforcement, 0, 3, Qt::AlignTop | Qt::AlignLeft);
-    LblCeilingWallDescriptionCeilingPlate = NewLabel(QStringLiteral("LblCeilingWallDescriptionCeilingPlate"), panel);
+    LblCeilingWallDescriptionCeilingPlate =
+        NewLabel(QStringLiteral("LblCeilingWallDescriptionCeilingPlate"), panel);
     LblCeilingWallDescriptionCeilingPlate->setProperty("kioHeading", true);
     grid->addWidget(LblCeilingWallDescriptionCeilingPlate, 1, 0, 1, 4);
-    LblCeilingWallCeilingTileConcreteQuality = NewLabel(QStringLiteral("LblCeilingWallCeilingTileConcreteQuality"), panel);
-    CBoxCeilingWallCeilingTileConcreteQuality = NewCombo(QStringLiteral("CBoxCeilingWallCeilingTileConcreteQuality"), panel);
+    LblCeilingWallCeilingTileConcreteQuality =
+        NewLabel(QStringLiteral("LblCeilingWallCeilingTileConcreteQuality"), panel);
+    CBoxCeilingWallCeilingTileConcreteQuality =
+        NewCombo(QStringLiteral("CBoxCeilingWallCeilingTileConcreteQuality"), panel);
     for (const char* c : {"C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60"})
         CBoxCeilingWallCeilingTileConcreteQuality->addItem(QString::fromLatin1(c));
     CBoxCeilingWallCeilingTileConcreteQuality->setMinimumContentsLength(8);
@@ -664,10 +679,12 @@ QWidget* TMainForm::CreateCeilingPanel() {
     LblCeilingWallConcreteThickness = NewLabel(QStringLiteral("LblCeilingWallConcreteThickness"), panel);
     EditCeilingWallConcreteThickness = NewEdit(QStringLiteral("EditCeilingWallConcreteThickness"), panel);
     grid->addWidget(LblCeilingWallConcreteThickness, 4, 0);
-    grid->addWidget(NewSymbol(QStringLiteral("EditCeilingWallConcreteThicknessSym"), QStringLiteral("h<sub>1</sub>"), panel),
+    grid->addWidget(NewSymbol(QStringLiteral("EditCeilingWallConcreteThicknessSym"),
+                              QStringLiteral("h<sub>1</sub>"), panel),
                     4, 1);
     grid->addWidget(EditCeilingWallConcreteThickness, 4, 2);
-    grid->addWidget(NewUnit(QStringLiteral("EditCeilingWallConcreteThicknessUnit"), QStringLiteral("mm"), panel), 4, 3);
+    grid->addWidget(
+        NewUnit(QStringLiteral("EditCeilingWallConcreteThicknessUnit"), QStringLiteral("mm"), panel), 4, 3);
     return panel;
 }
 
@@ -676,7 +693,8 @@ QWidget* TMainForm::CreateFixturesPanel() {
     PanelPSMFixtures->setObjectName(QStringLiteral("PanelPSMFixtures"));
     FFixturesGrid = NewInputGrid(PanelPSMFixtures);
     FFixturesGrid->setColumnStretch(0, 1);
-    LblFixturesAssessmentFastenerSeparately = NewLabel(QStringLiteral("LblFixturesAssessmentFastenerSeparately"), PanelPSMFixtures);
+    LblFixturesAssessmentFastenerSeparately =
+        NewLabel(QStringLiteral("LblFixturesAssessmentFastenerSeparately"), PanelPSMFixtures);
     LblFixturesAssessmentFastenerSeparately->setProperty("kioNote", true);
     FFixturesGrid->addWidget(LblFixturesAssessmentFastenerSeparately, 0, 0, 1, 2);
     BtDetailInfoSpecialScrew = NewInfoButton(QStringLiteral("BtDetailInfoSpecialScrew"), PanelPSMFixtures);
@@ -712,7 +730,8 @@ QWidget* TMainForm::CreateWorkloadPanel() {
     guided->setObjectName(QStringLiteral("PanelWorkloadWindGuided"));
     auto* g = NewInputGrid(guided);
     g->setContentsMargins(0, 4, 0, 4);
-    LblWorkloadWindPressureDinEn1991_1_4 = NewLabel(QStringLiteral("LblWorkloadWindPressureDinEn1991_1_4"), guided);
+    LblWorkloadWindPressureDinEn1991_1_4 =
+        NewLabel(QStringLiteral("LblWorkloadWindPressureDinEn1991_1_4"), guided);
     LblWorkloadWindPressureDinEn1991_1_4->setProperty("kioHeading", true);
     BtDetailInfoWind = NewInfoButton(QStringLiteral("BtDetailInfoWind"), guided);
     g->addWidget(LblWorkloadWindPressureDinEn1991_1_4, 0, 0, 1, 3);
@@ -724,7 +743,8 @@ QWidget* TMainForm::CreateWorkloadPanel() {
         CBoxWorkloadWindBuildingHeight->addItem(QString::fromUtf8(h));
     g->addWidget(LblWorkloadWindBuildingHeight, 1, 0);
     g->addWidget(CBoxWorkloadWindBuildingHeight, 1, 1, 1, 3);
-    LblWorkloadWindBuildingHeightAttachment = NewLabel(QStringLiteral("LblWorkloadWindBuildingHeightAttachment"), guided);
+    LblWorkloadWindBuildingHeightAttachment =
+        NewLabel(QStringLiteral("LblWorkloadWindBuildingHeightAttachment"), guided);
     LblWorkloadWindBuildingHeightAttachment->setProperty("kioNote", true);
     g->addWidget(LblWorkloadWindBuildingHeightAttachment, 2, 0, 1, 4);
     LblWorkloadWindZone = NewLabel(QStringLiteral("LblWorkloadWindZone"), guided);
@@ -743,16 +763,20 @@ QWidget* TMainForm::CreateWorkloadPanel() {
     LblWorkloadWindPressure = NewLabel(QStringLiteral("LblWorkloadWindPressure"), guided);
     EditWorkloadWindPressure = NewEdit(QStringLiteral("EditWorkloadWindPressure"), guided);
     g->addWidget(LblWorkloadWindPressure, 5, 0);
-    g->addWidget(NewSymbol(QStringLiteral("EditWorkloadWindPressureSym"), QStringLiteral("q<sub>p</sub>"), guided), 5, 1);
+    g->addWidget(
+        NewSymbol(QStringLiteral("EditWorkloadWindPressureSym"), QStringLiteral("q<sub>p</sub>"), guided), 5,
+        1);
     g->addWidget(EditWorkloadWindPressure, 5, 2);
-    g->addWidget(NewUnit(QStringLiteral("EditWorkloadWindPressureUnit"), QStringLiteral("kN/m²"), guided), 5, 3);
+    g->addWidget(NewUnit(QStringLiteral("EditWorkloadWindPressureUnit"), QStringLiteral("kN/m²"), guided), 5,
+                 3);
     FWorkloadWindLayout->addWidget(guided);
 
     GroupBoxWorkloadDetached = new QWidget(TabItemWorkloadWind);
     GroupBoxWorkloadDetached->setObjectName(QStringLiteral("GroupBoxWorkloadDetached"));
     FDetachedGrid = NewInputGrid(GroupBoxWorkloadDetached);
     FDetachedGrid->setContentsMargins(22, 0, 0, 4);
-    LblWorkloadSimpldBorderSituation = NewLabel(QStringLiteral("LblWorkloadSimpldBorderSituation"), GroupBoxWorkloadDetached);
+    LblWorkloadSimpldBorderSituation =
+        NewLabel(QStringLiteral("LblWorkloadSimpldBorderSituation"), GroupBoxWorkloadDetached);
     LblWorkloadSimpldBorderSituation->setProperty("kioNote", true);
     FDetachedGrid->addWidget(LblWorkloadSimpldBorderSituation, 0, 0, 1, 4);
     struct TRow {
@@ -776,9 +800,13 @@ QWidget* TMainForm::CreateWorkloadPanel() {
         *r.label = NewLabel(QString::fromLatin1(r.labelName), GroupBoxWorkloadDetached);
         *r.edit = NewEdit(editName, GroupBoxWorkloadDetached);
         FDetachedGrid->addWidget(*r.label, row, 0);
-        FDetachedGrid->addWidget(NewSymbol(editName + QStringLiteral("Sym"), QString::fromUtf8(r.symbol), GroupBoxWorkloadDetached), row, 1);
+        FDetachedGrid->addWidget(NewSymbol(editName + QStringLiteral("Sym"), QString::fromUtf8(r.symbol),
+                                           GroupBoxWorkloadDetached),
+                                 row, 1);
         FDetachedGrid->addWidget(*r.edit, row, 2);
-        FDetachedGrid->addWidget(NewUnit(editName + QStringLiteral("Unit"), QStringLiteral("m"), GroupBoxWorkloadDetached), row, 3);
+        FDetachedGrid->addWidget(
+            NewUnit(editName + QStringLiteral("Unit"), QStringLiteral("m"), GroupBoxWorkloadDetached), row,
+            3);
         ++row;
     }
     FWorkloadWindLayout->addWidget(GroupBoxWorkloadDetached);
@@ -787,7 +815,8 @@ QWidget* TMainForm::CreateWorkloadPanel() {
     PanelNotDetached->setObjectName(QStringLiteral("PanelNotDetached"));
     FNotDetachedGrid = NewInputGrid(PanelNotDetached);
     FNotDetachedGrid->setContentsMargins(22, 0, 0, 4);
-    LblWorkloadSimplExternalPressureCoefficient = NewLabel(QStringLiteral("LblWorkloadSimplExternalPressureCoefficient"), PanelNotDetached);
+    LblWorkloadSimplExternalPressureCoefficient =
+        NewLabel(QStringLiteral("LblWorkloadSimplExternalPressureCoefficient"), PanelNotDetached);
     LblWorkloadSimplExternalPressureCoefficient->setProperty("kioNote", true);
     FNotDetachedGrid->addWidget(LblWorkloadSimplExternalPressureCoefficient, 0, 0, 1, 4);
     const TRow buildingRows[] = {
@@ -802,9 +831,12 @@ QWidget* TMainForm::CreateWorkloadPanel() {
         *r.label = NewLabel(QString::fromLatin1(r.labelName), PanelNotDetached);
         *r.edit = NewEdit(editName, PanelNotDetached);
         FNotDetachedGrid->addWidget(*r.label, row, 0);
-        FNotDetachedGrid->addWidget(NewSymbol(editName + QStringLiteral("Sym"), QString::fromUtf8(r.symbol), PanelNotDetached), row, 1);
+        FNotDetachedGrid->addWidget(
+            NewSymbol(editName + QStringLiteral("Sym"), QString::fromUtf8(r.symbol), PanelNotDetached), row,
+            1);
         FNotDetachedGrid->addWidget(*r.edit, row, 2);
-        FNotDetachedGrid->addWidget(NewUnit(editName + QStringLiteral("Unit"), QStringLiteral("m"), PanelNotDetached), row, 3);
+        FNotDetachedGrid->addWidget(
+            NewUnit(editName + QStringLiteral("Unit"), QStringLiteral("m"), PanelNotDetached), row, 3);
         ++row;
     }
     LblWorkloadBuildingArea = NewLabel(QStringLiteral("LblWorkloadBuildingArea"), PanelNotDetached);
@@ -849,18 +881,26 @@ QWidget* TMainForm::CreateWorkloadPanel() {
     TabItemWorkloadTemperature = new QWidget;
     TabItemWorkloadTemperature->setObjectName(QStringLiteral("TabItemWorkloadTemperature"));
     auto* t = NewInputGrid(TabItemWorkloadTemperature);
-    LblWorkloadMaxTemperatureDifference = NewLabel(QStringLiteral("LblWorkloadMaxTemperatureDifference"), TabItemWorkloadTemperature);
+    LblWorkloadMaxTemperatureDifference =
+        NewLabel(QStringLiteral("LblWorkloadMaxTemperatureDifference"), TabItemWorkloadTemperature);
     LblWorkloadMaxTemperatureDifference->setProperty("kioNote", true);
     t->addWidget(LblWorkloadMaxTemperatureDifference, 0, 0, 1, 5);
-    LblWorkloadTemperatureDifference = NewLabel(QStringLiteral("LblWorkloadTemperatureDifference"), TabItemWorkloadTemperature);
-    EditWorkloadTemperatureDifference = NewEdit(QStringLiteral("EditWorkloadTemperatureDifference"), TabItemWorkloadTemperature);
-    ImgCDetailInfoTemperature = new TKioSvgPicture(QString::fromLatin1(kio::artwork::kIconDetailInfo), TabItemWorkloadTemperature);
+    LblWorkloadTemperatureDifference =
+        NewLabel(QStringLiteral("LblWorkloadTemperatureDifference"), TabItemWorkloadTemperature);
+    EditWorkloadTemperatureDifference =
+        NewEdit(QStringLiteral("EditWorkloadTemperatureDifference"), TabItemWorkloadTemperature);
+    ImgCDetailInfoTemperature =
+        new TKioSvgPicture(QString::fromLatin1(kio::artwork::kIconDetailInfo), TabItemWorkloadTemperature);
     ImgCDetailInfoTemperature->setObjectName(QStringLiteral("ImgCDetailInfoTemperature"));
     ImgCDetailInfoTemperature->setFixedSize(18, 18);
     t->addWidget(LblWorkloadTemperatureDifference, 1, 0);
-    t->addWidget(NewSymbol(QStringLiteral("EditWorkloadTemperatureDifferenceSym"), QStringLiteral("ΔT"), TabItemWorkloadTemperature), 1, 1);
+    t->addWidget(NewSymbol(QStringLiteral("EditWorkloadTemperatureDifferenceSym"), QStringLiteral("ΔT"),
+                           TabItemWorkloadTemperature),
+                 1, 1);
     t->addWidget(EditWorkloadTemperatureDifference, 1, 2);
-    t->addWidget(NewUnit(QStringLiteral("EditWorkloadTemperatureDifferenceUnit"), QStringLiteral("K"), TabItemWorkloadTemperature), 1, 3);
+    t->addWidget(NewUnit(QStringLiteral("EditWorkloadTemperatureDifferenceUnit"), QStringLiteral("K"),
+                         TabItemWorkloadTemperature),
+                 1, 3);
     t->addWidget(ImgCDetailInfoTemperature, 1, 4);
     t->setRowStretch(2, 1);
     TabControlPSMWorkload->addTab(TabItemWorkloadTemperature, QString());
@@ -868,7 +908,8 @@ QWidget* TMainForm::CreateWorkloadPanel() {
     TabItemWorkloadLiveLoad = new QWidget;
     TabItemWorkloadLiveLoad->setObjectName(QStringLiteral("TabItemWorkloadLiveLoad"));
     auto* l = NewInputGrid(TabItemWorkloadLiveLoad);
-    LblWorkloadDescriptionLiveLoad = NewLabel(QStringLiteral("LblWorkloadDescriptionLiveLoad"), TabItemWorkloadLiveLoad);
+    LblWorkloadDescriptionLiveLoad =
+        NewLabel(QStringLiteral("LblWorkloadDescriptionLiveLoad"), TabItemWorkloadLiveLoad);
     LblWorkloadDescriptionLiveLoad->setProperty("kioNote", true);
     l->addWidget(LblWorkloadDescriptionLiveLoad, 0, 0, 1, 5);
     struct TPair {
@@ -885,14 +926,14 @@ QWidget* TMainForm::CreateWorkloadPanel() {
         const char* infoName;
     };
     const TPair pairs[] = {
-        {&LblWorkloadHorizontalLineLoad, "LblWorkloadHorizontalLineLoad", &EditWorkloadQh1k, "EditWorkloadQh1k",
-         "q<sub>h1,k</sub>", &EditWorkloadQh2k, "EditWorkloadQh2k", "q<sub>h2,k</sub>", "kN/m", &ImgCDetailInfoQhik,
-         "ImgCDetailInfoQhik"},
+        {&LblWorkloadHorizontalLineLoad, "LblWorkloadHorizontalLineLoad", &EditWorkloadQh1k,
+         "EditWorkloadQh1k", "q<sub>h1,k</sub>", &EditWorkloadQh2k, "EditWorkloadQh2k", "q<sub>h2,k</sub>",
+         "kN/m", &ImgCDetailInfoQhik, "ImgCDetailInfoQhik"},
         {&LblWorkloadDistanceTopEdge, "LblWorkloadDistanceTopEdge", &EditWorkloadA1z, "EditWorkloadA1z",
          "a<sub>1z</sub>", &EditWorkloadA2z, "EditWorkloadA2z", "a<sub>2z</sub>", "mm", nullptr, nullptr},
         {&LblWorkloadVerticalLineLoad, "LblWorkloadVerticalLineLoad", &EditWorkloadQv1k, "EditWorkloadQv1k",
-         "q<sub>v1,k</sub>", &EditWorkloadQv2k, "EditWorkloadQv2k", "q<sub>v2,k</sub>", "kN/m", &ImgCDetailInfoQvik,
-         "ImgCDetailInfoQvik"},
+         "q<sub>v1,k</sub>", &EditWorkloadQv2k, "EditWorkloadQv2k", "q<sub>v2,k</sub>", "kN/m",
+         &ImgCDetailInfoQvik, "ImgCDetailInfoQvik"},
         {&LblWorkloadDistanceCenterLine, "LblWorkloadDistanceCenterLine", &EditWorkloadA1y, "EditWorkloadA1y",
          "a<sub>1y</sub>", &EditWorkloadA2y, "EditWorkloadA2y", "a<sub>2y</sub>", "mm", nullptr, nullptr},
     };
@@ -902,19 +943,24 @@ QWidget* TMainForm::CreateWorkloadPanel() {
         (*p.label)->setProperty("kioHeading", true);
         l->addWidget(*p.label, row, 0, 1, 4);
         if (p.info) {
-            *p.info = new TKioSvgPicture(QString::fromLatin1(kio::artwork::kIconDetailInfo), TabItemWorkloadLiveLoad);
+            *p.info = new TKioSvgPicture(QString::fromLatin1(kio::artwork::kIconDetailInfo),
+                                         TabItemWorkloadLiveLoad);
             (*p.info)->setObjectName(QString::fromLatin1(p.infoName));
             (*p.info)->setFixedSize(18, 18);
             l->addWidget(*p.info, row, 4);
         }
         ++row;
-        for (auto [edit, name, symbol] : {std::tuple{p.edit1, p.edit1Name, p.symbol1},
-                                          std::tuple{p.edit2, p.edit2Name, p.symbol2}}) {
+        for (auto [edit, name, symbol] :
+             {std::tuple{p.edit1, p.edit1Name, p.symbol1}, std::tuple{p.edit2, p.edit2Name, p.symbol2}}) {
             const QString editName = QString::fromLatin1(name);
             *edit = NewEdit(editName, TabItemWorkloadLiveLoad);
-            l->addWidget(NewSymbol(editName + QStringLiteral("Sym"), QString::fromUtf8(symbol), TabItemWorkloadLiveLoad), row, 1);
+            l->addWidget(NewSymbol(editName + QStringLiteral("Sym"), QString::fromUtf8(symbol),
+                                   TabItemWorkloadLiveLoad),
+                         row, 1);
             l->addWidget(*edit, row, 2);
-            l->addWidget(NewUnit(editName + QStringLiteral("Unit"), QString::fromLatin1(p.unit), TabItemWorkloadLiveLoad), row, 3);
+            l->addWidget(NewUnit(editName + QStringLiteral("Unit"), QString::fromLatin1(p.unit),
+                                 TabItemWorkloadLiveLoad),
+                         row, 3);
             ++row;
         }
     }
@@ -959,15 +1005,15 @@ void TMainForm::CreateRuntimeControls() {
     // Wind: the guided path's switch is hidden; direct input is the way in.
     ChBoxWindInGermanyValues = new TKioCheckBox(TabItemWindIN, false);
     ChBoxWindInGermanyValues->setObjectName(QStringLiteral("ChBoxWindInGermanyValues"));
-    TKioCheckBox::SetCheckBoxData(ChBoxWindInGermanyValues, TabItemWindIN, Tr("ChBoxWindInGermanyValues"), 335, 19,
-                                  QPoint(9, 10));
+    TKioCheckBox::SetCheckBoxData(ChBoxWindInGermanyValues, TabItemWindIN, Tr("ChBoxWindInGermanyValues"),
+                                  335, 19, QPoint(9, 10));
     FWindINLayout->insertWidget(0, ChBoxWindInGermanyValues);
     ChBoxWindInGermanyValues->setVisible(false);
 
     ChBoxWindInternationalValues = new TKioCheckBox(GBoxWindLoad, true);
     ChBoxWindInternationalValues->setObjectName(QStringLiteral("ChBoxWindInternationalValues"));
-    TKioCheckBox::SetCheckBoxData(ChBoxWindInternationalValues, GBoxWindLoad, Tr("ChBoxWindInternationalValues"),
-                                  335, 19, QPoint(9, 10));
+    TKioCheckBox::SetCheckBoxData(ChBoxWindInternationalValues, GBoxWindLoad,
+                                  Tr("ChBoxWindInternationalValues"), 335, 19, QPoint(9, 10));
     FWindLoadBoxLayout->addWidget(ChBoxWindInternationalValues);
 
     ChBoxWorkloadDetachedUnknownValues = new TKioCheckBox(GroupBoxWorkloadDetached, true);
@@ -977,7 +1023,8 @@ void TMainForm::CreateRuntimeControls() {
     FDetachedGrid->addWidget(ChBoxWorkloadDetachedUnknownValues, 1, 0, 1, 4);
 
     ChBoxWorkloadNotDetachedUnknownValues = new TKioCheckBox(PanelNotDetached, true);
-    ChBoxWorkloadNotDetachedUnknownValues->setObjectName(QStringLiteral("ChBoxWorkloadNotDetachedUnknownValues"));
+    ChBoxWorkloadNotDetachedUnknownValues->setObjectName(
+        QStringLiteral("ChBoxWorkloadNotDetachedUnknownValues"));
     TKioCheckBox::SetCheckBoxData(ChBoxWorkloadNotDetachedUnknownValues, PanelNotDetached,
                                   Tr("ChBoxWorkloadNotDetachedUnknownValues"), 335, 19, QPoint(9, 45));
     FNotDetachedGrid->addWidget(ChBoxWorkloadNotDetachedUnknownValues, 1, 0, 1, 4);
@@ -995,17 +1042,18 @@ void TMainForm::CreateRuntimeControls() {
          "RadioBtAnchorModalityStandard", 121, 22, 240, 32, true},
         {&RadioBtAnchorModalityAdjustable, "RadioBtAnchorModalityAdjustable", PanelAnchorKind,
          "RadioBtAnchorModalityAdjustable", 121, 22, 240, 58, false},
-        {&RadioBtFixturesSpecialScrew, "RadioBtFixturesSpecialScrew", PanelPSMFixtures, "RadioBtFixturesSpecialScrew",
-         300, 19, 15, 48, true},
-        {&RadioBtFixturesDowel, "RadioBtFixturesDowel", PanelPSMFixtures, "RadioBtFixturesDowel", 300, 19, 15, 75, false},
+        {&RadioBtFixturesSpecialScrew, "RadioBtFixturesSpecialScrew", PanelPSMFixtures,
+         "RadioBtFixturesSpecialScrew", 300, 19, 15, 48, true},
+        {&RadioBtFixturesDowel, "RadioBtFixturesDowel", PanelPSMFixtures, "RadioBtFixturesDowel", 300, 19, 15,
+         75, false},
         {&RadioBtFixturesStainlessSteel, "RadioBtFixturesStainlessSteel", PanelPSMFixtures,
          "RadioBtFixturesStainlessSteel", 345, 19, 15, 130, true},
         {&RadioBtFixturesGalvanizedSteel, "RadioBtFixturesGalvanizedSteel", PanelPSMFixtures,
          "RadioBtFixturesGalvanizedSteel", 345, 19, 15, 156, false},
-        {&RadioBtWorkloadDetached, "RadioBtWorkloadDetached", TabItemWorkloadWind, "RadioBtWorkloadDetached", 321, 19, 9,
-         200, true},
-        {&RadioBtWorkloadNotDetached, "RadioBtWorkloadNotDetached", TabItemWorkloadWind, "RadioBtWorkloadNotDetached",
-         321, 19, 9, 400, false},
+        {&RadioBtWorkloadDetached, "RadioBtWorkloadDetached", TabItemWorkloadWind, "RadioBtWorkloadDetached",
+         321, 19, 9, 200, true},
+        {&RadioBtWorkloadNotDetached, "RadioBtWorkloadNotDetached", TabItemWorkloadWind,
+         "RadioBtWorkloadNotDetached", 321, 19, 9, 400, false},
     };
     for (const TRadio& r : radios) {
         auto* button = new TKioRadioButton(r.parent, r.checked);
@@ -1026,8 +1074,10 @@ void TMainForm::CreateRuntimeControls() {
     FFixturesGrid->addWidget(RadioBtFixturesDowel, 2, 0);
     FFixturesGrid->addWidget(RadioBtFixturesStainlessSteel, 4, 0, 1, 2);
     FFixturesGrid->addWidget(RadioBtFixturesGalvanizedSteel, 5, 0, 1, 2);
-    FWorkloadWindLayout->insertWidget(FWorkloadWindLayout->indexOf(GroupBoxWorkloadDetached), RadioBtWorkloadDetached);
-    FWorkloadWindLayout->insertWidget(FWorkloadWindLayout->indexOf(PanelNotDetached), RadioBtWorkloadNotDetached);
+    FWorkloadWindLayout->insertWidget(FWorkloadWindLayout->indexOf(GroupBoxWorkloadDetached),
+                                      RadioBtWorkloadDetached);
+    FWorkloadWindLayout->insertWidget(FWorkloadWindLayout->indexOf(PanelNotDetached),
+                                      RadioBtWorkloadNotDetached);
 
     // Region entries; the IDs are the region ordinals.
     struct TRegion {
@@ -1087,10 +1137,12 @@ void TMainForm::BindInputs() {
     BindNumeric(EditCeilingWallConcreteThickness, true, &TMainForm::OnChangeNumValidationMinValueForMM);
 
     BindNumeric(EditWorkloadWindPressure, false, &TMainForm::OnChangeNumValidationMinValueForTwoDP);
-    for (QLineEdit* e : {EditWorkloadDistanceShadingWall, EditWorkloadHeightShadingWall, EditWorkloadHeightAboveGround,
-                         EditWorkloadBuildingHeight, EditWorkloadBuildingDepth})
+    for (QLineEdit* e :
+         {EditWorkloadDistanceShadingWall, EditWorkloadHeightShadingWall, EditWorkloadHeightAboveGround,
+          EditWorkloadBuildingHeight, EditWorkloadBuildingDepth})
         BindNumeric(e, false, &TMainForm::OnChangeNumValidationMinValueForM);
-    for (QLineEdit* e : {EditWindP, EditWindN, EditWorkloadQh1k, EditWorkloadQh2k, EditWorkloadQv1k, EditWorkloadQv2k})
+    for (QLineEdit* e :
+         {EditWindP, EditWindN, EditWorkloadQh1k, EditWorkloadQh2k, EditWorkloadQv1k, EditWorkloadQv2k})
         BindNumeric(e, false, &TMainForm::OnChangeNumValidationMinValueForTwoDP);
     BindNumeric(EditWorkloadTemperatureDifference, false, &TMainForm::OnChangeNumValidationMinValueForK);
     for (QLineEdit* e : {EditWorkloadA1z, EditWorkloadA2z, EditWorkloadA1y, EditWorkloadA2y})
@@ -1118,9 +1170,9 @@ void TMainForm::BindInputs() {
                            CBoxCeilingWallAnchoringBase, CBoxWorkloadBuildingArea})
         connect(box, &QComboBox::currentIndexChanged, this, &TMainForm::OnChangeValue);
 
-    for (TKioRadioButton* r : {RadioBtAnchorModalityNotAdjustable, RadioBtAnchorModalityAdjustable,
-                               RadioBtFixturesSpecialScrew, RadioBtFixturesDowel, RadioBtFixturesStainlessSteel,
-                               RadioBtFixturesGalvanizedSteel})
+    for (TKioRadioButton* r :
+         {RadioBtAnchorModalityNotAdjustable, RadioBtAnchorModalityAdjustable, RadioBtFixturesSpecialScrew,
+          RadioBtFixturesDowel, RadioBtFixturesStainlessSteel, RadioBtFixturesGalvanizedSteel})
         connect(r, &QAbstractButton::toggled, this, &TMainForm::OnChangeValue);
     for (TKioRadioButton* r : {RadioBtWorkloadDetached, RadioBtWorkloadNotDetached})
         connect(r, &QAbstractButton::clicked, this, [this] {
@@ -1144,7 +1196,8 @@ void TMainForm::BindInputs() {
         OnChangeWindInGermany();
     });
 
-    connect(BtDetailInfoGabReinforcement, &QToolButton::clicked, this, &TMainForm::OnClickDetailInfoGabReinforcement);
+    connect(BtDetailInfoGabReinforcement, &QToolButton::clicked, this,
+            &TMainForm::OnClickDetailInfoGabReinforcement);
     connect(BtDetailInfoSpecialScrew, &QToolButton::clicked, this, &TMainForm::OnClickDetailInfoSpecialScrew);
     connect(BtDetailInfoDowel, &QToolButton::clicked, this, &TMainForm::OnClickDetailInfoDowel);
     connect(BtDetailInfoWind, &QToolButton::clicked, this, &TMainForm::OnClickDetailInfoWind);
@@ -1152,14 +1205,15 @@ void TMainForm::BindInputs() {
     // Picture choice by the field being edited.
     for (QWidget* w : std::initializer_list<QWidget*>{
              EditWallHeight, EditWallLength, EditWallWeight, EditWallGap, EditWallMiddleX, EditWallGapE,
-             CBoxWallParapetConcreteQuality, CBoxCeilingWallCeilingTileConcreteQuality, CBoxCeilingWallAnchoringBase,
-             EditCeilingWallConcreteThickness}) {
+             CBoxWallParapetConcreteQuality, CBoxCeilingWallCeilingTileConcreteQuality,
+             CBoxCeilingWallAnchoringBase, EditCeilingWallConcreteThickness}) {
         w->setProperty("kioPicture", QStringLiteral("geometry"));
         w->installEventFilter(this);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             EditWindP, EditWindN, EditWorkloadTemperatureDifference, EditWorkloadQh1k, EditWorkloadQh2k,
-             EditWorkloadA1z, EditWorkloadA2z, EditWorkloadQv1k, EditWorkloadQv2k, EditWorkloadA1y, EditWorkloadA2y}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{EditWindP, EditWindN, EditWorkloadTemperatureDifference,
+                                                      EditWorkloadQh1k, EditWorkloadQh2k, EditWorkloadA1z,
+                                                      EditWorkloadA2z, EditWorkloadQv1k, EditWorkloadQv2k,
+                                                      EditWorkloadA1y, EditWorkloadA2y}) {
         w->setProperty("kioPicture", QStringLiteral("loads"));
         w->installEventFilter(this);
     }
@@ -1192,7 +1246,8 @@ void TMainForm::AssignTabNumbers() {
     SetTabNumber(RadioBtAnchorModalityAdjustable, 49);
     SetTabNumber(ExpanderPSMWall, 50);
     int n = 51;
-    for (QWidget* w : {EditWallHeight, EditWallLength, EditWallWeight, EditWallGap, EditWallMiddleX, EditWallGapE})
+    for (QWidget* w :
+         {EditWallHeight, EditWallLength, EditWallWeight, EditWallGap, EditWallMiddleX, EditWallGapE})
         SetTabNumber(w, n++);
     SetTabNumber(CBoxWallParapetConcreteQuality, 57);
     SetTabNumber(ExpanderPSMCeilingWall, 58);

@@ -265,11 +265,14 @@ private:
     // Head.
     TKioSvgPicture* ImgVelstra = nullptr;
     QToolBar* MBarHead = nullptr;
-    QAction *MItemHeadNew = nullptr, *MItemHeadOpen = nullptr, *MItemHeadSave = nullptr, *MItemHeadSaveAs = nullptr;
+    QAction *MItemHeadNew = nullptr, *MItemHeadOpen = nullptr, *MItemHeadSave = nullptr,
+            *MItemHeadSaveAs = nullptr;
     QAction *MItemHeadCalculate = nullptr, *MItemHeadPrint = nullptr, *MItemHeadPrintShort = nullptr,
             *MItemHeadPrintFull = nullptr;
-    QAction *MItemHeadPrintDocs = nullptr, *MItemHeadPrintTenderText = nullptr, *MItemHeadPrintPartsList = nullptr;
-    QAction *MItemHeadDocs = nullptr, *MItemHeadBim = nullptr, *MItemHeadOptions = nullptr, *MItemHeadUpdate = nullptr;
+    QAction *MItemHeadPrintDocs = nullptr, *MItemHeadPrintTenderText = nullptr,
+            *MItemHeadPrintPartsList = nullptr;
+    QAction *MItemHeadDocs = nullptr, *MItemHeadBim = nullptr, *MItemHeadOptions = nullptr,
+            *MItemHeadUpdate = nullptr;
     QAction *MItemHeadInfos = nullptr, *MItemHeadLanguage = nullptr, *MItemHeadLanguageGerman = nullptr,
             *MItemHeadLanguageEnglish = nullptr, *MItemHeadWeb = nullptr;
 
@@ -277,17 +280,19 @@ private:
     QWidget* PanelDragDrop = nullptr;
     QWidget* PanelDrawArea = nullptr;
     QTabWidget* TabControlDrawArea = nullptr;
-    QWidget *TabSideViewAtticaLoads = nullptr, *TabSideViewAtticaGeo = nullptr, *TabSideViewNormalGeo = nullptr,
-            *TabPlanViewGeo = nullptr, *TabSideViewNormalLoads = nullptr, *TabPlanViewLoads = nullptr;
+    QWidget *TabSideViewAtticaLoads = nullptr, *TabSideViewAtticaGeo = nullptr,
+            *TabSideViewNormalGeo = nullptr, *TabPlanViewGeo = nullptr, *TabSideViewNormalLoads = nullptr,
+            *TabPlanViewLoads = nullptr;
     QToolButton* BtGToolsSaveImage = nullptr;
-    QLineEdit *EditDrawAreaProject = nullptr, *EditDrawAreaComponent = nullptr, *EditDrawAreaPosition = nullptr;
+    QLineEdit *EditDrawAreaProject = nullptr, *EditDrawAreaComponent = nullptr,
+              *EditDrawAreaPosition = nullptr;
     QLabel *LblDrawAreaProject = nullptr, *LblDrawAreaComponent = nullptr, *LblDrawAreaPosition = nullptr;
 
     // Side menu.
     QScrollArea* VertScrollBoxPSM = nullptr;
     TExpander *ExpanderPSMProject = nullptr, *ExpanderPSMAnchor = nullptr, *ExpanderPSMWall = nullptr,
-              *ExpanderPSMCeilingWall = nullptr, *ExpanderPSMFixtures = nullptr, *ExpanderPSMWorkload = nullptr,
-              *ExpanderPSMResult = nullptr;
+              *ExpanderPSMCeilingWall = nullptr, *ExpanderPSMFixtures = nullptr,
+              *ExpanderPSMWorkload = nullptr, *ExpanderPSMResult = nullptr;
 
     // Project panel.
     QLabel *LblProject = nullptr, *LblProjectName = nullptr;
@@ -317,11 +322,11 @@ private:
     QComboBox* CBoxAnchorVersion = nullptr;
 
     // Façade panel.
-    QLabel *LblWallHeight = nullptr, *LblWallLength = nullptr, *LblWallWeight = nullptr, *LblWallGap = nullptr,
-           *LblWallMiddleX = nullptr, *LblWallGapE = nullptr, *LblWallPrecastConcrete = nullptr,
-           *LblWallParapetConcreteQuality = nullptr;
-    QLineEdit *EditWallHeight = nullptr, *EditWallLength = nullptr, *EditWallWeight = nullptr, *EditWallGap = nullptr,
-              *EditWallMiddleX = nullptr, *EditWallGapE = nullptr;
+    QLabel *LblWallHeight = nullptr, *LblWallLength = nullptr, *LblWallWeight = nullptr,
+           *LblWallGap = nullptr, *LblWallMiddleX = nullptr, *LblWallGapE = nullptr,
+           *LblWallPrecastConcrete = nullptr, *LblWallParapetConcreteQuality = nullptr;
+    QLineEdit *EditWallHeight = nullptr, *EditWallLength = nullptr, *EditWallWeight = nullptr,
+              *EditWallGap = nullptr, *EditWallMiddleX = nullptr, *EditWallGapE = nullptr;
     QComboBox* CBoxWallParapetConcreteQuality = nullptr;
 
     // Slab.
@@ -342,10 +347,12 @@ private:
     QWidget *TabItemWorkloadWind = nullptr, *TabItemWindIN = nullptr, *TabItemWorkloadTemperature = nullptr,
             *TabItemWorkloadLiveLoad = nullptr;
     QGroupBox* GBoxWindLoad = nullptr;
-    QLabel *LblWindInternationalInfo = nullptr, *LblWindInternationalP = nullptr, *LblWindInternationalN = nullptr;
+    QLabel *LblWindInternationalInfo = nullptr, *LblWindInternationalP = nullptr,
+           *LblWindInternationalN = nullptr;
     QLineEdit *EditWindP = nullptr, *EditWindN = nullptr;
-    QLabel *LblWorkloadWindPressureDinEn1991_1_4 = nullptr, *LblWorkloadWindBuildingHeightAttachment = nullptr,
-           *LblWorkloadWindBuildingHeight = nullptr, *LblWorkloadWindZone = nullptr, *LblWorkloadWindRegion = nullptr,
+    QLabel *LblWorkloadWindPressureDinEn1991_1_4 = nullptr,
+           *LblWorkloadWindBuildingHeightAttachment = nullptr, *LblWorkloadWindBuildingHeight = nullptr,
+           *LblWorkloadWindZone = nullptr, *LblWorkloadWindRegion = nullptr,
            *LblWorkloadWindPressure = nullptr;
     QComboBox *CBoxWorkloadWindBuildingHeight = nullptr, *CBoxWorkloadWindZone = nullptr,
               *CBoxWorkloadWindRegion = nullptr;
@@ -363,7 +370,8 @@ private:
     QComboBox* CBoxWorkloadBuildingArea = nullptr;
     QLabel *LblWorkloadMaxTemperatureDifference = nullptr, *LblWorkloadTemperatureDifference = nullptr;
     QLineEdit* EditWorkloadTemperatureDifference = nullptr;
-    TKioSvgPicture *ImgCDetailInfoTemperature = nullptr, *ImgCDetailInfoQhik = nullptr, *ImgCDetailInfoQvik = nullptr;
+    TKioSvgPicture *ImgCDetailInfoTemperature = nullptr, *ImgCDetailInfoQhik = nullptr,
+                   *ImgCDetailInfoQvik = nullptr;
     QLabel *LblWorkloadDescriptionLiveLoad = nullptr, *LblWorkloadHorizontalLineLoad = nullptr,
            *LblWorkloadDistanceTopEdge = nullptr, *LblWorkloadVerticalLineLoad = nullptr,
            *LblWorkloadDistanceCenterLine = nullptr;
@@ -379,7 +387,8 @@ private:
 
     // Run-time controls.
     TKioCheckBox *ChBoxWindInGermanyValues = nullptr, *ChBoxWindInternationalValues = nullptr,
-                 *ChBoxWorkloadDetachedUnknownValues = nullptr, *ChBoxWorkloadNotDetachedUnknownValues = nullptr;
+                 *ChBoxWorkloadDetachedUnknownValues = nullptr,
+                 *ChBoxWorkloadNotDetachedUnknownValues = nullptr;
     TKioRadioButton *RadioBtAnchorModalityNotAdjustable = nullptr, *RadioBtAnchorModalityAdjustable = nullptr,
                     *RadioBtFixturesSpecialScrew = nullptr, *RadioBtFixturesDowel = nullptr,
                     *RadioBtFixturesStainlessSteel = nullptr, *RadioBtFixturesGalvanizedSteel = nullptr,

@@ -40,7 +40,9 @@ TKio* TMainForm::SelectedDesignCase() const {
     return &FKioProject->Component(FSelectedKioComponentIndex).GetKio();
 }
 
-bool TMainForm::IsSettingsUnlocked() const { return FSettingsForm && FSettingsForm->GetSetttings().IsPassword; }
+bool TMainForm::IsSettingsUnlocked() const {
+    return FSettingsForm && FSettingsForm->GetSetttings().IsPassword;
+}
 
 void TMainForm::ShowDesignCase() {
     TKio* kio = SelectedDesignCase();
@@ -93,7 +95,8 @@ void TMainForm::ShowDesignCase() {
         const int fck = static_cast<int>(std::trunc(kio->GetF_ck_CeilingTile()));
         const auto it = std::find(std::begin(SlabClasses), std::end(SlabClasses), fck);
         if (it != std::end(SlabClasses))
-            CBoxCeilingWallCeilingTileConcreteQuality->setCurrentIndex(static_cast<int>(it - std::begin(SlabClasses)));
+            CBoxCeilingWallCeilingTileConcreteQuality->setCurrentIndex(
+                static_cast<int>(it - std::begin(SlabClasses)));
     }
     CBoxCeilingWallAnchoringBase->setCurrentIndex(kio->GetAnchoringBaseCrackedConcrete() ? 0 : 1);
     ShowValue(EditCeilingWallConcreteThickness, kio->GetH1());
@@ -118,7 +121,8 @@ void TMainForm::ShowDesignCase() {
     FillRegionBox();
     {
         const QSignalBlocker b(CBoxWorkloadWindRegion);
-        const int index = TKioIDListBoxItem::IndexOfID(CBoxWorkloadWindRegion, static_cast<int>(kio->GetRegion()));
+        const int index =
+            TKioIDListBoxItem::IndexOfID(CBoxWorkloadWindRegion, static_cast<int>(kio->GetRegion()));
         CBoxWorkloadWindRegion->setCurrentIndex(std::max(index, 0));
     }
     UpdateWindPressure();
@@ -186,8 +190,9 @@ void TMainForm::ReadDesignCase() {
         kio->SetModel(sizeItem);
         kio->SetModelAutomatic(false);
     }
-    kio->SetModelLengthMethod(CBoxAnchorLength->currentIndex() == 1 ? TKIOModelLength::INPUT
-                                                                     : TKIOModelLength::AUTOMATIC_MODEL_LENGTH);
+    kio->SetModelLengthMethod(CBoxAnchorLength->currentIndex() == 1
+                                  ? TKIOModelLength::INPUT
+                                  : TKIOModelLength::AUTOMATIC_MODEL_LENGTH);
     kio->SetAnchorVersion(static_cast<TKIOAnchorVersion>(std::max(CBoxAnchorVersion->currentIndex(), 0)));
     kio->SetModalityAdjustable(RadioBtAnchorModalityAdjustable->isChecked());
     TKIOSpecialAnchor special;
@@ -232,7 +237,8 @@ void TMainForm::ReadDesignCase() {
     kio->SetFixturesStainlessSteel(RadioBtFixturesStainlessSteel->isChecked());
 
     // Wind.
-    kio->SetBuildingHeight(static_cast<TKIOBuildingHeight>(std::max(CBoxWorkloadWindBuildingHeight->currentIndex(), 0)));
+    kio->SetBuildingHeight(
+        static_cast<TKIOBuildingHeight>(std::max(CBoxWorkloadWindBuildingHeight->currentIndex(), 0)));
     kio->SetWindZone(static_cast<TKIOWindZone>(std::max(CBoxWorkloadWindZone->currentIndex(), 0)));
     kio->SetRegion(static_cast<TKIORegion>(TKioIDListBoxItem::CurrentID(CBoxWorkloadWindRegion, 0)));
     read(EditWorkloadWindPressure, [&](double v) { kio->SetQ_p(v); });
@@ -335,8 +341,8 @@ bool TMainForm::CheckFormComplete(bool showMessage) {
     require(live, LblWorkloadDistanceCenterLine, HasNumber(EditWorkloadA1y) && HasNumber(EditWorkloadA2y));
 
     const TSection* sections[] = {&anchor, &wall, &wind, &temperature, &live};
-    const bool complete =
-        std::all_of(std::begin(sections), std::end(sections), [](const TSection* s) { return s->missing.isEmpty(); });
+    const bool complete = std::all_of(std::begin(sections), std::end(sections),
+                                      [](const TSection* s) { return s->missing.isEmpty(); });
     if (complete) {
         ReadDesignCase();
         return true;
@@ -356,13 +362,28 @@ bool TMainForm::CheckFormComplete(bool showMessage) {
 }
 
 void TMainForm::ResetMissingMarks() {
-    for (QLabel* label :
-         {LblAnchorSpecialLength, LblAnchorVersion, LblWallHeight, LblWallLength, LblWallWeight, LblWallGap,
-          LblWallMiddleX, LblWallGapE, LblWorkloadWindBuildingHeight, LblWorkloadWindZone, LblWorkloadWindRegion,
-          LblWorkloadDistanceShadingWall, LblWorkloadHeightShadingWall, LblWorkloadHeightAboveGround,
-          LblWorkloadBuildingHeight, LblWorkloadBuildingDepth, LblWorkloadBuildingArea,
-          LblWorkloadTemperatureDifference, LblWorkloadHorizontalLineLoad, LblWorkloadDistanceTopEdge,
-          LblWorkloadVerticalLineLoad, LblWorkloadDistanceCenterLine})
+    for (QLabel* label : {LblAnchorSpecialLength,
+                          LblAnchorVersion,
+                          LblWallHeight,
+                          LblWallLength,
+                          LblWallWeight,
+                          LblWallGap,
+                          LblWallMiddleX,
+                          LblWallGapE,
+                          LblWorkloadWindBuildingHeight,
+                          LblWorkloadWindZone,
+                          LblWorkloadWindRegion,
+                          LblWorkloadDistanceShadingWall,
+                          LblWorkloadHeightShadingWall,
+                          LblWorkloadHeightAboveGround,
+                          LblWorkloadBuildingHeight,
+                          LblWorkloadBuildingDepth,
+                          LblWorkloadBuildingArea,
+                          LblWorkloadTemperatureDifference,
+                          LblWorkloadHorizontalLineLoad,
+                          LblWorkloadDistanceTopEdge,
+                          LblWorkloadVerticalLineLoad,
+                          LblWorkloadDistanceCenterLine})
         kio::ui::MarkLabel(label, false);
 }
 

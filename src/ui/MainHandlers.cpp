@@ -252,9 +252,12 @@ void SetInputEnabled(QWidget* parent, QLineEdit* edit, QLabel* label, bool enabl
 
 void TMainForm::OnChangeWorkloadDetachedUnknownValues() {
     const bool enabled = !ChBoxWorkloadDetachedUnknownValues->isChecked();
-    SetInputEnabled(GroupBoxWorkloadDetached, EditWorkloadDistanceShadingWall, LblWorkloadDistanceShadingWall, enabled);
-    SetInputEnabled(GroupBoxWorkloadDetached, EditWorkloadHeightShadingWall, LblWorkloadHeightShadingWall, enabled);
-    SetInputEnabled(GroupBoxWorkloadDetached, EditWorkloadHeightAboveGround, LblWorkloadHeightAboveGround, enabled);
+    SetInputEnabled(GroupBoxWorkloadDetached, EditWorkloadDistanceShadingWall, LblWorkloadDistanceShadingWall,
+                    enabled);
+    SetInputEnabled(GroupBoxWorkloadDetached, EditWorkloadHeightShadingWall, LblWorkloadHeightShadingWall,
+                    enabled);
+    SetInputEnabled(GroupBoxWorkloadDetached, EditWorkloadHeightAboveGround, LblWorkloadHeightAboveGround,
+                    enabled);
 }
 
 void TMainForm::OnChangeWorkloadNotDetachedUnknownValues() {
@@ -346,8 +349,9 @@ void TMainForm::OnActivateForm() {
 void TMainForm::TranslateRegionBox() {
     for (const auto& item : FRegionItems) {
         const QString name = item->Name();
-        item->setText(Tr(name == QLatin1String("LBoxItemWindRegionPleaseSelect") ? std::string("LBoxItemPleaseSelect")
-                                                                                   : name.toStdString()));
+        item->setText(Tr(name == QLatin1String("LBoxItemWindRegionPleaseSelect")
+                             ? std::string("LBoxItemPleaseSelect")
+                             : name.toStdString()));
     }
     const int index = CBoxWorkloadWindRegion->currentIndex();
     const QSignalBlocker block(CBoxWorkloadWindRegion);
@@ -388,7 +392,8 @@ void TMainForm::ApplyLanguage() {
                                       Tr("TabItemWorkloadTemperature"));
     TabControlPSMWorkload->setTabText(TabControlPSMWorkload->indexOf(TabItemWorkloadLiveLoad),
                                       Tr("TabItemWorkloadLiveLoad"));
-    for (QWidget* page : {TabSideViewAtticaLoads, TabSideViewAtticaGeo, TabSideViewNormalGeo, TabSideViewNormalLoads})
+    for (QWidget* page :
+         {TabSideViewAtticaLoads, TabSideViewAtticaGeo, TabSideViewNormalGeo, TabSideViewNormalLoads})
         TabControlDrawArea->setTabText(TabControlDrawArea->indexOf(page), Tr("TabSideView"));
     for (QWidget* page : {TabPlanViewGeo, TabPlanViewLoads})
         TabControlDrawArea->setTabText(TabControlDrawArea->indexOf(page), Tr("TabPlanView"));
@@ -409,13 +414,20 @@ void TMainForm::ApplyLanguage() {
 
     // Head menu: icons with callout tooltips; the sub-items carry texts.
     const std::pair<QAction*, const char*> tips[] = {
-        {MItemHeadNew, "TTipHeadNew"},         {MItemHeadOpen, "TTipHeadOpen"},
-        {MItemHeadSave, "TTipHeadSave"},       {MItemHeadSaveAs, "TTipHeadSaveAs"},
-        {MItemHeadCalculate, "TTipHeadCalculate"}, {MItemHeadPrint, "TTipHeadPrint"},
-        {MItemHeadPrintDocs, "TTipHeadPrintDocs"}, {MItemHeadDocs, "TTipHeadDocs"},
-        {MItemHeadBim, "TTipHeadBim"},         {MItemHeadOptions, "TTipHeadOptions"},
-        {MItemHeadUpdate, "TTipHeadUpdate"},   {MItemHeadInfos, "TTipHeadInfos"},
-        {MItemHeadLanguage, "TTipHeadLanguage"}, {MItemHeadWeb, "TTipHeadWeb"},
+        {MItemHeadNew, "TTipHeadNew"},
+        {MItemHeadOpen, "TTipHeadOpen"},
+        {MItemHeadSave, "TTipHeadSave"},
+        {MItemHeadSaveAs, "TTipHeadSaveAs"},
+        {MItemHeadCalculate, "TTipHeadCalculate"},
+        {MItemHeadPrint, "TTipHeadPrint"},
+        {MItemHeadPrintDocs, "TTipHeadPrintDocs"},
+        {MItemHeadDocs, "TTipHeadDocs"},
+        {MItemHeadBim, "TTipHeadBim"},
+        {MItemHeadOptions, "TTipHeadOptions"},
+        {MItemHeadUpdate, "TTipHeadUpdate"},
+        {MItemHeadInfos, "TTipHeadInfos"},
+        {MItemHeadLanguage, "TTipHeadLanguage"},
+        {MItemHeadWeb, "TTipHeadWeb"},
     };
     for (const auto& [action, key] : tips) {
         action->setText(Tr(key));
@@ -482,7 +494,8 @@ void TMainForm::SwapDefaultNames() {
     RefreshProjectInfo();
     if (TKio* kio = SelectedDesignCase()) {
         Q_UNUSED(kio);
-        const QString name = QString::fromStdString(FKioProject->Component(FSelectedKioComponentIndex).GetComponent());
+        const QString name =
+            QString::fromStdString(FKioProject->Component(FSelectedKioComponentIndex).GetComponent());
         EditSelectedProjectComponent->setText(name);
         EditDrawAreaComponent->setText(name);
     }
@@ -500,9 +513,9 @@ void TMainForm::NewProject() {
     if (user.isEmpty())
         user = qEnvironmentVariable("USER");
     project->SetCompanyReviser(user.toStdString());
-    auto component = std::make_unique<TKioComponent>(
-        std::make_unique<TKio>(), Tr("DefaultNewComponentPosition").toStdString() + " 1",
-        Tr("DefaultNewComponentComponent").toStdString(), 1);
+    auto component = std::make_unique<TKioComponent>(std::make_unique<TKio>(),
+                                                     Tr("DefaultNewComponentPosition").toStdString() + " 1",
+                                                     Tr("DefaultNewComponentComponent").toStdString(), 1);
     project->AddKioComponent(component);
     ShowProject(std::move(project));
 }
@@ -763,7 +776,8 @@ void TMainForm::DoTabHandlingXE(QWidget*, int tabOrder, int maxTabOrder) {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
         DoTabHandlingXE(QApplication::focusWidget(), FocusTabNumber(), MaxTabOrder);
         return;
     }
@@ -781,7 +795,8 @@ bool TMainForm::IsAcceptableDrop(const QMimeData* data) {
     if (!data || !data->hasUrls())
         return false;
     const QList<QUrl> urls = data->urls();
-    return urls.size() == 1 && urls.front().isLocalFile() && urls.front().toLocalFile().endsWith(QLatin1String(".kio"));
+    return urls.size() == 1 && urls.front().isLocalFile() &&
+           urls.front().toLocalFile().endsWith(QLatin1String(".kio"));
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -813,7 +828,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)
                 return true;
-        } else if (watched == EditSelectedProjectComponent || watched == EditSelectedProjectComponentPosition) {
+        } else if (watched == EditSelectedProjectComponent ||
+                   watched == EditSelectedProjectComponentPosition) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
                 ApplyMemberEdits();
@@ -833,8 +849,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
             watched == EditSelectedProjectComponentQuantity)
             ApplyMemberEdits();
         break;
-    default:
-        break;
+    default: break;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -69,7 +69,9 @@ const QString LineBreak = QStringLiteral("\n\r");
 
 } // namespace
 
-void TSettingsForm::SetPasswordPromptForTesting(TPasswordPrompt prompt) { PasswordPrompt() = std::move(prompt); }
+void TSettingsForm::SetPasswordPromptForTesting(TPasswordPrompt prompt) {
+    PasswordPrompt() = std::move(prompt);
+}
 
 TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent), FDefaultKio(std::make_unique<TKio>()) {
     setObjectName(QStringLiteral("SettingsForm"));
@@ -118,8 +120,8 @@ TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent), FDefaultKio(std
     };
     auto valueRow = [&](const char* labelName, const char* symbol, QLineEdit* edit, const char* unit) {
         left->addWidget(NewLabel(QString::fromLatin1(labelName), PanelAdminSettings), row, 0);
-        left->addWidget(NewSymbol(QString::fromLatin1(labelName) + QStringLiteral("Sym"), QString::fromUtf8(symbol),
-                                  PanelAdminSettings),
+        left->addWidget(NewSymbol(QString::fromLatin1(labelName) + QStringLiteral("Sym"),
+                                  QString::fromUtf8(symbol), PanelAdminSettings),
                         row, 1);
         left->addWidget(edit, row, 2);
         left->addWidget(NewUnit(QString::fromUtf8(unit), PanelAdminSettings), row, 3);
@@ -172,7 +174,8 @@ TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent), FDefaultKio(std
         const QString n = QString::number(k + 1);
         LblTRASkio[k] = NewLabel(QStringLiteral("LblTRASkio") + n, PanelAdminSettings);
         LblTRASkio[k]->setWordWrap(false);
-        LblTRASkioSym[k] = NewSymbol(QStringLiteral("LblTRASkioSym") + n, QStringLiteral("l"), PanelAdminSettings);
+        LblTRASkioSym[k] =
+            NewSymbol(QStringLiteral("LblTRASkioSym") + n, QStringLiteral("l"), PanelAdminSettings);
         EditTRASkioL[k] = NewEdit(QStringLiteral("EditTRASkio%1L").arg(k + 1), 0, 1, false);
         EditTRASkioUe[k] = new QLineEdit(PanelAdminSettings);
         EditTRASkioUe[k]->setObjectName(QStringLiteral("EditTRASkio%1Ue").arg(k + 1));
@@ -183,7 +186,8 @@ TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent), FDefaultKio(std
         right->addWidget(LblTRASkioSym[k], r, 1);
         right->addWidget(EditTRASkioL[k], r, 2);
         right->addWidget(NewUnit(QStringLiteral("mm"), PanelAdminSettings), r, 3);
-        right->addWidget(NewSymbol(QStringLiteral("LblTRASkioUeSym") + n, QStringLiteral("ü"), PanelAdminSettings), r, 4);
+        right->addWidget(
+            NewSymbol(QStringLiteral("LblTRASkioUeSym") + n, QStringLiteral("ü"), PanelAdminSettings), r, 4);
         right->addWidget(EditTRASkioUe[k], r, 5);
         right->addWidget(NewUnit(QStringLiteral("mm"), PanelAdminSettings), r, 6);
         ++r;
@@ -231,8 +235,9 @@ TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent), FDefaultKio(std
     using kio::ui::SetTabNumber;
     SetTabNumber(ChBoxExpander, 1);
     int n = 2;
-    for (QLineEdit* e : {EditYSConcreteSteel, EditYSSteel, EditYSCastSteel, EditYSSteelWeldedJoints, EditYSRedf_ybk,
-                         EditYSF_ytk, EditTSSteel, EditTSCastSteel, EditFTBThrustBearingToFontEdge, EditRTBL_l})
+    for (QLineEdit* e :
+         {EditYSConcreteSteel, EditYSSteel, EditYSCastSteel, EditYSSteelWeldedJoints, EditYSRedf_ybk,
+          EditYSF_ytk, EditTSSteel, EditTSCastSteel, EditFTBThrustBearingToFontEdge, EditRTBL_l})
         SetTabNumber(e, n++);
     SetTabNumber(RadioBtZLCustomBuild, 12);
     SetTabNumber(RadioBtZLStandard, 13);
@@ -259,7 +264,9 @@ QLineEdit* TSettingsForm::NewEdit(const QString& name, int decimals, double lowe
     edit->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("000000,00")) + 12);
     TNumEditBinding::Bind(
         edit, !allowDecimals,
-        [decimals, lowerLimit](QLineEdit* e) { TStandardFncUi::OnChangeNumValidation(e, decimals, lowerLimit, true); },
+        [decimals, lowerLimit](QLineEdit* e) {
+            TStandardFncUi::OnChangeNumValidation(e, decimals, lowerLimit, true);
+        },
         &FLastClicked);
     return edit;
 }
@@ -294,7 +301,8 @@ void TSettingsForm::ShowAdminPart(bool shown) {
     const int width = shown ? 860 : 430;
     setMinimumSize(width, 0);
     layout()->activate();
-    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height();
+    const int height =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height();
     setMinimumHeight(height);
     resize(width, height);
     CenterOnOwner();
@@ -440,8 +448,10 @@ QString TSettingsForm::CollectErrors(bool mark) {
     check(zline, EditZLBacklash, label("LblZLBacklash"), label("LblZLBacklash")->text());
     check(zline, EditF_t_, label("LblF_t_"), label("LblF_t_")->text());
     for (int k = 0; k < 8; ++k) {
-        check(screws, EditTRASkioL[k], LblTRASkioSym[k], LblTRASkio[k]->text() + QStringLiteral(" ") + LblTRASkioSym[k]->text());
-        check(welds, EditWas[k], LblWasSym[k], LblWas[k]->text() + QStringLiteral(" ") + LblWasSym[k]->text());
+        check(screws, EditTRASkioL[k], LblTRASkioSym[k],
+              LblTRASkio[k]->text() + QStringLiteral(" ") + LblTRASkioSym[k]->text());
+        check(welds, EditWas[k], LblWasSym[k],
+              LblWas[k]->text() + QStringLiteral(" ") + LblWasSym[k]->text());
     }
 
     QString message;
@@ -451,7 +461,9 @@ QString TSettingsForm::CollectErrors(bool mark) {
     return message.isEmpty() ? QString() : Tr("FormValuesNotSet") + message;
 }
 
-QString TSettingsForm::ValidationMessage() const { return const_cast<TSettingsForm*>(this)->CollectErrors(false); }
+QString TSettingsForm::ValidationMessage() const {
+    return const_cast<TSettingsForm*>(this)->CollectErrors(false);
+}
 
 bool TSettingsForm::Validate(bool showMessage) {
     const QString message = CollectErrors(true);

@@ -13,8 +13,8 @@ class TKioSvgPicture;
 class TSplashScreenForm : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int DisplayTime = 5000; // ms
-    static constexpr int FadeTime = 1000;    // ms
+    static constexpr int DisplayTime = 5000;  // ms
+    static constexpr int FadeTime = 1000;     // ms
     static constexpr int FadeOutDelay = 3000; // ms after the fade-in
 
     explicit TSplashScreenForm(QWidget* parent = nullptr);

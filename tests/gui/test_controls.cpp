@@ -131,15 +131,24 @@ void TestControls::keyFilter_data() {
     QTest::addColumn<bool>("noFloat");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
-    QTest::newRow("digits") << "" << 0 << false << "127" << "127";
-    QTest::newRow("comma in mm field dropped") << "" << 0 << true << "12,7" << "127";
-    QTest::newRow("comma in m field") << "" << 0 << false << "12,5" << "12,5";
-    QTest::newRow("second comma dropped") << "1,5" << 3 << false << ",2" << "1,52";
-    QTest::newRow("point dropped") << "" << 0 << false << "1.5" << "15";
-    QTest::newRow("letters dropped") << "" << 0 << false << "a1b2" << "12";
-    QTest::newRow("minus in the middle dropped") << "150" << 1 << false << "-" << "150";
-    QTest::newRow("minus at the start") << "150" << 0 << false << "-" << "-150";
-    QTest::newRow("second minus dropped") << "-15" << 0 << false << "-" << "-15";
+    QTest::newRow("digits") << "" << 0 << false << "127"
+                            << "127";
+    QTest::newRow("comma in mm field dropped") << "" << 0 << true << "12,7"
+                                               << "127";
+    QTest::newRow("comma in m field") << "" << 0 << false << "12,5"
+                                      << "12,5";
+    QTest::newRow("second comma dropped") << "1,5" << 3 << false << ",2"
+                                          << "1,52";
+    QTest::newRow("point dropped") << "" << 0 << false << "1.5"
+                                   << "15";
+    QTest::newRow("letters dropped") << "" << 0 << false << "a1b2"
+                                     << "12";
+    QTest::newRow("minus in the middle dropped") << "150" << 1 << false << "-"
+                                                 << "150";
+    QTest::newRow("minus at the start") << "150" << 0 << false << "-"
+                                        << "-150";
+    QTest::newRow("second minus dropped") << "-15" << 0 << false << "-"
+                                          << "-15";
     QTest::newRow("above 255 dropped") << "" << 0 << false << QString::fromUtf8("1€2") << "12";
 }
 
@@ -208,7 +217,8 @@ void TestControls::pastedTextIsCleared() {
 void TestControls::programTextIsNoEdit() {
     QLineEdit edit;
     int ends = 0;
-    auto* binding = TNumEditBinding::Bind(&edit, false, [&](QLineEdit*) { ++ends; }, nullptr);
+    auto* binding = TNumEditBinding::Bind(
+        &edit, false, [&](QLineEdit*) { ++ends; }, nullptr);
     edit.setText(QStringLiteral("12"));
     QTest::keyClick(&edit, Qt::Key_Return);
     QCOMPARE(ends, 0);
@@ -408,7 +418,8 @@ void TestControls::calloutGeometry_data() {
     Q_UNUSED(client);
     QTest::newRow("short text") << QRect(100, 100, 40, 20) << 50 << QRect(100, 122, 100, 35) << 8 << false;
     QTest::newRow("medium text") << QRect(100, 100, 40, 20) << 150 << QRect(100, 122, 170, 35) << 8 << false;
-    QTest::newRow("long text wraps") << QRect(100, 100, 40, 20) << 250 << QRect(100, 122, 200, 48) << 8 << false;
+    QTest::newRow("long text wraps") << QRect(100, 100, 40, 20) << 250 << QRect(100, 122, 200, 48) << 8
+                                     << false;
     QTest::newRow("right edge") << QRect(760, 100, 40, 20) << 50 << QRect(695, 122, 100, 35) << 60 << false;
     QTest::newRow("bottom edge") << QRect(100, 560, 40, 30) << 50 << QRect(100, 532, 100, 35) << 8 << true;
 }

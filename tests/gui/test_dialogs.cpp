@@ -16,8 +16,8 @@
 #include "KioStyle.h"
 #include "KioWindows.h"
 #include "Main.h"
-#include "QuorixMessageBox.h"
 #include "NumEditBinding.h"
+#include "QuorixMessageBox.h"
 #include "Settings.h"
 #include "SplashScreen.h"
 
@@ -218,14 +218,30 @@ void TestDialogs::settingsValidationLimits_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
-    QTest::newRow("tensile strength raised to 1") << "EditTSSteel" << "0,5" << "1,00";
-    QTest::newRow("strength two decimals") << "EditYSConcreteSteel" << "512,345" << "512,35";
-    QTest::newRow("thrust bearing raised to 50") << "EditFTBThrustBearingToFontEdge" << "30" << "50";
-    QTest::newRow("slot play whole millimetres") << "EditRTBL_l" << "0" << "1";
-    QTest::newRow("backlash one decimal") << "EditZLBacklash" << "0,75" << "0,8";
-    QTest::newRow("strain reduction zero") << "EditF_t_" << "0" << "0,0";
-    QTest::newRow("screw length") << "EditTRASkio1L" << "0" << "1";
-    QTest::newRow("weld seam comma dropped") << "EditWas2" << "3,5" << "35";
+    QTest::newRow("tensile strength raised to 1") << "EditTSSteel"
+                                                  << "0,5"
+                                                  << "1,00";
+    QTest::newRow("strength two decimals") << "EditYSConcreteSteel"
+                                           << "512,345"
+                                           << "512,35";
+    QTest::newRow("thrust bearing raised to 50") << "EditFTBThrustBearingToFontEdge"
+                                                 << "30"
+                                                 << "50";
+    QTest::newRow("slot play whole millimetres") << "EditRTBL_l"
+                                                 << "0"
+                                                 << "1";
+    QTest::newRow("backlash one decimal") << "EditZLBacklash"
+                                          << "0,75"
+                                          << "0,8";
+    QTest::newRow("strain reduction zero") << "EditF_t_"
+                                           << "0"
+                                           << "0,0";
+    QTest::newRow("screw length") << "EditTRASkio1L"
+                                  << "0"
+                                  << "1";
+    QTest::newRow("weld seam comma dropped") << "EditWas2"
+                                             << "3,5"
+                                             << "35";
 }
 
 void TestDialogs::settingsValidationLimits() {
@@ -265,11 +281,12 @@ void TestDialogs::settingsMissingValuesMessage() {
     for (const char* name : {"EditTSCastSteel", "EditF_t_", "EditTRASkio2L", "EditWas8"})
         Child<QLineEdit>(&f.form, name)->clear();
     QVERIFY(!f.form.Validate(true));
-    QCOMPARE(f.messages.back(), QStringLiteral("Es fehlen noch Werte zur Berechnung:"
-                                               "\n\r\n\rCharakteristische Zugfestigkeiten:\n\r- Nichtrostender Stahlguss"
-                                               "\n\r\n\rZahnung der X-Scheibe:\n\r- Abminderung des Dehnungswerts"
-                                               "\n\r\n\rVerstellschraube: Länge und Überstand:\n\r- KIO - 2 l"
-                                               "\n\r\n\rSchweißnahtlänge:\n\r- KIO - 8 l"));
+    QCOMPARE(f.messages.back(),
+             QStringLiteral("Es fehlen noch Werte zur Berechnung:"
+                            "\n\r\n\rCharakteristische Zugfestigkeiten:\n\r- Nichtrostender Stahlguss"
+                            "\n\r\n\rZahnung der X-Scheibe:\n\r- Abminderung des Dehnungswerts"
+                            "\n\r\n\rVerstellschraube: Länge und Überstand:\n\r- KIO - 2 l"
+                            "\n\r\n\rSchweißnahtlänge:\n\r- KIO - 8 l"));
     QVERIFY(kio::ui::IsMarkedMissing(Child<QLabel>(&f.form, "LblTRASkioSym2")));
     QVERIFY(kio::ui::IsMarkedMissing(Child<QLabel>(&f.form, "LblWasSym8")));
     QVERIFY(!kio::ui::IsMarkedMissing(Child<QLabel>(&f.form, "LblWasSym7")));
@@ -364,7 +381,8 @@ void TestDialogs::detailPictureShowsOnlyItsOwn() {
     QVERIFY(Child(&form, "ImgGapReinforcement")->isHidden());
     QVERIFY(Child(&form, "ImgDowel")->isHidden());
     QVERIFY(!Child(&form, "ImgSpecialScrew")->isHidden());
-    QCOMPARE(Child<QLabel>(&form, "LblImgDescription")->text(), QStringLiteral("Ankerschiene mit Hammerkopfschraube"));
+    QCOMPARE(Child<QLabel>(&form, "LblImgDescription")->text(),
+             QStringLiteral("Ankerschiene mit Hammerkopfschraube"));
     QVERIFY(!Child(&form, "LblImgDescription")->isHidden());
     QCOMPARE(form.windowTitle(), QStringLiteral("Detailinformation Ankerschiene mit Schraube"));
 }
@@ -442,7 +460,8 @@ void TestDialogs::windTableLabelsFitTheirCells() {
         const QRect box = l->contentsRect();
         const QRect needed =
             QFontMetrics(l->font()).boundingRect(box, Qt::TextWordWrap | l->alignment(), l->text());
-        QVERIFY2(needed.height() <= box.height() + 1 && needed.width() <= box.width() + 1, qPrintable(l->objectName()));
+        QVERIFY2(needed.height() <= box.height() + 1 && needed.width() <= box.width() + 1,
+                 qPrintable(l->objectName()));
         QVERIFY2(l->font().pointSizeF() >= 7, qPrintable(l->objectName()));
     }
     Shot(&form, english ? QStringLiteral("wind_table_en") : QStringLiteral("wind_table_de"));
@@ -495,8 +514,9 @@ void TestDialogs::dialogsInBothLanguages() {
     info.hide();
 
     TDetailInformationKioForm detail;
-    for (auto d : {TDetailInformationKioForm::TDetail::GapReinforcement, TDetailInformationKioForm::TDetail::SpecialScrew,
-                   TDetailInformationKioForm::TDetail::Dowel}) {
+    for (auto d :
+         {TDetailInformationKioForm::TDetail::GapReinforcement,
+          TDetailInformationKioForm::TDetail::SpecialScrew, TDetailInformationKioForm::TDetail::Dowel}) {
         detail.PrepareDetail(d);
         detail.show();
         noFallback(&detail);
@@ -513,7 +533,8 @@ void TestDialogs::dialogsInBothLanguages() {
 
     TMessageBox box;
     box.TranslateButtons();
-    box.findChild<QLabel*>(QStringLiteral("LblMessage"))->setText(QString::fromStdString(kio::Language().PrintL("SaveQuestion")));
+    box.findChild<QLabel*>(QStringLiteral("LblMessage"))
+        ->setText(QString::fromStdString(kio::Language().PrintL("SaveQuestion")));
     box.show();
     noFallback(&box);
     Shot(&box, QStringLiteral("message_box") + lang);

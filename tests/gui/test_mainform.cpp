@@ -211,7 +211,8 @@ void TestMainForm::emptyFormMessage() {
     TFixture f;
     for (QLineEdit* e : f.form->findChildren<QLineEdit*>())
         if (e->objectName().startsWith(QLatin1String("EditWall")) ||
-            e->objectName().startsWith(QLatin1String("EditWorkload")) || e->objectName().startsWith(QLatin1String("EditWind")))
+            e->objectName().startsWith(QLatin1String("EditWorkload")) ||
+            e->objectName().startsWith(QLatin1String("EditWind")))
             e->clear();
     QVERIFY(!f.form->CheckFormComplete(true));
     QCOMPARE(f.messages.size(), 1);
@@ -272,16 +273,46 @@ void TestMainForm::wallMessages_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("messageKey");
     QTest::addColumn<QString>("after");
-    QTest::newRow("height below 200") << "EditWallHeight" << "150" << "ErrorWallHeight" << "200";
-    QTest::newRow("height 200") << "EditWallHeight" << "200" << "" << "200";
-    QTest::newRow("length below 400") << "EditWallLength" << "350" << "ErrorWallLength" << "400";
-    QTest::newRow("thickness below 100") << "EditWallWeight" << "99" << "ErrorWallWeight" << "100";
-    QTest::newRow("gap e negative") << "EditWallGapE" << "-5" << "ErrorWallGapE" << "0";
-    QTest::newRow("gap e zero") << "EditWallGapE" << "0" << "" << "0";
-    QTest::newRow("distance below 200") << "EditWallGap" << "150" << "ErrorWallGap" << "200";
-    QTest::newRow("distance beyond the edge distance") << "EditWallGap" << "900" << "ErrorBorderWallGap" << "800";
-    QTest::newRow("distance at the edge distance") << "EditWallGap" << "800" << "" << "800";
-    QTest::newRow("eccentricity negative") << "EditWallMiddleX" << "-40" << "" << "-40";
+    QTest::newRow("height below 200") << "EditWallHeight"
+                                      << "150"
+                                      << "ErrorWallHeight"
+                                      << "200";
+    QTest::newRow("height 200") << "EditWallHeight"
+                                << "200"
+                                << ""
+                                << "200";
+    QTest::newRow("length below 400") << "EditWallLength"
+                                      << "350"
+                                      << "ErrorWallLength"
+                                      << "400";
+    QTest::newRow("thickness below 100") << "EditWallWeight"
+                                         << "99"
+                                         << "ErrorWallWeight"
+                                         << "100";
+    QTest::newRow("gap e negative") << "EditWallGapE"
+                                    << "-5"
+                                    << "ErrorWallGapE"
+                                    << "0";
+    QTest::newRow("gap e zero") << "EditWallGapE"
+                                << "0"
+                                << ""
+                                << "0";
+    QTest::newRow("distance below 200") << "EditWallGap"
+                                        << "150"
+                                        << "ErrorWallGap"
+                                        << "200";
+    QTest::newRow("distance beyond the edge distance") << "EditWallGap"
+                                                       << "900"
+                                                       << "ErrorBorderWallGap"
+                                                       << "800";
+    QTest::newRow("distance at the edge distance") << "EditWallGap"
+                                                   << "800"
+                                                   << ""
+                                                   << "800";
+    QTest::newRow("eccentricity negative") << "EditWallMiddleX"
+                                           << "-40"
+                                           << ""
+                                           << "-40";
 }
 
 void TestMainForm::wallMessages() {
@@ -297,7 +328,8 @@ void TestMainForm::wallMessages() {
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('|'))));
     } else {
         QCOMPARE(f.messages.size(), 1);
-        QCOMPARE(f.messages.front(), QString::fromStdString(kio::Language().PrintL(messageKey.toStdString())));
+        QCOMPARE(f.messages.front(),
+                 QString::fromStdString(kio::Language().PrintL(messageKey.toStdString())));
     }
     QCOMPARE(f.Edit(field.toLatin1().constData())->text(), after);
 }
@@ -344,19 +376,32 @@ void TestMainForm::specialLengthRounding_data() {
     QTest::addColumn<bool>("unlocked");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
-    QTest::newRow("34 rounds to 50") << false << "1234" << "950";
-    QTest::newRow("unlocked 1234") << true << "1234" << "1250";
-    QTest::newRow("unlocked 1220") << true << "1220" << "1200";
-    QTest::newRow("unlocked 1280") << true << "1280" << "1300";
-    QTest::newRow("unlocked 1225") << true << "1225" << "1250";
-    QTest::newRow("unlocked 1275") << true << "1275" << "1250";
-    QTest::newRow("unlocked 1276") << true << "1276" << "1300";
-    QTest::newRow("980 to 1000, locked maximum") << false << "980" << "950";
-    QTest::newRow("1980 unlocked") << true << "1980" << "2000";
-    QTest::newRow("above the unlocked maximum") << true << "3480" << "3000";
-    QTest::newRow("two digits to the minimum") << false << "95" << "400";
-    QTest::newRow("620 locked") << false << "620" << "600";
-    QTest::newRow("empty stays empty") << false << "" << "";
+    QTest::newRow("34 rounds to 50") << false << "1234"
+                                     << "950";
+    QTest::newRow("unlocked 1234") << true << "1234"
+                                   << "1250";
+    QTest::newRow("unlocked 1220") << true << "1220"
+                                   << "1200";
+    QTest::newRow("unlocked 1280") << true << "1280"
+                                   << "1300";
+    QTest::newRow("unlocked 1225") << true << "1225"
+                                   << "1250";
+    QTest::newRow("unlocked 1275") << true << "1275"
+                                   << "1250";
+    QTest::newRow("unlocked 1276") << true << "1276"
+                                   << "1300";
+    QTest::newRow("980 to 1000, locked maximum") << false << "980"
+                                                 << "950";
+    QTest::newRow("1980 unlocked") << true << "1980"
+                                   << "2000";
+    QTest::newRow("above the unlocked maximum") << true << "3480"
+                                                << "3000";
+    QTest::newRow("two digits to the minimum") << false << "95"
+                                               << "400";
+    QTest::newRow("620 locked") << false << "620"
+                                << "600";
+    QTest::newRow("empty stays empty") << false << ""
+                                       << "";
 }
 
 void TestMainForm::specialLengthRounding() {
@@ -412,7 +457,8 @@ void TestMainForm::windPressureFromTheTable() {
     QLineEdit* qp = f.Edit("EditWorkloadWindPressure");
     height->setCurrentIndex(1);
     zone->setCurrentIndex(4);
-    region->setCurrentIndex(TKioIDListBoxItem::IndexOfID(region, static_cast<int>(TKIORegion::NORTH_SEA_ISLAND)));
+    region->setCurrentIndex(
+        TKioIDListBoxItem::IndexOfID(region, static_cast<int>(TKIORegion::NORTH_SEA_ISLAND)));
     QCOMPARE(qp->text(), QStringLiteral("1,4"));
     QCOMPARE(f.Kio().GetQ_p(), 1.4);
     // WZ 1 after WZ 4: the region is reset and the pressure emptied.
@@ -690,24 +736,29 @@ void TestMainForm::dropAcceptsOneProjectFile() {
     };
     QVERIFY(TMainForm::IsAcceptableDrop(mime({QStringLiteral("/tmp/a.kio")}).get()));
     QVERIFY(!TMainForm::IsAcceptableDrop(mime({QStringLiteral("/tmp/a.KIO")}).get()));
-    QVERIFY(!TMainForm::IsAcceptableDrop(mime({QStringLiteral("/tmp/a.kio"), QStringLiteral("/tmp/b.kio")}).get()));
+    QVERIFY(!TMainForm::IsAcceptableDrop(
+        mime({QStringLiteral("/tmp/a.kio"), QStringLiteral("/tmp/b.kio")}).get()));
     QVERIFY(!TMainForm::IsAcceptableDrop(mime({QStringLiteral("/tmp/a.txt")}).get()));
 }
 
 void TestMainForm::languageSwitchRenamesDefaults() {
     TFixture f;
     f.form->ChangeLanguage(true);
-    QCOMPARE(QString::fromStdString(f.form->Project()->GetProject()), QStringLiteral("Unnamed construction project"));
+    QCOMPARE(QString::fromStdString(f.form->Project()->GetProject()),
+             QStringLiteral("Unnamed construction project"));
     QCOMPARE(QString::fromStdString(f.form->Project()->Component(0).GetComponent()),
              QStringLiteral("Unnamed construction member"));
     QCOMPARE(f.Edit("EditSelectedProjectComponent")->text(), QStringLiteral("Unnamed construction member"));
-    QCOMPARE(f.Get<TExpander>("ExpanderPSMWall")->Caption(), QString::fromStdString(TDictionaryEnglish().GetDictionary().at("ExpanderPSMWall")));
+    QCOMPARE(f.Get<TExpander>("ExpanderPSMWall")->Caption(),
+             QString::fromStdString(TDictionaryEnglish().GetDictionary().at("ExpanderPSMWall")));
     QCOMPARE(f.Box("CBoxAnchorVersion")->itemText(0), QStringLiteral("please select"));
     // Choosing the same language again keeps the names.
     f.form->ChangeLanguage(true);
-    QCOMPARE(QString::fromStdString(f.form->Project()->GetProject()), QStringLiteral("Unnamed construction project"));
+    QCOMPARE(QString::fromStdString(f.form->Project()->GetProject()),
+             QStringLiteral("Unnamed construction project"));
     f.form->ChangeLanguage(false);
-    QCOMPARE(QString::fromStdString(f.form->Project()->GetProject()), QStringLiteral("Unbenanntes Bauvorhaben"));
+    QCOMPARE(QString::fromStdString(f.form->Project()->GetProject()),
+             QStringLiteral("Unbenanntes Bauvorhaben"));
     // A name of the user's own stays.
     f.form->Project()->SetProject("Haus am See");
     f.form->ChangeLanguage(true);
@@ -750,7 +801,8 @@ void TestMainForm::expanderStateFromTheSettings() {
     f.settings->SetSettings(s);
     f.form->OnActivateForm();
     QVERIFY(!f.form->IsExpanderExpanded());
-    for (const char* name : {"ExpanderPSMProject", "ExpanderPSMAnchor", "ExpanderPSMWorkload", "ExpanderPSMResult"})
+    for (const char* name :
+         {"ExpanderPSMProject", "ExpanderPSMAnchor", "ExpanderPSMWorkload", "ExpanderPSMResult"})
         QVERIFY2(!f.Get<TExpander>(name)->IsExpanded(), name);
     s.IsExpander = true;
     f.settings->SetSettings(s);
@@ -773,7 +825,8 @@ void TestMainForm::textsAreNotClipped() {
     QFETCH(QSize, size);
     TFixture f;
     // Back to German whatever happens.
-    const std::unique_ptr<TFixture, void (*)(TFixture*)> german(&f, [](TFixture* x) { x->form->ChangeLanguage(false); });
+    const std::unique_ptr<TFixture, void (*)(TFixture*)> german(
+        &f, [](TFixture* x) { x->form->ChangeLanguage(false); });
     if (english)
         f.form->ChangeLanguage(true);
     f.SetUnlocked(true);
@@ -794,15 +847,17 @@ void TestMainForm::textsAreNotClipped() {
         f.Get<QScrollArea>("VertScrollBoxPSM")->ensureWidgetVisible(tabs, 0, 0);
         QTest::qWait(50);
         if (const QByteArray dir = qgetenv("KIO_GUI_SHOTS"); !dir.isEmpty())
-            f.form->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/main_%1_%2x%3_tab%4.png")
-                                                            .arg(english ? QStringLiteral("en") : QStringLiteral("de"))
-                                                            .arg(size.width())
-                                                            .arg(size.height())
-                                                            .arg(page));
+            f.form->grab().save(QString::fromLocal8Bit(dir) +
+                                QStringLiteral("/main_%1_%2x%3_tab%4.png")
+                                    .arg(english ? QStringLiteral("en") : QStringLiteral("de"))
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(page));
         for (QLabel* l : f.form->findChildren<QLabel*>()) {
             if (!l->isVisible() || l->text().isEmpty() || l->objectName() == QLatin1String("LblCallout"))
                 continue;
-            const int needed = l->wordWrap() ? l->heightForWidth(l->contentsRect().width()) : l->sizeHint().height();
+            const int needed =
+                l->wordWrap() ? l->heightForWidth(l->contentsRect().width()) : l->sizeHint().height();
             const int neededWidth = l->wordWrap() ? 0 : l->minimumSizeHint().width();
             if (l->contentsRect().height() + 1 < needed || l->width() + 1 < neededWidth)
                 clipped << l->objectName() + QStringLiteral(": ") + l->text();

@@ -12,6 +12,6 @@ public:
     TKioCheckBox(QWidget* owner, bool isChecked);
 
     // Text, size and position of a run-time created box, inserted into `owner`.
-    static void SetCheckBoxData(TKioCheckBox* checkBox, QWidget* owner, const QString& text, int width, int height,
-                                QPoint position);
+    static void SetCheckBoxData(TKioCheckBox* checkBox, QWidget* owner, const QString& text, int width,
+                                int height, QPoint position);
 };

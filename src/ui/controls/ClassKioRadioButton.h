@@ -23,8 +23,8 @@ public:
     const std::vector<TKioRadioButton*>& GroupMembers() const { return *FGroupMemberList; }
 
     // Text, size and position of a run-time created button, inserted into `owner`.
-    static void SetRadioButtonData(TKioRadioButton* radioButton, QWidget* owner, const QString& text, int width,
-                                   int height, QPoint position);
+    static void SetRadioButtonData(TKioRadioButton* radioButton, QWidget* owner, const QString& text,
+                                   int width, int height, QPoint position);
 
 signals:
     // After the group has settled on a change of this button.

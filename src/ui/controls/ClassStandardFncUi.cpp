@@ -156,8 +156,9 @@ void TStandardFncUi::OnChangeNumValidation(QObject* sender, int digitalPlaces, d
         return;
     double v = 0;
     if (TryStringToFloat(edit->text(), v)) {
-        const bool limited = !TStandardFnc::IsNullReal(comparativeValue) &&
-                             ((isCheckMinValue && v < comparativeValue) || (!isCheckMinValue && v > comparativeValue));
+        const bool limited =
+            !TStandardFnc::IsNullReal(comparativeValue) &&
+            ((isCheckMinValue && v < comparativeValue) || (!isCheckMinValue && v > comparativeValue));
         const QString text = FloatToString(limited ? comparativeValue : v, digitalPlaces);
         if (text != edit->text())
             edit->setText(text);

@@ -63,8 +63,8 @@ TKioCallout::TKioCallout() : QWidget(nullptr), FLabel(new QLabel(this)) {
     hide();
 }
 
-TCalloutGeometry TKioCallout::ComputeGeometry(const QRect& controlRect, const QSize& clientSize, int textWidth,
-                                              int textHeight) {
+TCalloutGeometry TKioCallout::ComputeGeometry(const QRect& controlRect, const QSize& clientSize,
+                                              int textWidth, int textHeight) {
     TCalloutGeometry g;
     int x = controlRect.left();
     int y = controlRect.top() + controlRect.height() + 2;
@@ -131,19 +131,14 @@ bool TKioCallout::eventFilter(QObject* watched, QEvent* event) {
     if (!control)
         return false;
     switch (event->type()) {
-    case QEvent::Enter:
-        OnMouseEnter(control);
-        return false;
+    case QEvent::Enter: OnMouseEnter(control); return false;
     case QEvent::Leave:
     case QEvent::Hide:
-    case QEvent::MouseButtonPress:
-        OnMouseLeave();
-        return false;
+    case QEvent::MouseButtonPress: OnMouseLeave(); return false;
     case QEvent::ToolTip:
         // The callout replaces the platform's tooltip.
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -197,7 +192,8 @@ void TKioCallout::paintEvent(QPaintEvent*) {
         body.setTop(r.top() + PointerHeight);
     QPainterPath path;
     path.addRoundedRect(body, 4, 4);
-    const qreal px = std::clamp<qreal>(FGeometry.PointerX, PointerHalfWidth + 2, width() - PointerHalfWidth - 2);
+    const qreal px =
+        std::clamp<qreal>(FGeometry.PointerX, PointerHalfWidth + 2, width() - PointerHalfWidth - 2);
     QPainterPath pointer;
     if (FGeometry.PointerOnBottom) {
         pointer.moveTo(px - PointerHalfWidth, body.bottom() - 1);

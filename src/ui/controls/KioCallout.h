@@ -15,8 +15,8 @@ class QAction;
 class QLabel;
 
 struct TCalloutGeometry {
-    QRect Rect;            // in the client area of the form
-    int PointerX = 8;      // from the left end of the callout
+    QRect Rect;       // in the client area of the form
+    int PointerX = 8; // from the left end of the callout
     bool PointerOnBottom = false;
     QMargins LabelMargins; // left, top, right, bottom
 };

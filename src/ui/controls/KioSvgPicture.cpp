@@ -40,9 +40,9 @@ QImage TKioSvgPicture::Render(const QSize& size) const {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QSizeF fitted = DefaultSize().scaled(QSizeF(size), Qt::KeepAspectRatio);
-    FRenderer.render(&p, QRectF(QPointF((size.width() - fitted.width()) / 2.0,
-                                        (size.height() - fitted.height()) / 2.0),
-                                fitted));
+    FRenderer.render(
+        &p, QRectF(QPointF((size.width() - fitted.width()) / 2.0, (size.height() - fitted.height()) / 2.0),
+                   fitted));
     return image;
 }
 

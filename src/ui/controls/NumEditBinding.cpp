@@ -25,7 +25,8 @@ TNumEditBinding* TNumEditBinding::Bind(QLineEdit* edit, bool noFloatNumbers, TEn
 }
 
 TNumEditBinding* TNumEditBinding::Of(const QLineEdit* edit) {
-    return edit ? edit->findChild<TNumEditBinding*>(QStringLiteral("NumEditBinding"), Qt::FindDirectChildrenOnly)
+    return edit ? edit->findChild<TNumEditBinding*>(QStringLiteral("NumEditBinding"),
+                                                    Qt::FindDirectChildrenOnly)
                 : nullptr;
 }
 
@@ -72,7 +73,6 @@ bool TNumEditBinding::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }

@@ -32,7 +32,8 @@ TMessageBox::TMessageBox(QWidget* owner)
       LblMessage(new QLabel(this)), BtYes(new QPushButton(this)), BtNo(new QPushButton(this)),
       BtCancel(new QPushButton(this)) {
     setObjectName(QStringLiteral("MessageBox"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setModal(true);
     ImgIcon->setObjectName(QStringLiteral("ImgIcon"));
     ImgIcon->setFixedSize(48, 48);
