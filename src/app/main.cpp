@@ -1,13 +1,13 @@
 // The desktop program: the translation service in German, the windows in their fixed order, then the
 // event loop until the main window closes.
 //   kio [--no-splash] [FILE.kio]
-// --no-splash shows the main window at once (automation); opening a project file given on the command
-// line is not supported yet, the argument is accepted and ignored.
-#include "Main.h"
+// --no-splash shows the main window at once (automation); a project file opens once the window is up
+// (a double click on a project in the file manager).
 #include "ClassLanguage.h"
 #include "ClassStandardFnc.h"
 #include "KioStyle.h"
 #include "KioWindows.h"
+#include "Main.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -19,10 +19,17 @@ int main(int argc, char** argv) {
     kio::Language();
     kio::ui::ApplyKioStyle(app);
 
-    const QStringList args = QApplication::arguments().mid(1);
-    const bool withSplash = !args.contains(QStringLiteral("--no-splash"));
+    bool withSplash = true;
+    QString projectFile;
+    for (const QString& arg : QApplication::arguments().mid(1)) {
+        if (arg == QLatin1String("--no-splash"))
+            withSplash = false;
+        else if (!arg.startsWith(QLatin1String("--")) && projectFile.isEmpty())
+            projectFile = arg;
+    }
 
     TKioWindows windows(withSplash);
+    windows.MainForm()->SetStartupProjectFile(projectFile);
     windows.MainForm()->show();
     return QApplication::exec();
 }

@@ -16,10 +16,16 @@ class TDetailInformationKioForm;
 class TDetailInformationWindForm;
 class TDetailInformationImageForm;
 class TMessageBox;
+class TKioResultForm;
+class TKioResultDetailsForm;
+class TUpdaterForm;
+class TUpdateStartupCheck;
+class TQuorixFrxPrintPreviewForm;
 
 class TKioWindows {
 public:
-    // withSplash false: the main window shows at once (automation).
+    // withSplash false: the main window shows at once (automation). The start-up update check runs
+    // as soon as the windows exist.
     explicit TKioWindows(bool withSplash);
     ~TKioWindows();
     TKioWindows(const TKioWindows&) = delete;
@@ -34,16 +40,26 @@ public:
     TDetailInformationWindForm* DetailInformationWindForm() const { return FDetailWindForm; }
     TDetailInformationImageForm* DetailInformationImageForm() const { return FDetailImageForm; }
     TMessageBox* MessageBox() const { return FMessageBox; }
+    TKioResultForm* ResultForm() const { return FResultForm; }
+    TKioResultDetailsForm* ResultDetailsForm() const { return FResultDetailsForm; }
+    TUpdaterForm* UpdaterForm() const { return FUpdaterForm; }
+    TUpdateStartupCheck* UpdateStartupCheck() const { return FUpdateStartupCheck; }
+    TQuorixFrxPrintPreviewForm* PrintPreviewForm() const { return FPrintPreviewForm; }
 
 private:
     std::unique_ptr<TMainForm> FMainForm;
     std::unique_ptr<TSplashScreenForm> FSplashScreen;
     // Children of the main window.
+    TKioResultForm* FResultForm = nullptr;
     TSettingsForm* FSettingsForm = nullptr;
     TKioProjectSettingsForm* FProjectSettingsForm = nullptr;
     TInformationForm* FInformationForm = nullptr;
+    TUpdaterForm* FUpdaterForm = nullptr;
+    TUpdateStartupCheck* FUpdateStartupCheck = nullptr;
+    TKioResultDetailsForm* FResultDetailsForm = nullptr;
     TDetailInformationKioForm* FDetailKioForm = nullptr;
     TDetailInformationWindForm* FDetailWindForm = nullptr;
     TDetailInformationImageForm* FDetailImageForm = nullptr;
+    TQuorixFrxPrintPreviewForm* FPrintPreviewForm = nullptr;
     TMessageBox* FMessageBox = nullptr;
 };

@@ -11,8 +11,10 @@
 #include "KioArtwork.h"
 #include "KioCallout.h"
 #include "KioExpander.h"
+#include "KioPrintJobs.h"
 #include "KioSvgPicture.h"
 #include "NumEditBinding.h"
+#include "QuorixFrxPrintPreviewForm.h"
 #include "TabHandling.h"
 
 #include <QAction>
@@ -30,6 +32,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -133,8 +136,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     // The window holds a project from the start; showing it starts a new one again.
     NewProject();
 }
-
-TMainForm::~TMainForm() = default;
 
 QString TMainForm::Tr(const char* key) const { return QString::fromStdString(kio::Language().PrintL(key)); }
 

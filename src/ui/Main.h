@@ -3,13 +3,15 @@
 // The main window: the side menu with the inputs of the selected construction member in collapsible
 // panels, the drawing area with the picture that belongs to the field being edited, and the head
 // menu. Every input is written into the selected member's design case as soon as it changes
-// (ReadDesignCase) and filled from it when a member is shown (ShowDesignCase).
+// (ReadDesignCase) and filled from it when a member is shown (ShowDesignCase). The commands of the
+// head menu (files, calculation, print-outs, links, language) act on the open project.
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@
 
 class QAction;
 class QComboBox;
+class QDialog;
 class QFrame;
 class QGridLayout;
 class QGroupBox;
@@ -41,12 +44,25 @@ class QScrollArea;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class QTemporaryDir;
+class QUrl;
 class QVBoxLayout;
 class TExpander;
 class TKioCheckBox;
 class TKioIDListBoxItem;
 class TKioProjectListBoxItem;
 class TKioSvgPicture;
+class TKioResultForm;
+class TUpdaterForm;
+class TQuorixFrxPrintPreviewForm;
+struct TKioPdfExport;
+namespace kio::print {
+class TKioPrintOuts;
+}
+namespace kio::report {
+class TReport;
+struct TDocumentInfo;
+}
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -68,10 +84,29 @@ public:
     void SetDetailInformationForms(TDetailInformationKioForm* kio, TDetailInformationWindForm* wind,
                                    TDetailInformationImageForm* image);
     void SetMessageBox(TMessageBox* box);
+    void SetResultForm(TKioResultForm* form);
+    void SetUpdaterForm(TUpdaterForm* form);
+    void SetPrintPreviewForm(TQuorixFrxPrintPreviewForm* form);
     // The first showing hides the window behind the splash; nullptr shows it at once.
     void SetSplashScreen(TSplashScreenForm* splash);
     TSettingsForm* SettingsForm() const { return FSettingsForm; }
     TMessageBox* MessageBox() const { return FMessageBox; }
+    // The dialog given by the program, or one of the window's own made on first use.
+    TKioResultForm* ResultForm();
+    TUpdaterForm* UpdaterForm();
+    TQuorixFrxPrintPreviewForm* PrintPreviewForm();
+
+    // --- Hooks for the dialogs of the platform, so that tests answer instead of a user ----------
+    // A file name for the open or save dialog ("" cancels); `suggested` is a path, `filter` in Qt form.
+    using TFileDialog = std::function<QString(const QString& suggested, const QString& filter)>;
+    // Runs a modal dialog and returns its result.
+    using TModalRunner = std::function<int(QDialog& dialog)>;
+    // Hands a file or web address to the desktop.
+    using TUrlOpener = std::function<bool(const QUrl& url)>;
+    void SetOpenFileDialog(TFileDialog dialog) { FOpenFileDialog = std::move(dialog); }
+    void SetSaveFileDialog(TFileDialog dialog) { FSaveFileDialog = std::move(dialog); }
+    void SetModalRunner(TModalRunner runner) { FModalRunner = std::move(runner); }
+    void SetUrlOpener(TUrlOpener opener) { FUrlOpener = std::move(opener); }
 
     // --- Project and members --------------------------------------------------------------------
     // A new project: today, the default names, the user's name as reviser and one member.
@@ -92,6 +127,31 @@ public:
     void RebuildMemberList();
     bool IsChangeForSave() const { return FIsChangeForSave; }
     void SetChangeForSave(bool changed) { FIsChangeForSave = changed; }
+
+    // --- Files ------------------------------------------------------------------------------------
+    // True when the project may be replaced: no unsaved changes, or the save question answered with
+    // No, or with Yes and the project saved.
+    bool AskSaveChanges();
+    // Saves to the known file (otherwise as SaveProjectAs); false when nothing was written.
+    bool SaveProject();
+    bool SaveProjectAs();
+    // Opens a project file after the save question; without a name the open dialog asks for one.
+    void OpenProject(const QString& fileName = {});
+    QString FileName() const { return FFilename; }
+    // A project named on the command line: opened once the window is shown.
+    void SetStartupProjectFile(const QString& fileName) { FStartupProjectFile = fileName; }
+
+    // --- Calculation and result -------------------------------------------------------------------
+    void CalculateSelectedMember();
+    // Shows the result overview modally for the selected member and takes the choice made there.
+    void ShowResultOverview();
+    // Result panel: white without a current result, green or red with the chosen anchor.
+    void ShowResultPanel();
+
+    // --- Design notes -----------------------------------------------------------------------------
+    // Writes the notes of the current language to a file of the window's temporary folder; the path,
+    // or "" when it could not be written.
+    QString WriteDesignNotes();
 
     // --- Binding of the inputs --------------------------------------------------------------------
     void ShowDesignCase();
@@ -134,6 +194,8 @@ public:
 
     // Accepts a drag of exactly one file whose name ends with ".kio".
     static bool IsAcceptableDrop(const QMimeData* data);
+    // Position proposed for a new member after the project's last member (see the naming rules).
+    static std::string NewMemberPosition(const TKioProject* project, const std::string& defaultPosition);
 
 public slots:
     // --- Commands of the head menu and the project panel (hooks for the workflow) ---------------
@@ -166,12 +228,9 @@ public slots:
     void OpenProjectFile(const QString& fileName);
     void OnChangeValue();
 
-signals:
-    // Emitted for every user command whose workflow is not part of this window yet.
-    void CommandRequested(const QString& command);
-
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -236,6 +295,15 @@ private:
     void ApplyMemberEdits();
     void TranslateRegionBox();
     void SwapDefaultNames();
+    // Commands.
+    int RunModal(QDialog& dialog);
+    bool OpenUrl(const QUrl& url);
+    bool OpenWebAddress(const QString& address);
+    bool WriteProject(const QString& fileName);
+    void PrintMember(bool full);
+    void ShowPrintPreview(kio::report::TReport& report, const kio::report::TDocumentInfo& info);
+    void ShowResultOverview(bool preselect);
+    void TranslatePrintPreview();
     QString Tr(const char* key) const;
     QString Tr(const std::string& key) const;
 
@@ -251,6 +319,15 @@ private:
     int FFilling = 0;
     QString FViewNa = QStringLiteral("N");
     QString FViewGl = QStringLiteral("G");
+    QString FFilename;
+    QString FStartupProjectFile;
+    std::unique_ptr<kio::print::TKioPrintOuts> FPrintOuts;
+    std::unique_ptr<TKioPdfExport> FPDFExport;
+    std::unique_ptr<QTemporaryDir> FNotesDir;
+    TFileDialog FOpenFileDialog;
+    TFileDialog FSaveFileDialog;
+    TModalRunner FModalRunner;
+    TUrlOpener FUrlOpener;
 
     // Dialogs (not owned).
     QPointer<TSettingsForm> FSettingsForm;
@@ -261,6 +338,9 @@ private:
     QPointer<TDetailInformationImageForm> FDetailImageForm;
     QPointer<TMessageBox> FMessageBox;
     QPointer<TSplashScreenForm> FSplashScreen;
+    QPointer<TKioResultForm> FResultForm;
+    QPointer<TUpdaterForm> FUpdaterForm;
+    QPointer<TQuorixFrxPrintPreviewForm> FPrintPreviewForm;
 
     // Head.
     TKioSvgPicture* ImgVelstra = nullptr;

@@ -195,8 +195,16 @@ void TMainForm::ReadDesignCase() {
                                   : TKIOModelLength::AUTOMATIC_MODEL_LENGTH);
     kio->SetAnchorVersion(static_cast<TKIOAnchorVersion>(std::max(CBoxAnchorVersion->currentIndex(), 0)));
     kio->SetModalityAdjustable(RadioBtAnchorModalityAdjustable->isChecked());
+    // A field that still shows the stored value keeps it exactly: the minimum of 1 mm is for what the
+    // user types (the standard record holds g_t = 0.5 mm, which must not become 1 mm by being read,
+    // nor invalidate the calculation).
+    const TKIOSpecialAnchor& stored = kio->GetSpecialAnchor();
     TKIOSpecialAnchor special;
     for (int i = 0; i < SpecialSizeFieldCount; ++i) {
+        if (FSpecialSizeEdits[i]->text() == TStandardFncUi::ValueToText(stored.Field(i))) {
+            special.Field(i) = stored.Field(i);
+            continue;
+        }
         const double v = ValueOf(FSpecialSizeEdits[i]);
         special.Field(i) = std::isnan(v) ? 0.0 : std::max(1.0, v);
     }
@@ -268,6 +276,11 @@ void TMainForm::ReadDesignCase() {
 
     // The guided-wind switch is hidden and never checked by the program: direct wind input.
     kio->SetW_International(!ChBoxWindInGermanyValues->isChecked());
+
+    // A chosen anchor belongs to the inputs it was calculated with: once they change, the member has
+    // none (the print-outs and the saved file would otherwise pair new inputs with old proofs).
+    if (!kio->IsCalculateDB() && !IsKIOResultEmpty(kio->GetSelectedKIOResult()))
+        kio->SetSelectedKIOResult(EmptyKIOResult());
 }
 
 bool TMainForm::CheckFormComplete(bool showMessage) {

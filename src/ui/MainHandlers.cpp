@@ -19,11 +19,13 @@
 #include "KioExpander.h"
 #include "KioMessages.h"
 #include "KioProjectSettings.h"
+#include "KioResultForm.h"
 #include "KioSvgPicture.h"
 #include "QuorixMessageBox.h"
 #include "Settings.h"
 #include "SplashScreen.h"
 #include "TabHandling.h"
+#include "UpdaterForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,7 +47,10 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTimer>
 #include <QUrl>
+
+#include <utility>
 
 #include <cmath>
 
@@ -447,8 +452,8 @@ void TMainForm::ApplyLanguage() {
     for (TKioSvgPicture* img : {ImgCDetailInfoTemperature, ImgCDetailInfoQhik, ImgCDetailInfoQvik})
         kio::ui::AttachHint(img, Tr(img->objectName().toStdString()));
 
-    if (!LblResult->text().contains(QLatin1String("KIO")))
-        LblResult->setText(Tr("LblResultNotKio"));
+    // The result panel's texts and number format follow the language.
+    ShowResultPanel();
 
     if (FSettingsForm)
         FSettingsForm->TranslationToFormObjects();
@@ -460,6 +465,11 @@ void TMainForm::ApplyLanguage() {
         FDetailWindForm->TranslationToFormObjects();
     if (FMessageBox)
         FMessageBox->TranslateButtons();
+    if (FResultForm)
+        FResultForm->TranslationToFormObjects();
+    if (FUpdaterForm)
+        FUpdaterForm->TranslationToFormObjects();
+    TranslatePrintPreview();
 
     if (FKioProject && FIsLanguageChange)
         SwapDefaultNames();
@@ -576,6 +586,7 @@ void TMainForm::OnClickProjectComponentItem() {
     EditDrawAreaPosition->setText(QString::fromStdString(c.GetPosition()));
     EditSelectedProjectComponentQuantity->setText(QString::number(c.GetQuantity()));
     --FFilling;
+    ShowResultPanel();
     PushDesignValuesToSettings(c.GetKio(), false);
     LBoxKioProjectComponent->setFocus();
 }
@@ -625,29 +636,10 @@ void TMainForm::RebuildMemberList() {
 
 void TMainForm::OnChangeValue() {
     FIsChangeForSave = true;
-    if (FFilling == 0)
+    if (FFilling == 0) {
         ReadDesignCase();
-}
-
-void TMainForm::OnClickMenuNew() { emit CommandRequested(QStringLiteral("New")); }
-void TMainForm::OnClickMenuOpen() { emit CommandRequested(QStringLiteral("Open")); }
-void TMainForm::OnClickMenuSave() { emit CommandRequested(QStringLiteral("Save")); }
-void TMainForm::OnClickMenuSaveAs() { emit CommandRequested(QStringLiteral("SaveAs")); }
-void TMainForm::OnClickCalculateKIO() { emit CommandRequested(QStringLiteral("Calculate")); }
-void TMainForm::OnClickShowResult() { emit CommandRequested(QStringLiteral("ShowResult")); }
-void TMainForm::MItemHeadPrintShortClick() { emit CommandRequested(QStringLiteral("PrintShort")); }
-void TMainForm::MItemHeadPrintFullClick() { emit CommandRequested(QStringLiteral("PrintFull")); }
-void TMainForm::MItemHeadPrintPartsListClick() { emit CommandRequested(QStringLiteral("PrintPartsList")); }
-void TMainForm::MItemHeadPrintTenderTextClick() { emit CommandRequested(QStringLiteral("PrintTenderText")); }
-void TMainForm::OnClickDocShow() { emit CommandRequested(QStringLiteral("DesignNotes")); }
-void TMainForm::OnClickBimSave() { emit CommandRequested(QStringLiteral("Bim")); }
-void TMainForm::OnClickMenuWeb() { emit CommandRequested(QStringLiteral("Web")); }
-void TMainForm::OnClickMenuUpdate() { emit CommandRequested(QStringLiteral("Update")); }
-void TMainForm::OnClickNewProjectComponent() { emit CommandRequested(QStringLiteral("NewMember")); }
-void TMainForm::OnClickDeleteProjectComponent() { emit CommandRequested(QStringLiteral("DeleteMember")); }
-void TMainForm::OnClickGToolSave() { emit CommandRequested(QStringLiteral("SaveImage")); }
-void TMainForm::OpenProjectFile(const QString& fileName) {
-    emit CommandRequested(QStringLiteral("Open:") + fileName);
+        ShowResultPanel();
+    }
 }
 
 void TMainForm::OnClickMenuOption() {
@@ -661,7 +653,7 @@ void TMainForm::OnClickMenuOption() {
 
 void TMainForm::OnClickMenuInformation() {
     if (FInformationForm)
-        FInformationForm->exec();
+        RunModal(*FInformationForm);
 }
 
 void TMainForm::OnClickShowKioProjectSettings() {
@@ -669,7 +661,7 @@ void TMainForm::OnClickShowKioProjectSettings() {
     if (!FProjectSettingsForm)
         return;
     FProjectSettingsForm->SetKioProject(FKioProject.get());
-    FProjectSettingsForm->exec();
+    RunModal(*FProjectSettingsForm);
     RefreshProjectInfo();
 }
 
@@ -741,6 +733,9 @@ void TMainForm::setVisible(bool visible) {
         return;
     }
     QMainWindow::setVisible(true);
+    // A project named on the command line replaces the new project once the window is up.
+    if (!FStartupProjectFile.isEmpty())
+        QTimer::singleShot(0, this, [this] { OpenProject(std::exchange(FStartupProjectFile, QString())); });
 }
 
 void TMainForm::showEvent(QShowEvent* event) { QMainWindow::showEvent(event); }

@@ -1,6 +1,7 @@
 #include "KioResultForm.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <QFont>
@@ -22,6 +23,11 @@
 namespace {
 
 QString Tr(std::string_view key) { return QString::fromStdString(kio::Language().PrintL(key)); }
+
+// Lengths in mm, equal within the relative tolerance the project reader uses for a saved pick.
+bool SameLength(double a, double b) {
+    return std::abs(a - b) <= std::max(1e-12, 1e-12 * std::max(std::abs(a), std::abs(b)));
+}
 
 bool IsRed(const TKIOResult& r) { return r.MaxWorkload > 100 || !r.IsAllProof; }
 
@@ -263,6 +269,20 @@ TKioResultDetailsForm* TKioResultForm::GetResultDetailsForm() {
 void TKioResultForm::SetKioModelResultDB(const TKIOModelResultDB& db) {
     FKioModelResultDB = db;
     CreateKioResultView();
+}
+
+void TKioResultForm::SetKioModelResultDB(const TKIOModelResultDB& db, const TKIOResult& selected) {
+    SetKioModelResultDB(db);
+    if (selected.Model == -1)
+        return;
+    for (const TPositionRow& row : FPositionRows) {
+        const TKIOResult& r = row.Item->GetKioResult();
+        if (r.Model == selected.Model && SameLength(r.Length, selected.Length)) {
+            FSelectedItem = row.Item;
+            break;
+        }
+    }
+    ShowChoice();
 }
 
 TKioResultTreeViewItem* TKioResultForm::ItemAt(const TKIOResultPosition& position) const {

@@ -75,6 +75,9 @@ public:
     // Builds the tree from a result table and pre-selects. The results keep sharing their proof
     // tables with the design case; the summary buckling entry is set in them (again on every build).
     void SetKioModelResultDB(const TKIOModelResultDB& db);
+    // The same, then the length row of `selected` (same model and length) becomes the choice; an
+    // empty result, or one the tree does not hold, leaves the pre-selection.
+    void SetKioModelResultDB(const TKIOModelResultDB& db, const TKIOResult& selected);
     const TKIOModelResultDB& GetKioModelResultDB() const { return FKioModelResultDB; }
     // The chosen result; empty when none is chosen. For a proof row it is the full result of its length.
     TKIOResult GetSelectedKIOResult() const;
