@@ -65,9 +65,18 @@ QString ValueText(const TKIOProof& p) {
     return TKioPrintOut::RS(p.Value1, 2) + sign;
 }
 
-// Design stress and design strength; the web is checked on moments.
-QString CalculationText(const TKIOProof& p, bool moment) {
-    const QString unit = moment ? QStringLiteral(" kNm") : QStringLiteral(" N/mm²");
+// Acting value and resistance of a utilisation proof: design stress and design strength (Value4),
+// the acting moment at A and the reduced plastic moment for the web, the force on the adjusting screw
+// and its buckling resistance (Value4, kN) for the screw.
+QString CalculationText(const TKIOProof& p, ProofKey key, const TKIOResult& r) {
+    if (key == ProofKey::Web && p.Value1 != 0 && std::isfinite(p.Value1)) {
+        // value_web = M_y,d,A / (M_pl,y,d (1 - 0.2 A_z,d² / R_dB²)): show the moment acting at A and the
+        // reduced resistance it was compared with, not the unreduced M_pl,y,d.
+        return TKioPrintOut::RS(r.M_ydA, 1) + " kNm / " + TKioPrintOut::RS(r.M_ydA / p.Value1, 1) + " kNm =";
+    }
+    const QString unit = key == ProofKey::Web     ? QStringLiteral(" kNm")
+                         : key == ProofKey::LLI_5 ? QStringLiteral(" kN")
+                                                  : QStringLiteral(" N/mm²");
     return TKioPrintOut::RS(p.Value4 * p.Value1, 1) + unit + " / " + TKioPrintOut::RS(p.Value4, 1) + unit +
            " =";
 }
@@ -320,7 +329,7 @@ void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r) {
 
     auto setRow = [&](const TProofRow& row, const TKIOProof& p) {
         Set(row.value, ValueText(p));
-        Set(row.calculation, CalculationText(p, row.proof == ProofKey::Web));
+        Set(row.calculation, CalculationText(p, row.proof, r));
         Set((std::string(row.value) + "OK").c_str(), PassText(p));
     };
     auto setDash = [&](const TProofRow& row) {

@@ -251,10 +251,10 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
             ProofRow(b, 183, "σ<sub>d</sub> / f<sub>ywd</sub> =", "RFifthlyFourthWeldseamValue",
                      "R54Calculation");
             b.Text(5, 190, 163, "5.5 [RFifthlyFiveAdjustingScrew]");
-            ProofRow(b, 198, "σ<sub>d</sub> / f<sub>ybd</sub> =", "RFifthlyFiveAdjustingScrewValue",
+            ProofRow(b, 198, "N<sub>d</sub> / N<sub>Rd</sub> =", "RFifthlyFiveAdjustingScrewValue",
                      "R55Calculation");
             b.Text(5, 205, 163, "5.6 [RFifthlySixPunching]");
-            ProofRow(b, 213, "τ<sub>d</sub> / f<sub>usd</sub> · √3 =", "RFifthlySixPunchingValue",
+            ProofRow(b, 213, "τ<sub>d</sub> / f<sub>ysd</sub> · √3 =", "RFifthlySixPunchingValue",
                      "R56Calculation");
             b.Text(5, 224, 163, "5.7 [RFifthlySevenConcrete]");
             ProofRow(b, 232, "σ<sub>d</sub> / f<sub>cd</sub> =", "RFifthlySevenConcreteValue",
@@ -270,11 +270,11 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
         TBand& b = AddDesignPage(*report).content;
         Heading(b, 40, "6. [RSixthsEvidence]");
         b.Text(5, 45.5, 163, "6.1 [RSixthsOneBelt]");
-        const QString belt[3] = {"τ<sub>d</sub> / f<sub>yd</sub> · √3 =", "σ<sub>d</sub> / f<sub>ysd</sub> =",
-                                 "σ<sub>d</sub> / f<sub>ysd</sub> ="};
+        const QString belt[3] = {"τ<sub>d</sub> / f<sub>ysd</sub> · √3 =",
+                                 "σ<sub>d</sub> / f<sub>ysd</sub> =", "σ<sub>d</sub> / f<sub>ysd</sub> ="};
         ThreePartRows(b, 53.5, belt, "RSixthsOneBeltValue", "R61%1Calculation");
         b.Text(5, 84, 163, "6.2 [RSixthsTwoToothing]");
-        ProofRow(b, 92, "σ<sub>d</sub> / f<sub>ysd</sub> · √3 =", "RSixthsTwoToothingValue",
+        ProofRow(b, 92, "τ<sub>d</sub> / f<sub>ysd</sub> · √3 =", "RSixthsTwoToothingValue",
                  "R62Calculation");
         const QString washer[3] = {"τ<sub>d</sub> / f<sub>ycd</sub> · √3 =",
                                    "σ<sub>d</sub> / f<sub>ycd</sub> =", "σ<sub>d</sub> / f<sub>ycd</sub> ="};

@@ -245,12 +245,18 @@ TEST_F(PrintOutTest, ValueTextSignAndCalculationText) {
         web.Value1 = 0.5;
         web.Value4 = 4.6;
         r.ProofDB->AddOrSet(ProofKey::Web, web);
+        r.M_ydA = 2.1; // the moment at A that the web proof compared with its reduced resistance
+        TKIOProof screw = r.ProofDB->Get(ProofKey::LLI_5);
+        screw.Value1 = 0.5;
+        screw.Value4 = 60; // buckling resistance of the adjusting screw, kN
+        r.ProofDB->AddOrSet(ProofKey::LLI_5, screw);
         kio.SetSelectedKIOResult(r);
         TReport& report = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
         EXPECT_EQ(report.Variable("RFourthlyOneReinforcementValue"), QString::fromUtf8(c.text)) << c.op;
         EXPECT_EQ(report.Variable("RFourthlyOneReinforcementValueOK"), c.passed ? "OK" : "nicht OK");
         EXPECT_EQ(report.Variable("R41Calculation"), De(c.value1 * 300, 1) + " N/mm² / 300,0 N/mm² =");
-        EXPECT_EQ(report.Variable("R52Calculation"), "2,3 kNm / 4,6 kNm =");
+        EXPECT_EQ(report.Variable("R52Calculation"), "2,1 kNm / 4,2 kNm =");
+        EXPECT_EQ(report.Variable("R55Calculation"), "30,0 kN / 60,0 kN =");
     }
 }
 
