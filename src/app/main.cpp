@@ -3,11 +3,11 @@
 //   kio [--no-splash] [FILE.kio]
 // --no-splash shows the main window at once (automation); a project file opens once the window is up
 // (a double click on a project in the file manager).
+#include "Main.h"
 #include "ClassLanguage.h"
 #include "ClassStandardFnc.h"
 #include "KioStyle.h"
 #include "KioWindows.h"
-#include "Main.h"
 
 #include <QApplication>
 #include <QStringList>

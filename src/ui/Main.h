@@ -62,7 +62,7 @@ class TKioPrintOuts;
 namespace kio::report {
 class TReport;
 struct TDocumentInfo;
-}
+} // namespace kio::report
 
 class TMainForm : public QMainWindow {
     Q_OBJECT

@@ -39,8 +39,8 @@
 
 #include <pcre2.h>
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <memory>
 
@@ -112,7 +112,9 @@ struct TWaitCursor {
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
 
-bool HasCurrentPick(const TKio& kio) { return kio.IsCalculateDB() && !IsKIOResultEmpty(kio.GetSelectedKIOResult()); }
+bool HasCurrentPick(const TKio& kio) {
+    return kio.IsCalculateDB() && !IsKIOResultEmpty(kio.GetSelectedKIOResult());
+}
 
 } // namespace
 
@@ -123,7 +125,9 @@ TMainForm::~TMainForm() = default;
 
 int TMainForm::RunModal(QDialog& dialog) { return FModalRunner ? FModalRunner(dialog) : dialog.exec(); }
 
-bool TMainForm::OpenUrl(const QUrl& url) { return FUrlOpener ? FUrlOpener(url) : QDesktopServices::openUrl(url); }
+bool TMainForm::OpenUrl(const QUrl& url) {
+    return FUrlOpener ? FUrlOpener(url) : QDesktopServices::openUrl(url);
+}
 
 // Addresses come from the installation settings: only http and https reach the desktop.
 bool TMainForm::OpenWebAddress(const QString& address) {
@@ -273,7 +277,8 @@ bool TMainForm::WriteProject(const QString& fileName) {
     try {
         WriteProjectFile(*FKioProject, FilePath(fileName));
     } catch (const std::exception& e) {
-        kio::ui::ShowErrorMessage(this, Tr("ErrorSaveProjectData") + LineBreak + QString::fromStdString(e.what()));
+        kio::ui::ShowErrorMessage(this,
+                                  Tr("ErrorSaveProjectData") + LineBreak + QString::fromStdString(e.what()));
         return false;
     }
     FIsChangeForSave = false;
@@ -291,11 +296,11 @@ bool TMainForm::SaveProject() {
 bool TMainForm::SaveProjectAs() {
     if (!FKioProject)
         return false;
-    const QString suggested = FFilename.isEmpty() ? QDir(DialogFolder({})).filePath(QStringLiteral("KioProject.kio"))
-                                                  : FFilename;
-    const QString fileName = FSaveFileDialog
-                                 ? FSaveFileDialog(suggested, ProjectFilter)
-                                 : QFileDialog::getSaveFileName(this, Tr("TTipHeadSaveAs"), suggested, ProjectFilter);
+    const QString suggested =
+        FFilename.isEmpty() ? QDir(DialogFolder({})).filePath(QStringLiteral("KioProject.kio")) : FFilename;
+    const QString fileName =
+        FSaveFileDialog ? FSaveFileDialog(suggested, ProjectFilter)
+                        : QFileDialog::getSaveFileName(this, Tr("TTipHeadSaveAs"), suggested, ProjectFilter);
     if (fileName.isEmpty())
         return false;
     if (!WriteProject(fileName))
@@ -310,8 +315,9 @@ void TMainForm::OpenProject(const QString& fileName) {
     QString name = fileName;
     if (name.isEmpty()) {
         const QString folder = DialogFolder(FFilename);
-        name = FOpenFileDialog ? FOpenFileDialog(folder, ProjectFilter)
-                               : QFileDialog::getOpenFileName(this, Tr("TTipHeadOpen"), folder, ProjectFilter);
+        name = FOpenFileDialog
+                   ? FOpenFileDialog(folder, ProjectFilter)
+                   : QFileDialog::getOpenFileName(this, Tr("TTipHeadOpen"), folder, ProjectFilter);
         if (name.isEmpty())
             return;
     }
@@ -355,7 +361,8 @@ void TMainForm::CalculateSelectedMember() {
     if (!failed)
         kio->GetKIOModelResultDB(db);
     if (failed || IsKioModelResultDBEmpty(db)) {
-        kio::ui::ShowErrorMessage(this, Tr("UnknowErrorInCalculation") + LineBreak + QStringLiteral("CalcError: 1"));
+        kio::ui::ShowErrorMessage(this, Tr("UnknowErrorInCalculation") + LineBreak +
+                                            QStringLiteral("CalcError: 1"));
         return;
     }
     ShowResultOverview(true);
@@ -402,8 +409,8 @@ void TMainForm::ShowResultPanel() {
         MItemHeadPrint->setEnabled(false);
     } else {
         const TKIOResult& r = kio->GetSelectedKIOResult();
-        kio::ui::SetPanelStyle(PanelResult,
-                               r.IsAllProof ? QStringLiteral("PanelStyleGreen") : QStringLiteral("PanelStyleRed"));
+        kio::ui::SetPanelStyle(PanelResult, r.IsAllProof ? QStringLiteral("PanelStyleGreen")
+                                                         : QStringLiteral("PanelStyleRed"));
         QString version;
         if (r.AnchorVersion == TKIOAnchorVersion::NORMAL)
             version = QStringLiteral("N");
@@ -412,8 +419,8 @@ void TMainForm::ShowResultPanel() {
         if (r.IsModalityAdjustable)
             version += QStringLiteral("J");
         const QString dash = QStringLiteral(" \u2013 ");
-        LblResult->setText(QStringLiteral("KIO-") + version + dash + QString::fromStdString(r.ModelAlias) + dash +
-                           TStandardFncUi::FloatToString(r.Length, 0) + dash +
+        LblResult->setText(QStringLiteral("KIO-") + version + dash + QString::fromStdString(r.ModelAlias) +
+                           dash + TStandardFncUi::FloatToString(r.Length, 0) + dash +
                            TStandardFncUi::FloatToString(r.E_, 0));
         MItemHeadPrint->setEnabled(true);
     }
@@ -440,7 +447,8 @@ void TMainForm::PrintMember(bool full) {
         const TWaitCursor wait;
         kio::report::TReport& report =
             full ? FPrintOuts->FullPrint(*FKioProject, FSelectedKioComponentIndex, IsSettingsUnlocked(), info)
-                 : FPrintOuts->ShortPrint(*FKioProject, FSelectedKioComponentIndex, IsSettingsUnlocked(), info);
+                 : FPrintOuts->ShortPrint(*FKioProject, FSelectedKioComponentIndex, IsSettingsUnlocked(),
+                                          info);
         ShowPrintPreview(report, info);
     } catch (const EPrintOutError& e) {
         qWarning("print-out not made: %s", e.what());
@@ -495,7 +503,8 @@ QString TMainForm::WriteDesignNotes() {
     if (source.fileName().isEmpty() || !source.open(QIODevice::ReadOnly))
         return {};
     if (!FNotesDir)
-        FNotesDir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("kio-notes-XXXXXX")));
+        FNotesDir =
+            std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("kio-notes-XXXXXX")));
     if (!FNotesDir->isValid())
         return {};
     // Only the name of the dictionary text counts: it can never point outside the folder.
@@ -519,7 +528,9 @@ void TMainForm::OnClickDocShow() {
 
 void TMainForm::OnClickBimSave() { OpenWebAddress(TInstallationSettings::Instance().BimUrl()); }
 
-void TMainForm::OnClickMenuWeb() { OpenWebAddress(TInstallationSettings::Instance().MakerWebUrl(Tr("LShortCut"))); }
+void TMainForm::OnClickMenuWeb() {
+    OpenWebAddress(TInstallationSettings::Instance().MakerWebUrl(Tr("LShortCut")));
+}
 
 void TMainForm::OnClickMenuUpdate() { RunModal(*UpdaterForm()); }
 
@@ -533,9 +544,9 @@ void TMainForm::OnClickGToolSave() {
     const QString caption = TabControlDrawArea->tabText(TabControlDrawArea->currentIndex());
     const QString suggested =
         QDir(DialogFolder(FFilename)).filePath(QStringLiteral("Kio-") + caption + QStringLiteral(".jpg"));
-    const QString fileName = FSaveFileDialog
-                                 ? FSaveFileDialog(suggested, PictureFilter)
-                                 : QFileDialog::getSaveFileName(this, Tr("TTipGToolsSaveImage"), suggested, PictureFilter);
+    const QString fileName = FSaveFileDialog ? FSaveFileDialog(suggested, PictureFilter)
+                                             : QFileDialog::getSaveFileName(this, Tr("TTipGToolsSaveImage"),
+                                                                            suggested, PictureFilter);
     if (fileName.isEmpty())
         return;
     const QSizeF size = picture->DefaultSize();

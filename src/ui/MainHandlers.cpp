@@ -45,9 +45,9 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTimer>
 #include <QUrl>
 
 #include <utility>
@@ -514,6 +514,7 @@ void TMainForm::SwapDefaultNames() {
 // --- Project and members ------------------------------------------------------------------------------
 
 void TMainForm::NewProject() {
+    FFilename.clear();
     auto project = std::make_unique<TKioProject>();
     const QDate today = QDate::currentDate();
     project->SetDate(kio::EncodeDate(today.year(), today.month(), today.day()));

@@ -120,6 +120,38 @@ private slots:
         QCOMPARE(form.LblResultKioResult()->palette().color(QPalette::WindowText), TItem::DarkGreen);
     }
 
+    // Showing a member's results again restores its own pick; a pick the table does not hold (or
+    // none) leaves the pre-selection.
+    void savedPickIsShownAgain_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("model 5 at 700 mm") << 5 << 700.0 << true;
+        QTest::newRow("model 2 at 400 mm") << 2 << 400.0 << true;
+        QTest::newRow("length not calculated") << 5 << 725.0 << false;
+        QTest::newRow("special anchor not calculated") << 9 << 500.0 << false;
+        QTest::newRow("no pick") << -1 << -1.0 << false;
+    }
+    void savedPickIsShownAgain() {
+        QFETCH(int, model);
+        QFETCH(double, length);
+        QFETCH(bool, restored);
+        const TKIOModelResultDB db = ResultTable(*FAutomatic);
+        TKIOResult pick = EmptyKIOResult();
+        pick.Model = model;
+        pick.Length = length;
+        TKioResultForm form;
+        form.SetKioModelResultDB(db, pick);
+        const TKIOResult chosen = form.GetSelectedKIOResult();
+        if (restored) {
+            QCOMPARE(chosen.Model, model);
+            QCOMPARE(chosen.Length, length);
+            QVERIFY(SameResult(chosen, db[model - 1].Lall[static_cast<int>(length - 400) / 50]));
+        } else {
+            QVERIFY(SameResult(chosen, PreselectKIOResult(db)));
+        }
+    }
+
     void bucklingSummaryIsSetOnceAndShared() {
         const auto kio = CalculatedCase(600);
         const TKIOModelResultDB db = ResultTable(*kio);
