@@ -28,6 +28,9 @@ QWidget[kioExpanderContent="true"] { background: #ffffff; border: 1px solid #c9d
 QWidget[kioExpanderContent="true"] QLineEdit, QWidget[kioExpanderContent="true"] QComboBox,
 QWidget[kioExpanderContent="true"] QListWidget {
     background: #ffffff; border: 1px solid #aab6c2; border-radius: 3px; padding: 1px 3px; }
+QComboBox { combobox-popup: 0; }
+QComboBox QAbstractItemView { background: #ffffff; color: #000000; border: 1px solid #aab6c2;
+    selection-background-color: #2f6fab; selection-color: #ffffff; outline: none; }
 QWidget[kioExpanderContent="true"] QLineEdit:focus, QWidget[kioExpanderContent="true"] QComboBox:focus {
     border: 1px solid #2f6fab; }
 QWidget[kioExpanderContent="true"] QLineEdit:disabled, QWidget[kioExpanderContent="true"] QComboBox:disabled {

@@ -317,6 +317,7 @@ private:
     int LastEditFocusAllSelect = 0;
     // True while the window fills its own controls: changes then reach no design case.
     int FFilling = 0;
+    bool FApplyingMemberEdits = false;
     QString FViewNa = QStringLiteral("N");
     QString FViewGl = QStringLiteral("G");
     QString FFilename;

@@ -40,6 +40,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -593,14 +594,17 @@ void TMainForm::OnClickProjectComponentItem() {
 }
 
 void TMainForm::ApplyMemberEdits() {
-    if (!FKioProject || FSelectedKioComponentIndex < 0 || FSelectedKioComponentIndex >= FKioProject->Count())
+    if (FApplyingMemberEdits || !FKioProject || FSelectedKioComponentIndex < 0 ||
+        FSelectedKioComponentIndex >= FKioProject->Count())
         return;
+    // The message box takes the focus from the field, which would apply the edits a second time.
+    const QScopedValueRollback<bool> applying(FApplyingMemberEdits, true);
     TKioComponent& c = FKioProject->Component(FSelectedKioComponentIndex);
-    const std::string position = EditSelectedProjectComponentPosition->text().toStdString();
+    const QString typed = EditSelectedProjectComponentPosition->text();
+    const std::string position = typed.toStdString();
     if (position != c.GetPosition() && FKioProject->IsPositionExisting(position)) {
-        kio::ui::ShowErrorMessage(this, Tr("ErrorProjectPositionAlreadyExist") +
-                                            EditSelectedProjectComponentPosition->text());
         EditSelectedProjectComponentPosition->setText(QString::fromStdString(c.GetPosition()));
+        kio::ui::ShowErrorMessage(this, Tr("ErrorProjectPositionAlreadyExist") + typed);
     } else {
         c.SetPosition(position);
         c.SetComponent(EditSelectedProjectComponent->text().toStdString());

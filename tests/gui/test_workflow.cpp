@@ -28,6 +28,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -322,6 +323,12 @@ void TestWorkflow::newMemberCopiesTheSelectedInputs() {
 void TestWorkflow::duplicatePositionIsRefused() {
     TFixture f;
     f.form->ShowProject(ProjectWith({"Position 1", "Position 2"}));
+    // A real message box takes the focus from the field while it is shown.
+    kio::ui::SetMessageHookForTesting([&f](const QString& text) {
+        f.messages << text;
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(f.Edit("EditSelectedProjectComponentPosition"), &focusOut);
+    });
     f.TypeMember("EditSelectedProjectComponentPosition", QStringLiteral("Position 1"));
     QCOMPARE(f.messages,
              QStringList{German("ErrorProjectPositionAlreadyExist") + QStringLiteral("Position 1")});
