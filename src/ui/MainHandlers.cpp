@@ -21,6 +21,7 @@
 #include "KioProjectSettings.h"
 #include "KioResultForm.h"
 #include "KioSvgPicture.h"
+#include "NumEditBinding.h"
 #include "QuorixMessageBox.h"
 #include "Settings.h"
 #include "SplashScreen.h"
@@ -769,7 +770,12 @@ int FocusTabNumber() {
 
 } // namespace
 
-void TMainForm::DoTabHandlingXE(QWidget*, int tabOrder, int maxTabOrder) {
+void TMainForm::DoTabHandlingXE(QWidget* comp, int tabOrder, int maxTabOrder) {
+    // The field being left is checked while it still holds the focus: a message box of its check
+    // would otherwise take the focus that the routine hands on, and the routine would skip a field.
+    if (auto* edit = qobject_cast<QLineEdit*>(comp))
+        if (TNumEditBinding* binding = TNumEditBinding::Of(edit); binding && binding->IsEdited())
+            binding->RunEndOfEdit();
     QWidget* target = kio::ui::DoTabHandling(this, tabOrder, maxTabOrder);
     if (target && VertScrollBoxPSM->widget()->isAncestorOf(target))
         VertScrollBoxPSM->ensureWidgetVisible(target, 10, 40);

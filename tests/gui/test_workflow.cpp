@@ -251,6 +251,7 @@ private slots:
     void duplicatePositionIsRefused();
     void deletingTheMiddleOfThree();
     void deletingTheOnlyMemberIsRefused();
+    void tabAfterAMessageGoesToTheNextField();
     void saveQuestion_data();
     void saveQuestion();
     void failedSaveKeepsTheProjectOpen();
@@ -365,6 +366,27 @@ void TestWorkflow::deletingTheOnlyMemberIsRefused() {
     QTest::mouseClick(f.Get<QToolButton>("BtDeletSelectedProjectComponent"), Qt::LeftButton);
     QCOMPARE(f.messages, QStringList{German("ErrorLastProjectComponent")});
     QCOMPARE(f.form->Project()->Count(), 1);
+}
+
+// Tab out of a field whose check shows a message lands on the next field, not the one after it.
+void TestWorkflow::tabAfterAMessageGoesToTheNextField() {
+    TFixture f;
+    f.form->show();
+    QApplication::setActiveWindow(f.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    // A real message box holds the focus while it is shown.
+    kio::ui::SetMessageHookForTesting([&](const QString& text) {
+        f.messages << text;
+        f.Edit("EditWallHeight")->setFocus();
+    });
+    QLineEdit* length = f.Edit("EditWallLength");
+    length->setFocus();
+    QVERIFY(length->hasFocus());
+    QTest::keyClicks(length, QStringLiteral("300"));
+    QTest::keyClick(length, Qt::Key_Tab);
+    QCOMPARE(f.messages, QStringList{German("ErrorWallLength")});
+    QCOMPARE(length->text(), QStringLiteral("400"));
+    QVERIFY(f.Edit("EditWallWeight")->hasFocus());
 }
 
 void TestWorkflow::saveQuestion_data() {
