@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QString::fromLatin1(kio::Version));
     kio::Language();
     kio::ui::ApplyKioStyle(app);
+    kio::ui::ApplyToolkitTranslation(false); // every start is German
 
     bool withSplash = true;
     QString projectFile;

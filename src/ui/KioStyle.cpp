@@ -1,10 +1,16 @@
 #include "KioStyle.h"
 
+#include <memory>
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace kio::ui {
 
@@ -60,6 +66,23 @@ QPushButton { padding: 4px 14px; }
 )";
 
 } // namespace
+
+void ApplyToolkitTranslation(bool english) {
+    static QTranslator* translator = nullptr;
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
+    if (english)
+        return;
+    auto german = std::make_unique<QTranslator>();
+    if (german->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        translator = german.release();
+        QCoreApplication::installTranslator(translator);
+    }
+}
 
 void ApplyKioStyle(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

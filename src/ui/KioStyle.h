@@ -18,6 +18,10 @@ inline const QColor GivenColor{0x00, 0x00, 0x00};
 // Fusion style, Arial (Liberation Sans) 9 pt, a light palette and the style sheet.
 void ApplyKioStyle(QApplication& app);
 
+// Qt's own texts (file dialogs, standard buttons) in the program's language: German loads the
+// toolkit's German translation when it is installed, English removes it.
+void ApplyToolkitTranslation(bool english);
+
 // Colours a label crimson (missing) or black (given); a disabled label stays grey.
 void MarkLabel(QLabel* label, bool missing);
 bool IsMarkedMissing(const QLabel* label);

@@ -20,6 +20,7 @@
 #include "KioMessages.h"
 #include "KioProjectSettings.h"
 #include "KioResultForm.h"
+#include "KioStyle.h"
 #include "KioSvgPicture.h"
 #include "NumEditBinding.h"
 #include "QuorixMessageBox.h"
@@ -483,6 +484,7 @@ void TMainForm::ChangeLanguage(bool english) {
         kio::Language().SetDictionary(std::make_shared<TDictionaryEnglish>());
     else
         kio::Language().SetDictionary(std::make_shared<TDictionaryGerman>());
+    kio::ui::ApplyToolkitTranslation(english);
     FIsLanguageChange = true;
     ApplyLanguage();
 }
