@@ -1,8 +1,12 @@
 #pragma once
+
 // Resource paths of the program's pictures (library kio_resources). Windows and print-outs refer
 // to a picture by one of these names, never by a string literal of their own; load them with
 // QSvgRenderer or QIcon. Every picture is an SVG file; the drawings are drawn for the print-out
 // boxes (side views 80 x 86 mm, plan views 76 x 83 mm) and scale freely on screen.
+
+#include <QPixmap>
+#include <QSize>
 
 namespace kio::artwork {
 
@@ -155,5 +159,9 @@ inline constexpr const char* kAllPictures[] = {
     kIconPageNext,
     kIconQuestion,
 };
+
+// A picture rendered into a transparent pixmap of `size` (device-independent pixels), proportions kept,
+// right-aligned and centred vertically: the logo in the head of the dialogs.
+QPixmap RenderRightAligned(const char* resource, QSize size, qreal devicePixelRatio);
 
 } // namespace kio::artwork

@@ -28,21 +28,6 @@ std::function<bool(const QUrl&)>& UrlOpener() {
     return opener;
 }
 
-QPixmap RenderLogo(QSize size, qreal ratio) {
-    QSvgRenderer renderer(QString::fromLatin1(kio::artwork::kLogoMaker));
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    if (!renderer.isValid())
-        return pixmap;
-    QSizeF drawn = renderer.defaultSize();
-    drawn.scale(QSizeF(size), Qt::KeepAspectRatio);
-    QPainter painter(&pixmap);
-    renderer.render(
-        &painter, QRectF(QPointF(size.width() - drawn.width(), (size.height() - drawn.height()) / 2), drawn));
-    return pixmap;
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y, int w, int h) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -74,7 +59,8 @@ void TUpdaterForm::OnCreateForm(const QString& versionFileUrl) {
     setPalette(palette);
 
     FImgVelstra = MakeLabel(this, "ImgVelstra", 272, 10, 170, 56);
-    FImgVelstra->setPixmap(RenderLogo(QSize(170, 56), devicePixelRatioF()));
+    FImgVelstra->setPixmap(
+        kio::artwork::RenderRightAligned(kio::artwork::kLogoMaker, QSize(170, 56), devicePixelRatioF()));
 
     FLblVelstraUpdate = MakeLabel(this, "LblVelstraUpdate", 5, 28, 260, 30);
     QFont title = FLblVelstraUpdate->font();

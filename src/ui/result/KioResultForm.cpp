@@ -63,21 +63,6 @@ void SetBucklingSummary(TProofTable& proofs) {
     proofs.AddOrSet(ProofKey::Buckling, summary);
 }
 
-QPixmap RenderLogo(QSize size, qreal ratio) {
-    QSvgRenderer renderer(QString::fromLatin1(kio::artwork::kLogoMaker));
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    if (!renderer.isValid())
-        return pixmap;
-    QSizeF drawn = renderer.defaultSize();
-    drawn.scale(QSizeF(size), Qt::KeepAspectRatio);
-    QPainter painter(&pixmap);
-    renderer.render(
-        &painter, QRectF(QPointF(size.width() - drawn.width(), (size.height() - drawn.height()) / 2), drawn));
-    return pixmap;
-}
-
 } // namespace
 
 // TAlphaColors Darkgreen and Darkred, the colours of a passed and a failed verdict.
@@ -177,7 +162,8 @@ TKioResultForm::TKioResultForm(QWidget* parent)
     FImgVelstra = new QLabel(head);
     FImgVelstra->setObjectName(QStringLiteral("ImgVelstra"));
     FImgVelstra->setFixedSize(170, 56);
-    FImgVelstra->setPixmap(RenderLogo(QSize(170, 56), devicePixelRatioF()));
+    FImgVelstra->setPixmap(
+        kio::artwork::RenderRightAligned(kio::artwork::kLogoMaker, QSize(170, 56), devicePixelRatioF()));
     auto* headText = new QVBoxLayout;
     headText->addWidget(FLblResultSelectedAnchor);
     headText->addWidget(FLblResultKioResult);
