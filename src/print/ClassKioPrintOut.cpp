@@ -388,15 +388,21 @@ void TKioPrintOut::SetSettingsPage(const TKio& kio) {
     }
 }
 
-void TKioPrintOut::CreateFullPrint() {
-    if (!FFrxReport || !FKioProject)
-        return;
+const TKio& TKioPrintOut::MemberWithResult() const {
     if (FKioComponentIndex < 0 || FKioComponentIndex >= FKioProject->Count())
         throw EPrintOutError("no construction member selected");
     const TKio& kio = FKioProject->Component(FKioComponentIndex).GetKio();
     const TKIOResult& r = kio.GetSelectedKIOResult();
     if (IsKIOResultEmpty(r) || !r.ProofDB)
         throw EPrintOutError("the construction member has no selected result");
+    return kio;
+}
+
+void TKioPrintOut::CreateFullPrint() {
+    if (!FFrxReport || !FKioProject)
+        return;
+    const TKio& kio = MemberWithResult();
+    const TKIOResult& r = kio.GetSelectedKIOResult();
     SetHeaderFooter(true);
     SetDesignBody(kio, r, false);
     SetProofRows(kio, r);
@@ -406,12 +412,8 @@ void TKioPrintOut::CreateFullPrint() {
 void TKioPrintOut::CreateShortPrint() {
     if (!FFrxReport || !FKioProject)
         return;
-    if (FKioComponentIndex < 0 || FKioComponentIndex >= FKioProject->Count())
-        throw EPrintOutError("no construction member selected");
-    const TKio& kio = FKioProject->Component(FKioComponentIndex).GetKio();
+    const TKio& kio = MemberWithResult();
     const TKIOResult& r = kio.GetSelectedKIOResult();
-    if (IsKIOResultEmpty(r) || !r.ProofDB)
-        throw EPrintOutError("the construction member has no selected result");
     SetHeaderFooter(true);
     SetDesignBody(kio, r, true);
     FFrxReport->SetBool("RAdminPwd", FIsAdminMode);

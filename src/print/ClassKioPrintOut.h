@@ -109,6 +109,8 @@ private:
     void SetDesignBody(const TKio& kio, const TKIOResult& result, bool isShort);
     void SetProofRows(const TKio& kio, const TKIOResult& result);
     void SetSettingsPage(const TKio& kio);
+    // The design case of the member to print; throws when none is selected or it has no chosen result.
+    const TKio& MemberWithResult() const;
     const TKIOProof& Proof(const TKIOResult& result, ProofKey key) const;
     void SetText(const char* name);                        // the variable holds the text of its own key
     void Set(const char* name, const QString& markupText); // a text of the program (may carry markup)
