@@ -6,29 +6,12 @@
 
 #include "ClassStandardFnc.h"
 #include "CliCommon.h"
+#include "CliHelp.h"
 #include "KioTables.h"
 
 namespace {
 
-void PrintUsage(std::ostream& out) {
-    out << "Usage: kio-cli COMMAND ...\n"
-           "\n"
-           "  calc INPUT [--member POS] [--json] [--tables] [--lang de|en] [--locale NAME] [--admin]\n"
-           "      Calculates a design case (plain JSON) or a project (.kio) and prints the results.\n"
-           "  print PROJECT.kio (--full POS | --short POS | --parts-list | --tender-text) -o OUT.pdf\n"
-           "        [--lang de|en] [--locale NAME] [--admin]\n"
-           "      Writes one print-out as PDF.\n"
-           "  decode PROJECT.kio [-o OUT.json]\n"
-           "      Writes the unscrambled JSON text of a project file.\n"
-           "  encode IN.json -o PROJECT.kio [--admin]\n"
-           "      Reads a JSON project text with the project reader's rules and writes it as a project "
-           "file.\n"
-           "  qp --zone N --region N --height N\n"
-           "      Prints the peak velocity pressure of the simplified table (kN/m²) for the ordinals given.\n"
-           "  --help, --version\n"
-           "\n"
-           "Exit codes: 0 success, 1 no result found, 2 bad usage or unreadable input.\n";
-}
+void PrintUsage(std::ostream& out) { out << kio::cli::HelpText(kio::cli::CliHelp()); }
 
 // Messages name files and quote input: keep them to one printable line of valid UTF-8.
 std::string OneLine(const std::string& message) {
