@@ -2,6 +2,7 @@
 # Set-up, build, run and test of KIO on Debian 12 (run as root, or with sudo available).
 #   scripts/kio.sh run    install what is missing, build, start the desktop program
 #   scripts/kio.sh test   install what is missing, build with warnings as errors, run every test
+#   scripts/kio.sh package   build, then write the Debian package build/kio_<version>_<arch>.deb
 # Both are idempotent: installed packages are not reinstalled and the build is incremental.
 set -euo pipefail
 
@@ -14,6 +15,7 @@ PACKAGES=(
     libpcre2-dev nlohmann-json3-dev googletest libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-liberation2 xvfb xauth xdotool imagemagick poppler-utils
+    dpkg-dev lintian desktop-file-utils appstream man-db bsdextrautils
 )
 
 install_packages() {
@@ -62,6 +64,11 @@ run_tests() {
     fi
 }
 
+build_package() {
+    build_main
+    (cd "$ROOT/build" && cpack -G DEB)
+}
+
 run_program() {
     build_main
     if [ -x "$ROOT/build/src/app/kio" ]; then
@@ -75,5 +82,6 @@ case "${1:-}" in
     run) shift; install_packages; run_program "$@" ;;
     test) install_packages; run_tests ;;
     build) install_packages; build_main ;;
-    *) echo "usage: $0 run|test|build" >&2; exit 2 ;;
+    package) install_packages; build_package ;;
+    *) echo "usage: $0 run|test|build|package" >&2; exit 2 ;;
 esac
