@@ -14,9 +14,12 @@ using kio::cli::THelpItem;
 namespace {
 
 struct TRoffCase {
+    const char* name;
     const char* text;
     const char* roff;
 };
+
+void PrintTo(const TRoffCase& c, std::ostream* os) { *os << c.name; }
 
 class RoffText : public ::testing::TestWithParam<TRoffCase> {};
 
@@ -26,25 +29,29 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RoffText,
     ::testing::Values(
         // A line that begins with a dot or an apostrophe would be taken for a request and vanish.
-        TRoffCase{".kio files are projects", "\\&.kio files are projects"},
-        TRoffCase{"'quoted", "\\&'quoted"}, TRoffCase{"a .kio file", "a .kio file"},
+        TRoffCase{"leading_dot", ".kio files are projects", "\\&.kio files are projects"},
+        TRoffCase{"leading_apostrophe", "'quoted", "\\&'quoted"},
+        TRoffCase{"inner_dot", "a .kio file", "a .kio file"},
         // A backslash starts an escape.
-        TRoffCase{"C:\\KIO", "C:\\eKIO"},
+        TRoffCase{"backslash", "C:\\KIO", "C:\\eKIO"},
         // Options keep an ASCII minus (copied from the page they still work); hyphenated words do not.
-        TRoffCase{"--lang de", "\\-\\-lang de"}, TRoffCase{"-o -", "\\-o \\-"},
-        TRoffCase{"kio-cli", "kio-cli"},
-        TRoffCase{"(--full POS|--short POS)", "(\\-\\-full POS|\\-\\-short POS)"},
-        TRoffCase{"[--parts-list]", "[\\-\\-parts\\-list]"},
+        TRoffCase{"long_option", "--lang de", "\\-\\-lang de"},
+        TRoffCase{"short_option_and_dash", "-o -", "\\-o \\-"},
+        TRoffCase{"hyphenated_word", "kio-cli", "kio-cli"},
+        TRoffCase{"options_in_parentheses", "(--full POS|--short POS)", "(\\-\\-full POS|\\-\\-short POS)"},
+        TRoffCase{"option_in_brackets", "[--parts-list]", "[\\-\\-parts\\-list]"},
         // Beyond ASCII as Unicode escapes, whatever the reader's locale; broken UTF-8 as U+FFFD.
-        TRoffCase{"kN/m²", "kN/m\\[u00B2]"}, TRoffCase{"5 €", "5 \\[u20AC]"},
-        TRoffCase{"\xF0\x9D\x91\xA5", "\\[u1D465]"},
-        TRoffCase{"a\xFF"
+        TRoffCase{"superscript_two", "kN/m²", "kN/m\\[u00B2]"}, TRoffCase{"euro_sign", "5 €", "5 \\[u20AC]"},
+        TRoffCase{"four_byte_sequence", "\xF0\x9D\x91\xA5", "\\[u1D465]"},
+        TRoffCase{"invalid_byte",
+                  "a\xFF"
                   "b",
                   "a\\[uFFFD]b"},
-        TRoffCase{"end\xC3", "end\\[uFFFD]"}, TRoffCase{"\xC0\xAF", "\\[uFFFD]\\[uFFFD]"},
-        TRoffCase{"\xED\xA0\x80", "\\[uFFFD]\\[uFFFD]\\[uFFFD]"},
+        TRoffCase{"truncated_sequence", "end\xC3", "end\\[uFFFD]"},
+        TRoffCase{"overlong_form", "\xC0\xAF", "\\[uFFFD]\\[uFFFD]"},
+        TRoffCase{"surrogate", "\xED\xA0\x80", "\\[uFFFD]\\[uFFFD]\\[uFFFD]"},
         // A control character would end the line, and the rest could start a request.
-        TRoffCase{"one\n.SH two", "one .SH two"}));
+        TRoffCase{"newline", "one\n.SH two", "one .SH two"}));
 
 constexpr std::array<std::string_view, 1> Paragraphs = {".starts with a dot"};
 constexpr std::array<THelpItem, 2> Commands = {{
