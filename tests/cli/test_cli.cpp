@@ -50,12 +50,13 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Runs kio-cli in the test folder with the test settings, a neutral locale and `input` on stdin.
-    TRun Run(const std::vector<std::string>& args, const std::string& input = "",
-             const std::string& env = "") {
+    // `program`: the tool of the tests (settings from KIO_TEST_SETTINGS_FILE) or the installed one.
+    TRun Run(const std::vector<std::string>& args, const std::string& input = "", const std::string& env = "",
+             const std::string& program = KIO_CLI) {
         std::ofstream(dir / "stdin.txt", std::ios::binary) << input;
         std::string cmd = "cd " + Quote(dir.string()) +
-                          " && env LC_ALL=C.UTF-8 LANG=C.UTF-8 KIO_SETTINGS_FILE=" +
-                          Quote(Data + "/settings/test_kio.conf") + " " + env + " " + Quote(KIO_CLI);
+                          " && env LC_ALL=C.UTF-8 LANG=C.UTF-8 KIO_TEST_SETTINGS_FILE=" +
+                          Quote(Data + "/settings/test_kio.conf") + " " + env + " " + Quote(program);
         for (const auto& a : args)
             cmd += " " + Quote(a);
         cmd += " < stdin.txt > stdout.txt 2> stderr.txt";
@@ -288,4 +289,18 @@ TEST_F(Cli, UsageAndVersion) {
     ExpectError(Run({"calc"}), "calc", "exactly one input file");
     ExpectError(Run({"decode", Data + "/project_small.kio", "--bogus"}), "unknown option", "--bogus");
     EXPECT_EQ(Run({}).exit, 2);
+}
+
+// The installed tool takes the administrator password only from the system file: neither the
+// variables a user can set nor a user's own settings file unlock it.
+TEST_F(Cli, InstalledToolIgnoresPasswordsFromTheUser) {
+    const std::string settings = Data + "/settings";
+    const std::string env = "KIO_SETTINGS_FILE=" + Quote(settings + "/test_kio.conf") +
+                            " XDG_CONFIG_DIRS=" + Quote(settings + "/xdg_dirs") +
+                            " XDG_CONFIG_HOME=" + Quote(settings + "/xdg_home");
+    const std::string path = Data + "/project_admin_length.kio";
+    const TRun r = Run({"calc", path, "--admin"}, TestPassword + "\n", env, KIO_CLI_INSTALLED);
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_NE(r.err.find("kio-cli: administrator password not accepted"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
 }

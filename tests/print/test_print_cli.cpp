@@ -39,7 +39,7 @@ protected:
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("KIO_SETTINGS_FILE", KIO_TEST_DATA_DIR "/settings/test_kio.conf");
+        env.insert("KIO_TEST_SETTINGS_FILE", KIO_TEST_DATA_DIR "/settings/test_kio.conf");
         env.insert("LC_ALL", "de_DE.UTF-8");
         p.setProcessEnvironment(env);
         p.start(KIO_CLI_PATH, QStringList{"print", QString::fromStdString(FProject)} + args);
