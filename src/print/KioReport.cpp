@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFile>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,13 +10,14 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <cmath>
+
+#include "OutputFile.h"
 
 namespace kio::report {
 
@@ -447,12 +449,17 @@ QByteArray TReport::PdfBytes(const TDocumentInfo& info) {
     return pdf;
 }
 
-void TReport::WritePdf(const QString& path, const TDocumentInfo& info) {
+void TReport::WritePdf(const QString& path, const TDocumentInfo& info, bool replaceReadOnly) {
     const QByteArray pdf = PdfBytes(info);
-    // Written beside the target and renamed over it: a failed export leaves an existing file intact.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
-        throw EReportError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    // An output file: a file is written beside the target and renamed over it, so a failed export
+    // leaves an existing file intact.
+    try {
+        kio::WriteOutputFile(QFile::encodeName(path).toStdString(),
+                             std::string_view(pdf.constData(), pdf.size()),
+                             {.ReplaceReadOnly = replaceReadOnly});
+    } catch (const kio::EOutputFileError& e) {
+        throw EReportError(e.what());
+    }
 }
 
 void TReport::Print(QPrinter& printer) {

@@ -7,8 +7,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -289,6 +293,90 @@ TEST_F(Cli, UsageAndVersion) {
     ExpectError(Run({"calc"}), "calc", "exactly one input file");
     ExpectError(Run({"decode", Data + "/project_small.kio", "--bogus"}), "unknown option", "--bogus");
     EXPECT_EQ(Run({}).exit, 2);
+}
+
+// -o: standard output, FIFOs and devices written directly, links kept, folders and read-only files
+// refused; the same for every command that writes a file.
+TEST_F(Cli, OutputTargets) {
+    std::ofstream(Path("small.json"), std::ios::binary) << ReadFile(Data + "/project_small.json");
+    const std::string decoded = ReadFile(Data + "/project_small.json");
+    ASSERT_EQ(Run({"encode", "small.json", "-o", "reference.kio"}).exit, 0);
+    const std::string encoded = ReadFile(Path("reference.kio"));
+    const struct {
+        const char* command;
+        std::string input;
+        const std::string& bytes;
+    } commands[] = {{"decode", Data + "/project_small.kio", decoded}, {"encode", "small.json", encoded}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        const TRun out = Run({c.command, c.input, "-o", "-"});
+        EXPECT_EQ(out.exit, 0) << out.err;
+        EXPECT_EQ(out.out, c.bytes);
+
+        // A FIFO, also through a link: read while the tool writes, and still a FIFO afterwards.
+        fs::remove(Path("pipe"));
+        fs::remove(Path("pipe-link"));
+        ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+        fs::create_symlink("pipe", Path("pipe-link"));
+        for (const char* target : {"pipe", "pipe-link"}) {
+            std::string received;
+            std::thread reader([&] { received = ReadFile(Path("pipe")); });
+            const TRun r = Run({c.command, c.input, "-o", target});
+            reader.join();
+            EXPECT_EQ(r.exit, 0) << r.err;
+            EXPECT_EQ(received, c.bytes) << target;
+        }
+        EXPECT_TRUE(fs::is_fifo(Path("pipe")));
+        EXPECT_TRUE(fs::is_symlink(Path("pipe-link")));
+
+        // A link to a file keeps pointing at it.
+        std::ofstream(Path("real.out")) << "old";
+        fs::remove(Path("file-link"));
+        fs::create_symlink("real.out", Path("file-link"));
+        EXPECT_EQ(Run({c.command, c.input, "-o", "file-link"}).exit, 0);
+        EXPECT_TRUE(fs::is_symlink(Path("file-link")));
+        EXPECT_EQ(ReadFile(Path("real.out")), c.bytes);
+
+        fs::create_directories(Path("folder"));
+        ExpectError(Run({c.command, c.input, "-o", "folder"}), "folder", "is a folder");
+
+        // Read-only: refused with the dictionary's text, also for the administrator.
+        std::ofstream(Path("locked.out")) << "locked";
+        ::chmod(Path("locked.out").c_str(), 0444);
+        ExpectError(Run({c.command, c.input, "-o", "locked.out"}), "locked.out",
+                    "Die Datei ist schreibgeschützt und wurde nicht überschrieben.");
+        EXPECT_EQ(ReadFile(Path("locked.out")), "locked");
+        fs::remove(Path("locked.out"));
+    }
+}
+
+TEST_F(Cli, OutputToACharacterDevice) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a device node of its own needs the administrator";
+    // A null device in the test folder: the system's own is never put at risk by a test.
+    ASSERT_EQ(::mknod(Path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    const TRun r = Run({"decode", Data + "/project_small.kio", "-o", "null"});
+    EXPECT_EQ(r.exit, 0) << r.err;
+    struct stat st {};
+    ASSERT_EQ(::lstat(Path("null").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST_F(Cli, EncodeAsAdministratorKeepsTheOwner) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the administrator to give a file to another user";
+    std::ofstream(Path("small.json"), std::ios::binary) << ReadFile(Data + "/project_small.json");
+    ASSERT_EQ(Run({"encode", "small.json", "-o", "mine.kio"}).exit, 0);
+    std::ofstream(Path("theirs.kio")) << "old";
+    ASSERT_EQ(::chown(Path("theirs.kio").c_str(), 65534, 65534), 0);
+    ::chmod(Path("theirs.kio").c_str(), 0640);
+    ASSERT_EQ(Run({"encode", "small.json", "-o", "theirs.kio"}).exit, 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(Path("theirs.kio").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadFile(Path("theirs.kio")), ReadFile(Path("mine.kio")));
 }
 
 // The installed tool takes the administrator password only from the system file: neither the
