@@ -32,6 +32,11 @@ inline constexpr int ProjectFileKey = 23;
 // Limits for text that is not a project: files are a few kB per member.
 inline constexpr std::size_t MaxProjectFileBytes = 64u << 20;
 inline constexpr int MaxProjectJsonDepth = 64;
+// Far beyond any real project (a building has tens, rarely a few hundred positions, and the longest
+// text a person types is the company address): a file past them is refused before it costs memory.
+// The member cap also bounds every other list and object of the text.
+inline constexpr std::size_t MaxProjectMembers = 10000;
+inline constexpr std::size_t MaxProjectTextLength = 4096; // characters of one text or key
 
 struct TProjectReadOptions {
     // Recalculate members whose record names a selected result and restore the pick.

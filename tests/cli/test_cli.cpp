@@ -274,17 +274,19 @@ TEST_P(DamagedFile, IsRefusedByEveryCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFile,
-    ::testing::Values(std::make_pair("damaged_empty.kio", "empty"),
-                      std::make_pair("damaged_binary.kio", "not JSON"),
-                      std::make_pair("damaged_truncated.kio", "not JSON"),
-                      std::make_pair("damaged_unknown_field.kio", "fields.FKio.fields.FFoo: unknown field"),
-                      std::make_pair("damaged_wrong_root.kio", "JSONKioProject.TJSONKioProject expected"),
-                      std::make_pair("damaged_no_design_case.kio", "has no design case"),
-                      std::make_pair("damaged_wrong_kind.kio", "Fh_br: a number expected"),
-                      std::make_pair("damaged_huge_number.kio", "number overflow"),
-                      std::make_pair("damaged_deep.kio", "nested deeper"),
-                      std::make_pair("damaged_bad_utf8.kio", "invalid UTF-8"),
-                      std::make_pair("no_such_file.kio", "No such file")));
+    ::testing::Values(
+        std::make_pair("damaged_empty.kio", "empty"), std::make_pair("damaged_binary.kio", "not JSON"),
+        std::make_pair("damaged_truncated.kio", "not JSON"),
+        std::make_pair("damaged_unknown_field.kio", "fields.FKio.fields.FFoo: unknown field"),
+        std::make_pair("damaged_wrong_root.kio", "JSONKioProject.TJSONKioProject expected"),
+        std::make_pair("damaged_no_design_case.kio", "has no design case"),
+        std::make_pair("damaged_wrong_kind.kio", "Fh_br: a number expected"),
+        std::make_pair("damaged_huge_number.kio", "number overflow"),
+        std::make_pair("damaged_deep.kio", "nested deeper"),
+        std::make_pair("damaged_bad_utf8.kio", "invalid UTF-8"),
+        std::make_pair("damaged_duplicate_key.kio",
+                       "$.fields.FKioComponentList[0].fields.FKio: the key occurs more than once"),
+        std::make_pair("no_such_file.kio", "No such file")));
 
 TEST_F(Cli, UsageAndVersion) {
     EXPECT_EQ(Run({"--version"}).out, "kio-cli 1.3.3 (05.03.2018)\n");
@@ -377,6 +379,30 @@ TEST_F(Cli, EncodeAsAdministratorKeepsTheOwner) {
     EXPECT_EQ(st.st_gid, 65534u);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(ReadFile(Path("theirs.kio")), ReadFile(Path("mine.kio")));
+}
+
+// The format never writes a key twice: the design-case reader refuses it too, naming the member.
+TEST_F(Cli, DesignCaseWithADuplicateMember) {
+    std::string text = ReadFile(Data + "/case_complete.json");
+    text.insert(text.find('{') + 1, "\"Fq_p\":0.5,\"Fq_p\":0.95,");
+    std::ofstream(Path("twice.json"), std::ios::binary) << text;
+    ExpectError(Run({"calc", "twice.json"}), "twice.json", "$.Fq_p: the key occurs more than once");
+}
+
+// A project of more members than any building has is refused before it costs memory.
+TEST_F(Cli, MemberCap) {
+    const std::string member = "{\"type\":\"JSONKioComponent.TJSONKioComponent\",\"id\":2,\"fields\":{"
+                               "\"FKio\":{\"type\":\"JSONKio.TJSONKio\",\"id\":3,\"fields\":{}},"
+                               "\"FPosition\":\"P";
+    std::string text = "{\"type\":\"JSONKioProject.TJSONKioProject\",\"id\":1,\"fields\":{"
+                       "\"FKioComponentList\":[";
+    for (int i = 0; i < 12500; ++i)
+        text += (i ? "," : "") + member + std::to_string(i) + "\"}}";
+    text += "]}}";
+    std::ofstream(Path("many.json"), std::ios::binary) << text;
+    ExpectError(Run({"encode", "many.json", "-o", "many.kio"}), "many.json",
+                "$.fields.FKioComponentList: more than 10000 construction members");
+    EXPECT_FALSE(fs::exists(Path("many.kio")));
 }
 
 // The installed tool takes the administrator password only from the system file: neither the
