@@ -30,13 +30,14 @@ void PrintUsage(std::ostream& out) {
            "Exit codes: 0 success, 1 no result found, 2 bad usage or unreadable input.\n";
 }
 
-// Messages name files and quote input: keep them to one printable line of valid UTF-8.
+// Messages name files and quote input: keep them to one printable line of valid UTF-8, without the
+// C0 and C1 controls that a terminal would act on.
 std::string OneLine(const std::string& message) {
-    std::string text = kio::Utf16ToUtf8(kio::Utf8ToUtf16(message));
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = ' ';
-    return text;
+    std::u16string text = kio::Utf8ToUtf16(message);
+    for (char16_t& c : text)
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            c = u' ';
+    return kio::Utf16ToUtf8(text);
 }
 
 } // namespace

@@ -381,6 +381,29 @@ TEST_F(Cli, EncodeAsAdministratorKeepsTheOwner) {
     EXPECT_EQ(ReadFile(Path("theirs.kio")), ReadFile(Path("mine.kio")));
 }
 
+// Texts of the file reach the terminal without control characters: no escape sequence of a project
+// file can retitle or clear it.
+TEST_F(Cli, TextSummaryReplacesControlCharacters) {
+    std::string text = ReadFile(Data + "/project_small.json");
+    text.replace(text.find("\"Pos 1\""), 7, "\"Pos \\u001b]0;owned\\u0007 1\"");
+    text.replace(text.find("\"Brüstung\""), 11, "\"\\u001b[2J\\u009b31mWand\\r\\nNord\"");
+    std::ofstream(Path("hostile.json"), std::ios::binary) << text;
+    ASSERT_EQ(Run({"encode", "hostile.json", "-o", "hostile.kio"}).exit, 0);
+    const TRun r = Run({"calc", "hostile.kio", "--lang", "en"});
+    EXPECT_LE(r.exit, 1) << r.err;
+    for (std::size_t i = 0; i < r.out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(r.out[i]);
+        EXPECT_TRUE(c >= 0x20 || c == '\n') << "control character " << int(c) << " at " << i;
+        EXPECT_FALSE(c == 0x7F ||
+                     (c == 0xC2 && i + 1 < r.out.size() && static_cast<unsigned char>(r.out[i + 1]) >= 0x80 &&
+                      static_cast<unsigned char>(r.out[i + 1]) <= 0x9F))
+            << "at " << i;
+    }
+    const std::string R = "\xEF\xBF\xBD";
+    EXPECT_NE(r.out.find("Position: Pos " + R + "]0;owned" + R + " 1\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(R + "[2J" + R + "31mWand" + R + R + "Nord\n"), std::string::npos) << r.out;
+}
+
 // The format never writes a key twice: the design-case reader refuses it too, naming the member.
 TEST_F(Cli, DesignCaseWithADuplicateMember) {
     std::string text = ReadFile(Data + "/case_complete.json");
