@@ -43,16 +43,16 @@ constexpr std::array<THelpItem, 3> ExitCodes = {{
     {"2", "bad usage or unreadable input"},
 }};
 
-constexpr std::array<THelpItem, 2> Environment = {{
+constexpr std::array<THelpItem, 1> Environment = {{
     {"LC_ALL, LC_NUMERIC, LANG", "The form of numbers in the output, unless --locale is given."},
-    {"KIO_SETTINGS_FILE", "An installation settings file that is read instead of the two files below."},
 }};
 
 constexpr std::array<THelpItem, 2> Files = {{
     {"/etc/xdg/KIO/kio.conf",
      "Installation settings: addresses of the update server and the web pages, and the hash of the "
      "administrator password (see kio-admin-hash(1))."},
-    {"~/.config/KIO/kio.conf", "One user's settings; each key given overrides the installation setting."},
+    {"~/.config/KIO/kio.conf", "One user's settings: each address given overrides the installation setting (never the "
+     "administrator password)."},
 }};
 
 constexpr std::array<std::string_view, 2> SeeAlso = {"kio(1)", "kio-admin-hash(1)"};

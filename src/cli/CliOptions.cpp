@@ -11,6 +11,7 @@
 #include "ClassLanguage.h"
 #include "CliCommon.h"
 #include "InstallationSettings.h"
+#include "OutputFile.h"
 #include "ProjectFile.h"
 
 namespace {
@@ -98,8 +99,11 @@ std::unique_ptr<TKioProject> OpenProjectJson(const std::string& path, bool admin
 
 void WriteOutputFile(const std::string& path, const std::string& bytes) {
     try {
-        WriteFileAtomically(path, bytes);
-    } catch (const EProjectSaveError& e) {
+        kio::WriteOutputFile(path, bytes, {.DashIsStandardOutput = true});
+    } catch (const kio::EOutputFileError& e) {
+        // Nobody is there to confirm replacing a read-only file.
+        if (e.Reason() == kio::EOutputFileError::TReason::ReadOnly)
+            throw EUsageError(path + ": " + kio::Language().PrintL("ErrorOutputFileReadOnly"));
         throw EUsageError(e.what());
     }
 }

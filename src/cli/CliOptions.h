@@ -27,5 +27,7 @@ void RequireAdministrator();
 std::unique_ptr<TKioProject> OpenProjectFile(const std::string& path, bool admin);
 // The same for an unscrambled JSON text file.
 std::unique_ptr<TKioProject> OpenProjectJson(const std::string& path, bool admin);
-// Writes the bytes to the file named by -o, replacing it only once complete. Throws EUsageError.
+// Writes the bytes to the target named by -o: "-" is standard output, a character device or a FIFO is
+// written directly, a file (also through a link) is replaced only once complete; a folder or a
+// read-only file is refused. Throws EUsageError.
 void WriteOutputFile(const std::string& path, const std::string& bytes);

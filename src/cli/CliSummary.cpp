@@ -7,6 +7,7 @@
 
 #include "ClassLanguage.h"
 #include "ClassStandardFnc.h"
+#include "TerminalText.h"
 
 namespace {
 
@@ -139,8 +140,10 @@ std::string ResultText(const TKIOResult& r, const QLocale& locale) {
 void WriteSummary(std::ostream& out, const TKIOModelResultDB& db, const TKIOResult& selected,
                   const TSummaryMember* member, const QLocale& locale) {
     if (member) {
-        out << Label("LblSelectedProjectComponentPosition") << member->Position << "\n";
-        out << Label("LblSelectedProjectComponent") << member->Component << "\n";
+        // Texts typed into the project file reach the terminal only without control characters.
+        out << Label("LblSelectedProjectComponentPosition") << kio::TerminalSafeText(member->Position)
+            << "\n";
+        out << Label("LblSelectedProjectComponent") << kio::TerminalSafeText(member->Component) << "\n";
         out << Label("LblSelectedProjectComponentQuantity") << member->Quantity << "\n";
     }
     if (IsKioModelResultDBEmpty(db)) {

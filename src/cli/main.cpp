@@ -13,13 +13,14 @@ namespace {
 
 void PrintUsage(std::ostream& out) { out << kio::cli::HelpText(kio::cli::CliHelp()); }
 
-// Messages name files and quote input: keep them to one printable line of valid UTF-8.
+// Messages name files and quote input: keep them to one printable line of valid UTF-8, without the
+// C0 and C1 controls that a terminal would act on.
 std::string OneLine(const std::string& message) {
-    std::string text = kio::Utf16ToUtf8(kio::Utf8ToUtf16(message));
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = ' ';
-    return text;
+    std::u16string text = kio::Utf8ToUtf16(message);
+    for (char16_t& c : text)
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            c = u' ';
+    return kio::Utf16ToUtf8(text);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFile>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,13 +10,16 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "OutputFile.h"
 
 namespace kio::report {
 
@@ -31,9 +35,11 @@ struct TMarkupState {
 };
 
 // Calls `text` for each run of literal text, `lineBreak` for each CR LF (or lone CR or LF), and
-// keeps the state of the tags <b>, <sub> and <sup> across calls.
+// keeps the state of the tags <b>, <sub> and <sup> across calls. Stops once `limit` characters of
+// text and line breaks were passed on (the limit is counted down).
 template <typename FText, typename FBreak>
-void WalkMarkup(const QString& s, bool markup, TMarkupState& st, FText text, FBreak lineBreak) {
+void WalkMarkup(const QString& s, bool markup, TMarkupState& st, FText text, FBreak lineBreak,
+                qsizetype& limit) {
     static const struct {
         const char* tag;
         int what; // 0 b, 1 sub, 2 sup
@@ -44,13 +50,15 @@ void WalkMarkup(const QString& s, bool markup, TMarkupState& st, FText text, FBr
     auto flush = [&] {
         if (!run.isEmpty())
             text(run, st);
+        limit -= run.size();
         run.clear();
     };
-    for (qsizetype i = 0; i < s.size(); ++i) {
+    for (qsizetype i = 0; i < s.size() && limit > run.size(); ++i) {
         const QChar c = s[i];
         if (c == u'\r' || c == u'\n') {
             flush();
             lineBreak(st);
+            --limit;
             if (c == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n')
                 ++i;
             continue;
@@ -79,6 +87,49 @@ void WalkMarkup(const QString& s, bool markup, TMarkupState& st, FText text, FBr
     flush();
 }
 
+template <typename FText, typename FBreak>
+void WalkMarkup(const QString& s, bool markup, TMarkupState& st, FText text, FBreak lineBreak) {
+    qsizetype unlimited = std::numeric_limits<qsizetype>::max();
+    WalkMarkup(s, markup, st, text, lineBreak, unlimited);
+}
+
+// Bounds on the type for the layout limits below: no glyph narrower than 0.15 em, no line lower than
+// 1 em (Liberation Sans: 0.22 em for "i", lines of 1.15 em); a field lies on an A4 page.
+constexpr double MinGlyphEm = 0.15;
+constexpr double MinLineEm = 1.0;
+constexpr double PageMm = 297;
+constexpr double MmPerPoint = 25.4 / 72;
+
+// Characters that can show in a field: its lines (to its height when the field cuts its text there,
+// else to the page's) times the characters of a line. What lies beyond is off the page; leaving it
+// out bounds the cost of a hostile text without changing what prints.
+qsizetype VisibleCharacters(const TTextItem& item) {
+    const double em = std::max(item.pointSize, 1.0) * MmPerPoint;
+    const double height = item.clip && item.height > 0 ? item.height : PageMm;
+    const double width = item.width > 0 ? item.width : PageMm;
+    const double lines = std::ceil(height / (MinLineEm * em)) + 1;
+    const double perLine = std::ceil(width / (MinGlyphEm * em)) + 1;
+    return static_cast<qsizetype>(std::min(lines * perLine, 1e9));
+}
+
+// A run without blanks longer than any word: Qt's word-boundary wrapping searches each such run again
+// for every line it fills (quadratic in its length); breaking anywhere is linear and shows the same.
+constexpr qsizetype MaxWordCharacters = 64;
+
+bool HasOverlongWord(const std::vector<TTextPiece>& pieces, qsizetype limit) {
+    qsizetype word = 0;
+    for (const TTextPiece& piece : pieces) {
+        for (const QChar c : piece.text) {
+            if (limit-- <= 0)
+                return false;
+            word = c.isSpace() ? 0 : word + 1;
+            if (word > MaxWordCharacters)
+                return true;
+        }
+    }
+    return false;
+}
+
 Qt::Alignment ToQt(THAlign a) {
     switch (a) {
     case THAlign::Center: return Qt::AlignHCenter;
@@ -97,9 +148,11 @@ void BuildDocument(QTextDocument& doc, QPaintDevice* device, const TTextItem& it
     font.setPointSizeF(item.pointSize);
     font.setBold(item.bold);
     doc.setDefaultFont(font);
+    qsizetype limit = VisibleCharacters(item);
     QTextOption option;
     option.setAlignment(ToQt(item.align));
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(HasOverlongWord(pieces, limit) ? QTextOption::WrapAnywhere
+                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
     doc.setDefaultTextOption(option);
     if (item.width > 0)
         doc.setTextWidth(item.width * dotsPerMm);
@@ -125,7 +178,7 @@ void BuildDocument(QTextDocument& doc, QPaintDevice* device, const TTextItem& it
         WalkMarkup(
             piece.text, piece.markup, state,
             [&](const QString& run, const TMarkupState& st) { cursor.insertText(run, format(st)); },
-            [&](const TMarkupState& st) { cursor.insertBlock(block, format(st)); });
+            [&](const TMarkupState& st) { cursor.insertBlock(block, format(st)); }, limit);
     }
     if (item.compactBlankLines) {
         for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
@@ -419,9 +472,14 @@ QStringList TReport::PageTexts(int index) const {
     return out;
 }
 
-QByteArray TReport::PdfBytes(const TDocumentInfo& info) {
+QByteArray TReport::PdfBytes(const TDocumentInfo& given) {
     if (!FIsPrepared)
         Prepare();
+    // A viewer shows the properties in one line; names of hostile length would only bloat the file.
+    constexpr qsizetype MaxPropertyCharacters = 1000;
+    const TDocumentInfo info{given.title.left(MaxPropertyCharacters),
+                             given.author.left(MaxPropertyCharacters),
+                             given.subject.left(MaxPropertyCharacters)};
     constexpr int kDpi = 600;
     QByteArray pdf;
     {
@@ -447,12 +505,17 @@ QByteArray TReport::PdfBytes(const TDocumentInfo& info) {
     return pdf;
 }
 
-void TReport::WritePdf(const QString& path, const TDocumentInfo& info) {
+void TReport::WritePdf(const QString& path, const TDocumentInfo& info, bool replaceReadOnly) {
     const QByteArray pdf = PdfBytes(info);
-    // Written beside the target and renamed over it: a failed export leaves an existing file intact.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
-        throw EReportError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    // An output file: a file is written beside the target and renamed over it, so a failed export
+    // leaves an existing file intact.
+    try {
+        kio::WriteOutputFile(QFile::encodeName(path).toStdString(),
+                             std::string_view(pdf.constData(), pdf.size()),
+                             {.ReplaceReadOnly = replaceReadOnly});
+    } catch (const kio::EOutputFileError& e) {
+        throw EReportError(e.what());
+    }
 }
 
 void TReport::Print(QPrinter& printer) {

@@ -204,9 +204,10 @@ public:
     QStringList PageTexts(int index) const;
 
     // Prepares when needed and lays the document out as PDF with fonts embedded and the document
-    // properties; WritePdf saves it (replacing the file only once it is complete).
+    // properties; WritePdf saves it as an output file (OutputFile.h: a file is replaced only once the
+    // document is complete, a read-only one only with `replaceReadOnly`). Throws EReportError.
     QByteArray PdfBytes(const TDocumentInfo& info);
-    void WritePdf(const QString& path, const TDocumentInfo& info);
+    void WritePdf(const QString& path, const TDocumentInfo& info, bool replaceReadOnly = false);
     // Prepares when needed and prints every page on the printer (full page, margins 0).
     void Print(QPrinter& printer);
 

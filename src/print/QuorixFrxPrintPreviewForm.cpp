@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QIcon>
@@ -25,7 +26,9 @@
 
 #include "KioArtwork.h"
 #include "KioCallout.h"
+#include "KioMessages.h"
 #include "KioPrintJobs.h"
+#include "OutputFile.h"
 
 namespace {
 
@@ -270,8 +273,12 @@ void TQuorixFrxPrintPreviewForm::OnClickExportPDF() {
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
+    // A read-only file is replaced only when the user says so.
+    const bool readOnly = kio::IsReadOnlyOutputFile(QFile::encodeName(path).toStdString());
+    if (readOnly && !kio::ui::AskReplaceReadOnlyFile(this, path))
+        return;
     try {
-        FReport->WritePdf(path, info);
+        FReport->WritePdf(path, info, readOnly);
     } catch (const kio::report::EReportError&) {
         QMessageBox::warning(this, windowTitle(),
                              TKioCallout::HintOf(BtExportPDF) + QStringLiteral(":\n") + path);

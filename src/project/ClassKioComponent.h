@@ -7,6 +7,8 @@
 
 #include "ClassKio.h"
 
+class TKioProject;
+
 class TKioComponent {
 public:
     // Takes ownership of the design case; the quantity is stored as given.
@@ -17,16 +19,19 @@ public:
     // Replaces the design case and hands the previous one back to the caller.
     std::unique_ptr<TKio> SetKio(std::unique_ptr<TKio> kio);
     TKio& GetKio() const { return *FKio; }
-    // Uniqueness within the project is checked by the caller.
-    void SetPosition(const std::string& value) { FPosition = value; }
+    // Uniqueness within the project is checked by the caller; the project's index of positions follows.
+    void SetPosition(const std::string& value);
     const std::string& GetPosition() const { return FPosition; }
     // Only values above 0 are stored.
     void SetQuantity(int value);
     int GetQuantity() const { return FQuantity; }
 
 private:
+    friend class TKioProject;
+
     std::string FComponent;
     std::unique_ptr<TKio> FKio;
     std::string FPosition;
     int FQuantity;
+    TKioProject* FOwner = nullptr; // the project that holds the member, which indexes its position
 };

@@ -12,6 +12,12 @@ std::unique_ptr<TKio> TKioComponent::SetKio(std::unique_ptr<TKio> kio) {
     return kio;
 }
 
+void TKioComponent::SetPosition(const std::string& value) {
+    if (FOwner)
+        FOwner->PositionChanged(FPosition, value);
+    FPosition = value;
+}
+
 void TKioComponent::SetQuantity(int value) {
     if (value > 0)
         FQuantity = value;
@@ -20,16 +26,35 @@ void TKioComponent::SetQuantity(int value) {
 bool TKioProject::AddKioComponent(std::unique_ptr<TKioComponent>& component) {
     if (!component || IsPositionExisting(component->GetPosition()))
         return false;
+    ++FPositions[component->GetPosition()];
+    component->FOwner = this;
     FKioComponentList.push_back(std::move(component));
     return true;
 }
 
 void TKioProject::RemoveKioComponent(int index) {
-    if (index >= 0 && index < Count())
-        FKioComponentList.erase(FKioComponentList.begin() + index);
+    if (index < 0 || index >= Count())
+        return;
+    ForgetPosition(FKioComponentList[index]->GetPosition());
+    FKioComponentList.erase(FKioComponentList.begin() + index);
+}
+
+void TKioProject::PositionChanged(const std::string& from, const std::string& to) {
+    if (from == to)
+        return;
+    ForgetPosition(from);
+    ++FPositions[to];
+}
+
+void TKioProject::ForgetPosition(const std::string& position) {
+    const auto it = FPositions.find(position);
+    if (it != FPositions.end() && --it->second <= 0)
+        FPositions.erase(it);
 }
 
 int TKioProject::IndexOf(const std::string& position) const {
+    if (!IsPositionExisting(position))
+        return -1;
     for (int i = 0; i < Count(); ++i)
         if (FKioComponentList[i]->GetPosition() == position)
             return i;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ClassKioComponent.h"
@@ -12,6 +13,11 @@ class TKioProject {
 public:
     using TComponentList = std::vector<std::unique_ptr<TKioComponent>>;
 
+    TKioProject() = default;
+    // The members point back at their project.
+    TKioProject(const TKioProject&) = delete;
+    TKioProject& operator=(const TKioProject&) = delete;
+
     // Appends the member when its position is not taken yet (exact, case-sensitive comparison) and
     // takes it over; otherwise returns false and leaves the member with the caller.
     bool AddKioComponent(std::unique_ptr<TKioComponent>& component);
@@ -19,7 +25,8 @@ public:
     void RemoveKioComponent(int index);
     // Index of the first member with exactly this position; -1 when there is none.
     int IndexOf(const std::string& position) const;
-    bool IsPositionExisting(const std::string& position) const { return IndexOf(position) >= 0; }
+    // Constant time: a project of many members is read without a quadratic search.
+    bool IsPositionExisting(const std::string& position) const { return FPositions.count(position) > 0; }
     const TComponentList& GetKioComponentList() const { return FKioComponentList; }
     int Count() const { return static_cast<int>(FKioComponentList.size()); }
     TKioComponent& Component(int index) const { return *FKioComponentList.at(index); }
@@ -37,10 +44,15 @@ public:
     const std::string& GetProject() const { return FProject; }
 
 private:
+    friend class TKioComponent;
+    void PositionChanged(const std::string& from, const std::string& to);
+    void ForgetPosition(const std::string& position);
+
     std::string FCompany;
     std::string FCompanyAddress;
     std::string FCompanyReviser;
     double FDate = 0;
     TComponentList FKioComponentList;
     std::string FProject;
+    std::unordered_map<std::string, int> FPositions; // position -> number of members that have it
 };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ClassKioProject.h"
+#include "OutputFile.h"
 
 // A file or text that is not a readable project; the message names the reason (and the file, for
 // ReadProjectFile).
@@ -31,6 +32,11 @@ inline constexpr int ProjectFileKey = 23;
 // Limits for text that is not a project: files are a few kB per member.
 inline constexpr std::size_t MaxProjectFileBytes = 64u << 20;
 inline constexpr int MaxProjectJsonDepth = 64;
+// Far beyond any real project (a building has tens, rarely a few hundred positions, and the longest
+// text a person types is the company address): a file past them is refused before it costs memory.
+// The member cap also bounds every other list and object of the text.
+inline constexpr std::size_t MaxProjectMembers = 10000;
+inline constexpr std::size_t MaxProjectTextLength = 4096; // characters of one text or key
 
 struct TProjectReadOptions {
     // Recalculate members whose record names a selected result and restore the pick.
@@ -56,11 +62,11 @@ std::string DecodeJsonTextFile(const std::string& bytes);
 // file and the reason.
 std::unique_ptr<TKioProject> ReadProjectFile(const std::string& path,
                                              const TProjectReadOptions& options = {});
-// Writes the project to a temporary file in the target's folder and renames it over the target, so a
-// failed save leaves the previous file intact. Throws EProjectSaveError naming the file and the reason.
-void WriteProjectFile(const TKioProject& project, const std::string& path);
-// Writes bytes the same safe way (temporary file, flush, rename). Throws EProjectSaveError.
-void WriteFileAtomically(const std::string& path, const std::string& bytes);
+// Writes the project as an output file (OutputFile.h): a file is written beside the target and renamed
+// over it, so a failed save leaves the previous file intact; a read-only file is replaced only with
+// `options.ReplaceReadOnly`. Throws EProjectSaveError naming the file and the reason.
+void WriteProjectFile(const TKioProject& project, const std::string& path,
+                      const kio::TOutputOptions& options = {});
 
 // Opening the project needs the unlocked (administrator) settings: a member's design case has the
 // special anchor (model 9) or an anchor length FL above 950 mm.

@@ -320,44 +320,6 @@ void ReadJSONKioFields(const json& fields, TJSONKio& record, const std::string& 
     }
 }
 
-json ParseJsonText(const std::string& text) {
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
-        throw EProjectFileError("the text is empty");
-    // The parser itself is iterative, but a deep nest is no project and costs memory: refuse it early.
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > MaxProjectJsonDepth)
-                throw EProjectFileError("not a project: nested deeper than " +
-                                        std::to_string(MaxProjectJsonDepth) + " levels");
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    try {
-        return json::parse(text);
-    } catch (const json::exception& e) {
-        std::string what = e.what();
-        // Drop the library's "[json.exception.parse_error.101] " prefix.
-        if (!what.empty() && what.front() == '[') {
-            const auto end = what.find("] ");
-            if (end != std::string::npos)
-                what.erase(0, end + 2);
-        }
-        throw EProjectFileError("not JSON: " + what);
-    }
-}
-
 std::string ProjectToJsonText(const TKioProject& project) {
     const TJSONKioProject record(project);
     TJsonText out;

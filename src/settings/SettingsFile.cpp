@@ -1,7 +1,9 @@
 #include "SettingsFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "PasswordHash.h"
@@ -40,6 +42,19 @@ void ReadAddress(QSettings& settings, const char* key, QString& value, QStringLi
         problems->append(QStringLiteral("%1: not an http or https address, the default is used").arg(key));
 }
 
+void ReadAddresses(QSettings& settings, TInstallationValues& v, QStringList* problems) {
+    ReadAddress(settings, KeyVersionFile, v.VersionFileUrl, problems);
+    ReadAddress(settings, KeyBim, v.BimUrl, problems);
+    ReadAddress(settings, KeyMakerWebDE, v.MakerWebUrlDE, problems);
+    ReadAddress(settings, KeyMakerWebEN, v.MakerWebUrlEN, problems);
+    ReadAddress(settings, KeyCoderWeb, v.CoderWebUrl, problems);
+}
+
+void CheckFormat(const QSettings& settings, const QString& iniPath, QStringList* problems) {
+    if (settings.status() != QSettings::NoError && problems)
+        problems->append(QStringLiteral("%1: the settings file has format errors").arg(iniPath));
+}
+
 } // namespace
 
 TInstallationValues DefaultInstallationValues() {
@@ -62,11 +77,7 @@ TInstallationValues ReadInstallationValues(QSettings& settings, QStringList* pro
                 QStringLiteral("%1: not a valid password hash, the administrator mode cannot be unlocked")
                     .arg(KeyPasswordHash));
     }
-    ReadAddress(settings, KeyVersionFile, v.VersionFileUrl, problems);
-    ReadAddress(settings, KeyBim, v.BimUrl, problems);
-    ReadAddress(settings, KeyMakerWebDE, v.MakerWebUrlDE, problems);
-    ReadAddress(settings, KeyMakerWebEN, v.MakerWebUrlEN, problems);
-    ReadAddress(settings, KeyCoderWeb, v.CoderWebUrl, problems);
+    ReadAddresses(settings, v, problems);
     return v;
 }
 
@@ -79,18 +90,35 @@ TInstallationValues ReadInstallationFile(const QString& iniPath, QStringList* pr
     }
     QSettings settings(iniPath, QSettings::IniFormat);
     TInstallationValues v = ReadInstallationValues(settings, problems);
-    if (settings.status() != QSettings::NoError && problems)
-        problems->append(QStringLiteral("%1: the settings file has format errors").arg(iniPath));
+    CheckFormat(settings, iniPath, problems);
+    return v;
+}
+
+QString SystemSettingsFile() { return QStringLiteral(KIO_SYSTEM_SETTINGS_FILE); }
+
+QString UserSettingsFile() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("KIO/kio.conf"));
+}
+
+TInstallationValues ReadInstalledValues(const QString& systemFile, const QString& userFile,
+                                        QStringList* problems) {
+    // An installation without a file of its own runs on the built-in values.
+    TInstallationValues v = QFileInfo(systemFile).isFile() ? ReadInstallationFile(systemFile, problems)
+                                                           : DefaultInstallationValues();
+    if (userFile.isEmpty() || !QFileInfo(userFile).isFile())
+        return v;
+    QSettings user(userFile, QSettings::IniFormat);
+    if (user.contains(QLatin1String(KeyPasswordHash)) && problems)
+        problems->append(QStringLiteral("%1 in %2: the administrator password is taken only from %3, ignored")
+                             .arg(KeyPasswordHash, userFile, systemFile));
+    ReadAddresses(user, v, problems);
+    CheckFormat(user, userFile, problems);
     return v;
 }
 
 TInstallationValues ReadInstalledValues(QStringList* problems) {
-    const QString path = qEnvironmentVariable(SettingsFileVariable);
-    if (!path.isEmpty())
-        return ReadInstallationFile(path, problems);
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KIO"),
-                       QStringLiteral("kio"));
-    return ReadInstallationValues(settings, problems);
+    return ReadInstalledValues(SystemSettingsFile(), UserSettingsFile(), problems);
 }
 
 } // namespace kio::settings

@@ -9,9 +9,6 @@ class QSettings;
 
 namespace kio::settings {
 
-// Environment variable naming the settings file that replaces the system and the user file.
-inline constexpr const char* SettingsFileVariable = "KIO_SETTINGS_FILE";
-
 struct TInstallationValues {
     QString PasswordHash; // see PasswordHash.h; an invalid line unlocks nothing
     QString VersionFileUrl;
@@ -30,8 +27,19 @@ TInstallationValues DefaultInstallationValues();
 TInstallationValues ReadInstallationValues(QSettings& settings, QStringList* problems = nullptr);
 // The same from one INI file; a missing file gives the defaults and a problem line.
 TInstallationValues ReadInstallationFile(const QString& iniPath, QStringList* problems = nullptr);
-// The values from the standard locations (user file over system file), or from the file named by the
-// environment variable when it is set and not empty.
+
+// The system-wide file, /etc/xdg/KIO/kio.conf: the folder is fixed when the program is built (the
+// install rule writes the file there), never taken from the environment, so that no user can point
+// the programs at a password hash of their own.
+QString SystemSettingsFile();
+// The user's own file, ~/.config/KIO/kio.conf (XDG_CONFIG_HOME honoured).
+QString UserSettingsFile();
+// Everything from the system file (a missing one gives the defaults without complaint), then the
+// addresses of the user file key by key. The administrator password hash is taken only from the
+// system file: one in the user file is ignored and reported.
+TInstallationValues ReadInstalledValues(const QString& systemFile, const QString& userFile,
+                                        QStringList* problems = nullptr);
+// The same from the standard locations.
 TInstallationValues ReadInstalledValues(QStringList* problems = nullptr);
 
 } // namespace kio::settings

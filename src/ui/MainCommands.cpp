@@ -14,6 +14,7 @@
 #include "KioResultForm.h"
 #include "KioStyle.h"
 #include "KioSvgPicture.h"
+#include "OutputFile.h"
 #include "ProjectFile.h"
 #include "QuorixFrxPrintPreviewForm.h"
 #include "QuorixMessageBox.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -274,8 +276,12 @@ void TMainForm::OpenProjectFile(const QString& fileName) { OpenProject(fileName)
 bool TMainForm::WriteProject(const QString& fileName) {
     ApplyMemberEdits();
     ReadDesignCase();
+    // A read-only file is replaced only when the user says so.
+    const bool readOnly = kio::IsReadOnlyOutputFile(FilePath(fileName));
+    if (readOnly && !kio::ui::AskReplaceReadOnlyFile(this, fileName))
+        return false;
     try {
-        WriteProjectFile(*FKioProject, FilePath(fileName));
+        WriteProjectFile(*FKioProject, FilePath(fileName), {.ReplaceReadOnly = readOnly});
     } catch (const std::exception& e) {
         kio::ui::ShowErrorMessage(this,
                                   Tr("ErrorSaveProjectData") + LineBreak + QString::fromStdString(e.what()));
@@ -553,11 +559,26 @@ void TMainForm::OnClickGToolSave() {
     const double scale = ExportPictureSize / std::max(size.width(), size.height());
     const QImage image = picture->Render((size * scale).toSize()).convertToFormat(QImage::Format_RGB888);
     const bool bitmap = QFileInfo(fileName).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
-    QImageWriter writer(fileName, bitmap ? "BMP" : "JPEG");
+    const bool readOnly = kio::IsReadOnlyOutputFile(FilePath(fileName));
+    if (readOnly && !kio::ui::AskReplaceReadOnlyFile(this, fileName))
+        return;
+    // Encoded in memory, then written as every output file is (devices, links, atomic replacement).
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, bitmap ? "BMP" : "JPEG");
     if (!bitmap)
         writer.setQuality(95);
-    if (!writer.write(image))
+    if (!writer.write(image)) {
         kio::ui::ShowErrorMessage(this, fileName + LineBreak + writer.errorString());
+        return;
+    }
+    try {
+        kio::WriteOutputFile(FilePath(fileName), std::string_view(bytes.constData(), bytes.size()),
+                             {.ReplaceReadOnly = readOnly});
+    } catch (const kio::EOutputFileError& e) {
+        kio::ui::ShowErrorMessage(this, fileName + LineBreak + QString::fromStdString(e.what()));
+    }
 }
 
 // --- Closing ------------------------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "ClassStandardFnc.h"
 
 TUpdateChecker::TUpdateChecker(const QString& sourceUrl, const QDate& versionDate, QObject* parent)
@@ -90,9 +92,31 @@ void TUpdateChecker::StartCheck() {
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QStringLiteral("KIO/") + QString::fromLatin1(kio::Version));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(3);
+    FTooLarge = false;
     FReply = FNetwork->get(request);
+    // Qt reads no further ahead than this; the checks below stop the transfer once it is exceeded.
+    FReply->setReadBufferSize(MaxVersionFileBytes + 1);
+    connect(FReply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (FReply)
+            AbortWhenTooLarge(FReply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    connect(FReply, &QNetworkReply::downloadProgress, this,
+            [this](qint64 received, qint64 total) { AbortWhenTooLarge(std::max(received, total)); });
+    connect(FReply, &QNetworkReply::readyRead, this, [this] {
+        if (FReply)
+            AbortWhenTooLarge(FReply->bytesAvailable());
+    });
     connect(FReply, &QNetworkReply::finished, this, &TUpdateChecker::OnReplyFinished);
     FGuard->start(FTimeoutMs);
+}
+
+void TUpdateChecker::AbortWhenTooLarge(qint64 bytes) {
+    if (FReply && !FTooLarge && bytes > MaxVersionFileBytes) {
+        FTooLarge = true;
+        FReply->abort();
+    }
 }
 
 void TUpdateChecker::OnReplyFinished() {
@@ -104,8 +128,11 @@ void TUpdateChecker::OnReplyFinished() {
     reply->deleteLater();
     int result = -1;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300)
-        result = ApplyVersionFile(QString::fromUtf8(reply->readAll()));
+    if (!FTooLarge && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
+        const QByteArray body = reply->read(MaxVersionFileBytes + 1);
+        if (body.size() <= MaxVersionFileBytes && reply->bytesAvailable() == 0)
+            result = ApplyVersionFile(QString::fromUtf8(body));
+    }
     emit CheckFinished(result);
 }
 

@@ -7,7 +7,13 @@
 // when it splits at "=" into exactly two parts. Only the dates are compared.
 //
 // The request runs asynchronously (StartCheck → CheckFinished) and counts as failed after at most
-// DefaultTimeoutMs, so a missing network never freezes a window.
+// DefaultTimeoutMs, so a missing network never freezes a window. An answer longer than
+// MaxVersionFileBytes is no version file: the transfer is aborted and counts as failed, so a hostile
+// server cannot fill the memory.
+//
+// The address comes from the installation settings and is used with its own scheme: https (the
+// built-in and installed addresses), plain http only where the settings file itself names an http
+// address. A redirect never leads from https to http.
 
 #include <QDate>
 #include <QNetworkReply>
@@ -22,6 +28,8 @@ class TUpdateChecker : public QObject {
     Q_OBJECT
 public:
     static constexpr int DefaultTimeoutMs = 5000;
+    // A version file is three short fields; a few hundred bytes in practice.
+    static constexpr qint64 MaxVersionFileBytes = 4096;
 
     // `sourceUrl`: address of the version file (http or https); `versionDate`: release date of the
     // running program.
@@ -62,6 +70,7 @@ signals:
 
 private:
     void OnReplyFinished();
+    void AbortWhenTooLarge(qint64 bytes);
 
     QString FSourceURL;
     QDate FVersionDate;
@@ -72,4 +81,5 @@ private:
     QNetworkAccessManager* FNetwork = nullptr;
     QPointer<QNetworkReply> FReply;
     QTimer* FGuard = nullptr;
+    bool FTooLarge = false;
 };

@@ -7,8 +7,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -50,12 +54,13 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Runs kio-cli in the test folder with the test settings, a neutral locale and `input` on stdin.
-    TRun Run(const std::vector<std::string>& args, const std::string& input = "",
-             const std::string& env = "") {
+    // `program`: the tool of the tests (settings from KIO_TEST_SETTINGS_FILE) or the installed one.
+    TRun Run(const std::vector<std::string>& args, const std::string& input = "", const std::string& env = "",
+             const std::string& program = KIO_CLI) {
         std::ofstream(dir / "stdin.txt", std::ios::binary) << input;
         std::string cmd = "cd " + Quote(dir.string()) +
-                          " && env LC_ALL=C.UTF-8 LANG=C.UTF-8 KIO_SETTINGS_FILE=" +
-                          Quote(Data + "/settings/test_kio.conf") + " " + env + " " + Quote(KIO_CLI);
+                          " && env LC_ALL=C.UTF-8 LANG=C.UTF-8 KIO_TEST_SETTINGS_FILE=" +
+                          Quote(Data + "/settings/test_kio.conf") + " " + env + " " + Quote(program);
         for (const auto& a : args)
             cmd += " " + Quote(a);
         cmd += " < stdin.txt > stdout.txt 2> stderr.txt";
@@ -269,17 +274,19 @@ TEST_P(DamagedFile, IsRefusedByEveryCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFile,
-    ::testing::Values(std::make_pair("damaged_empty.kio", "empty"),
-                      std::make_pair("damaged_binary.kio", "not JSON"),
-                      std::make_pair("damaged_truncated.kio", "not JSON"),
-                      std::make_pair("damaged_unknown_field.kio", "fields.FKio.fields.FFoo: unknown field"),
-                      std::make_pair("damaged_wrong_root.kio", "JSONKioProject.TJSONKioProject expected"),
-                      std::make_pair("damaged_no_design_case.kio", "has no design case"),
-                      std::make_pair("damaged_wrong_kind.kio", "Fh_br: a number expected"),
-                      std::make_pair("damaged_huge_number.kio", "number overflow"),
-                      std::make_pair("damaged_deep.kio", "nested deeper"),
-                      std::make_pair("damaged_bad_utf8.kio", "invalid UTF-8"),
-                      std::make_pair("no_such_file.kio", "No such file")));
+    ::testing::Values(
+        std::make_pair("damaged_empty.kio", "empty"), std::make_pair("damaged_binary.kio", "not JSON"),
+        std::make_pair("damaged_truncated.kio", "not JSON"),
+        std::make_pair("damaged_unknown_field.kio", "fields.FKio.fields.FFoo: unknown field"),
+        std::make_pair("damaged_wrong_root.kio", "JSONKioProject.TJSONKioProject expected"),
+        std::make_pair("damaged_no_design_case.kio", "has no design case"),
+        std::make_pair("damaged_wrong_kind.kio", "Fh_br: a number expected"),
+        std::make_pair("damaged_huge_number.kio", "number overflow"),
+        std::make_pair("damaged_deep.kio", "nested deeper"),
+        std::make_pair("damaged_bad_utf8.kio", "invalid UTF-8"),
+        std::make_pair("damaged_duplicate_key.kio",
+                       "$.fields.FKioComponentList[0].fields.FKio: the key occurs more than once"),
+        std::make_pair("no_such_file.kio", "No such file")));
 
 TEST_F(Cli, UsageAndVersion) {
     EXPECT_EQ(Run({"--version"}).out, "kio-cli 1.3.3 (05.03.2018)\n");
@@ -288,4 +295,149 @@ TEST_F(Cli, UsageAndVersion) {
     ExpectError(Run({"calc"}), "calc", "exactly one input file");
     ExpectError(Run({"decode", Data + "/project_small.kio", "--bogus"}), "unknown option", "--bogus");
     EXPECT_EQ(Run({}).exit, 2);
+}
+
+// -o: standard output, FIFOs and devices written directly, links kept, folders and read-only files
+// refused; the same for every command that writes a file.
+TEST_F(Cli, OutputTargets) {
+    std::ofstream(Path("small.json"), std::ios::binary) << ReadFile(Data + "/project_small.json");
+    const std::string decoded = ReadFile(Data + "/project_small.json");
+    ASSERT_EQ(Run({"encode", "small.json", "-o", "reference.kio"}).exit, 0);
+    const std::string encoded = ReadFile(Path("reference.kio"));
+    const struct {
+        const char* command;
+        std::string input;
+        const std::string& bytes;
+    } commands[] = {{"decode", Data + "/project_small.kio", decoded}, {"encode", "small.json", encoded}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        const TRun out = Run({c.command, c.input, "-o", "-"});
+        EXPECT_EQ(out.exit, 0) << out.err;
+        EXPECT_EQ(out.out, c.bytes);
+
+        // A FIFO, also through a link: read while the tool writes, and still a FIFO afterwards.
+        fs::remove(Path("pipe"));
+        fs::remove(Path("pipe-link"));
+        ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+        fs::create_symlink("pipe", Path("pipe-link"));
+        for (const char* target : {"pipe", "pipe-link"}) {
+            std::string received;
+            std::thread reader([&] { received = ReadFile(Path("pipe")); });
+            const TRun r = Run({c.command, c.input, "-o", target});
+            reader.join();
+            EXPECT_EQ(r.exit, 0) << r.err;
+            EXPECT_EQ(received, c.bytes) << target;
+        }
+        EXPECT_TRUE(fs::is_fifo(Path("pipe")));
+        EXPECT_TRUE(fs::is_symlink(Path("pipe-link")));
+
+        // A link to a file keeps pointing at it.
+        std::ofstream(Path("real.out")) << "old";
+        fs::remove(Path("file-link"));
+        fs::create_symlink("real.out", Path("file-link"));
+        EXPECT_EQ(Run({c.command, c.input, "-o", "file-link"}).exit, 0);
+        EXPECT_TRUE(fs::is_symlink(Path("file-link")));
+        EXPECT_EQ(ReadFile(Path("real.out")), c.bytes);
+
+        fs::create_directories(Path("folder"));
+        ExpectError(Run({c.command, c.input, "-o", "folder"}), "folder", "is a folder");
+
+        // Read-only: refused with the dictionary's text, also for the administrator.
+        std::ofstream(Path("locked.out")) << "locked";
+        ::chmod(Path("locked.out").c_str(), 0444);
+        ExpectError(Run({c.command, c.input, "-o", "locked.out"}), "locked.out",
+                    "Die Datei ist schreibgeschützt und wurde nicht überschrieben.");
+        EXPECT_EQ(ReadFile(Path("locked.out")), "locked");
+        fs::remove(Path("locked.out"));
+    }
+}
+
+TEST_F(Cli, OutputToACharacterDevice) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a device node of its own needs the administrator";
+    // A null device in the test folder: the system's own is never put at risk by a test.
+    ASSERT_EQ(::mknod(Path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    const TRun r = Run({"decode", Data + "/project_small.kio", "-o", "null"});
+    EXPECT_EQ(r.exit, 0) << r.err;
+    struct stat st {};
+    ASSERT_EQ(::lstat(Path("null").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST_F(Cli, EncodeAsAdministratorKeepsTheOwner) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the administrator to give a file to another user";
+    std::ofstream(Path("small.json"), std::ios::binary) << ReadFile(Data + "/project_small.json");
+    ASSERT_EQ(Run({"encode", "small.json", "-o", "mine.kio"}).exit, 0);
+    std::ofstream(Path("theirs.kio")) << "old";
+    ASSERT_EQ(::chown(Path("theirs.kio").c_str(), 65534, 65534), 0);
+    ::chmod(Path("theirs.kio").c_str(), 0640);
+    ASSERT_EQ(Run({"encode", "small.json", "-o", "theirs.kio"}).exit, 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(Path("theirs.kio").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadFile(Path("theirs.kio")), ReadFile(Path("mine.kio")));
+}
+
+// Texts of the file reach the terminal without control characters: no escape sequence of a project
+// file can retitle or clear it.
+TEST_F(Cli, TextSummaryReplacesControlCharacters) {
+    std::string text = ReadFile(Data + "/project_small.json");
+    text.replace(text.find("\"Pos 1\""), 7, "\"Pos \\u001b]0;owned\\u0007 1\"");
+    text.replace(text.find("\"Brüstung\""), 11, "\"\\u001b[2J\\u009b31mWand\\r\\nNord\"");
+    std::ofstream(Path("hostile.json"), std::ios::binary) << text;
+    ASSERT_EQ(Run({"encode", "hostile.json", "-o", "hostile.kio"}).exit, 0);
+    const TRun r = Run({"calc", "hostile.kio", "--lang", "en"});
+    EXPECT_LE(r.exit, 1) << r.err;
+    for (std::size_t i = 0; i < r.out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(r.out[i]);
+        EXPECT_TRUE(c >= 0x20 || c == '\n') << "control character " << int(c) << " at " << i;
+        EXPECT_FALSE(c == 0x7F ||
+                     (c == 0xC2 && i + 1 < r.out.size() && static_cast<unsigned char>(r.out[i + 1]) >= 0x80 &&
+                      static_cast<unsigned char>(r.out[i + 1]) <= 0x9F))
+            << "at " << i;
+    }
+    const std::string R = "\xEF\xBF\xBD";
+    EXPECT_NE(r.out.find("Position: Pos " + R + "]0;owned" + R + " 1\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(R + "[2J" + R + "31mWand" + R + R + "Nord\n"), std::string::npos) << r.out;
+}
+
+// The format never writes a key twice: the design-case reader refuses it too, naming the member.
+TEST_F(Cli, DesignCaseWithADuplicateMember) {
+    std::string text = ReadFile(Data + "/case_complete.json");
+    text.insert(text.find('{') + 1, "\"Fq_p\":0.5,\"Fq_p\":0.95,");
+    std::ofstream(Path("twice.json"), std::ios::binary) << text;
+    ExpectError(Run({"calc", "twice.json"}), "twice.json", "$.Fq_p: the key occurs more than once");
+}
+
+// A project of more members than any building has is refused before it costs memory.
+TEST_F(Cli, MemberCap) {
+    const std::string member = "{\"type\":\"JSONKioComponent.TJSONKioComponent\",\"id\":2,\"fields\":{"
+                               "\"FKio\":{\"type\":\"JSONKio.TJSONKio\",\"id\":3,\"fields\":{}},"
+                               "\"FPosition\":\"P";
+    std::string text = "{\"type\":\"JSONKioProject.TJSONKioProject\",\"id\":1,\"fields\":{"
+                       "\"FKioComponentList\":[";
+    for (int i = 0; i < 12500; ++i)
+        text += (i ? "," : "") + member + std::to_string(i) + "\"}}";
+    text += "]}}";
+    std::ofstream(Path("many.json"), std::ios::binary) << text;
+    ExpectError(Run({"encode", "many.json", "-o", "many.kio"}), "many.json",
+                "$.fields.FKioComponentList: more than 10000 construction members");
+    EXPECT_FALSE(fs::exists(Path("many.kio")));
+}
+
+// The installed tool takes the administrator password only from the system file: neither the
+// variables a user can set nor a user's own settings file unlock it.
+TEST_F(Cli, InstalledToolIgnoresPasswordsFromTheUser) {
+    const std::string settings = Data + "/settings";
+    const std::string env = "KIO_SETTINGS_FILE=" + Quote(settings + "/test_kio.conf") +
+                            " XDG_CONFIG_DIRS=" + Quote(settings + "/xdg_dirs") +
+                            " XDG_CONFIG_HOME=" + Quote(settings + "/xdg_home");
+    const std::string path = Data + "/project_admin_length.kio";
+    const TRun r = Run({"calc", path, "--admin"}, TestPassword + "\n", env, KIO_CLI_INSTALLED);
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_NE(r.err.find("kio-cli: administrator password not accepted"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
 }

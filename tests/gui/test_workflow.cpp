@@ -595,6 +595,7 @@ void TestWorkflow::openRefusals_data() {
     QTest::newRow("unknown field") << "damaged_unknown_field.kio" << false << "ErrorLoadProjectData";
     QTest::newRow("truncated") << "damaged_truncated.kio" << false << "ErrorLoadProjectData";
     QTest::newRow("binary") << "damaged_binary.kio" << false << "ErrorLoadProjectData";
+    QTest::newRow("duplicate key") << "damaged_duplicate_key.kio" << false << "ErrorLoadProjectData";
     QTest::newRow("missing") << "no_such_file.kio" << false << "ErrorLoadProjectData";
 }
 

@@ -26,7 +26,7 @@ constexpr std::string_view ProgramKeys[] = {
     // Main window messages
     "UnknowErrorInCalculation", "FormValuesNotSet", "ErrorLastProjectComponent",
     "ErrorProjectPositionAlreadyExist", "ErrorLoadProjectData", "ErrorLoadAdminProjectData",
-    "ErrorSaveProjectData",
+    "ErrorSaveProjectData", "ErrorOutputFileReadOnly", "QuestionReplaceReadOnlyFile",
     // Main window menu items and tool tips
     "MItemHeadPrintFull", "MItemHeadPrintShort", "MItemHeadPrintPartsList", "MItemHeadPrintTenderText",
     "TTipHeadNew", "TTipHeadOpen", "TTipHeadSave", "TTipHeadSaveAs", "TTipHeadCalculate", "TTipHeadPrint",
@@ -215,6 +215,10 @@ constexpr AgreedText AgreedTexts[] = {
      "Die gewählte Datei kann nur mit einer Adminberechtigung von Velstra geöffnet werden!",
      "The selected file can be opened with administrator authorisation of Velstra!"},
     {"ErrorSaveProjectData", "Das Projekt konnte nicht gespeichert werden!", "Failed to save the project!"},
+    {"ErrorOutputFileReadOnly", "Die Datei ist schreibgeschützt und wurde nicht überschrieben.",
+     "The file is read-only and was not overwritten."},
+    {"QuestionReplaceReadOnlyFile", "Die Datei ist schreibgeschützt. Möchten Sie sie trotzdem ersetzen?",
+     "The file is read-only. Do you want to replace it anyway?"},
     {"DefaultNewProject", "Unbenanntes Bauvorhaben", "Unnamed construction project"},
     {"DefaultNewComponentPosition", "Position", "Position"},
     {"DefaultNewComponentComponent", "Unbenanntes Bauteil", "Unnamed construction member"},
@@ -587,12 +591,8 @@ struct LanguageParam {
     std::shared_ptr<const IDictionary> (*make)();
 };
 
-std::shared_ptr<const IDictionary> MakeGerman() {
-    return std::make_shared<TDictionaryGerman>();
-}
-std::shared_ptr<const IDictionary> MakeEnglish() {
-    return std::make_shared<TDictionaryEnglish>();
-}
+std::shared_ptr<const IDictionary> MakeGerman() { return std::make_shared<TDictionaryGerman>(); }
+std::shared_ptr<const IDictionary> MakeEnglish() { return std::make_shared<TDictionaryEnglish>(); }
 
 std::string_view TextOf(const TDictionaryMap& map, std::string_view key) {
     const auto it = map.find(key);
@@ -644,9 +644,7 @@ std::string MarkupError(std::string_view text) {
     return open.empty() ? "" : "unclosed <" + std::string(open.back()) + ">";
 }
 
-void PrintTo(const LanguageParam& param, std::ostream* os) {
-    *os << param.name;
-}
+void PrintTo(const LanguageParam& param, std::ostream* os) { *os << param.name; }
 
 class DictionaryTest : public testing::TestWithParam<LanguageParam> {
 protected:

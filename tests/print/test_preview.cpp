@@ -1,6 +1,7 @@
 // The print preview: loading, page count, the zoom field and page field rules, tool tips after a
 // change of language, and the PDF export with a prepared answer for the file dialog.
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
@@ -13,6 +14,7 @@
 #include "KioPrintJobs.h"
 #include "PrintTestProjects.h"
 #include "QuorixFrxPrintPreviewForm.h"
+#include "QuorixMessageBox.h"
 
 using namespace printtest;
 
@@ -179,6 +181,47 @@ private slots:
         };
         form.BtPrint->click();
         QVERIFY(asked);
+    }
+
+    void exportOverAReadOnlyFileAsks_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Yes") << int(TMessageBoxAction::mbaYes) << true;
+        QTest::newRow("No") << int(TMessageBoxAction::mbaNo) << false;
+        QTest::newRow("Cancel") << int(TMessageBoxAction::mbaCancel) << false;
+    }
+    // A read-only file is replaced only after Yes to the question, and keeps its mode.
+    void exportOverAReadOnlyFileAsks() {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("locked.pdf");
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("read-only");
+        }
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        TQuorixFrxPrintPreviewForm form;
+        TKioPdfExport pdf;
+        form.SetPDFExport(&pdf);
+        kio::print::TKioPrintOuts outs;
+        form.Show(&outs.PartsList(*FProject, false, pdf.Info, QDate(2024, 5, 6)));
+        form.AskSaveFileName = [&](const QString&) { return target; };
+        QString opened;
+        form.OpenFile = [&](const QString& path) { opened = path; };
+        TMessageBox::SetAnswerForTesting(static_cast<TMessageBoxAction>(answer));
+        form.BtExportPDF->click();
+        TMessageBox::SetAnswerForTesting(std::nullopt);
+        QCOMPARE(TMessageBox::LastMessageForTesting(),
+                 QString::fromStdString(kio::Language().PrintL("QuestionReplaceReadOnlyFile")) +
+                     QStringLiteral("\n\r") + target);
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(5) == "%PDF-", replaced);
+        QCOMPARE(opened, replaced ? target : QString());
+        QCOMPARE(QFile::permissions(target) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
     }
 };
 

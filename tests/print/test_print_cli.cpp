@@ -17,6 +17,7 @@ namespace {
 struct TRun {
     int exitCode = -1;
     QString err;
+    QByteArray out;
 };
 
 class PrintCliTest : public ::testing::Test {
@@ -39,14 +40,14 @@ protected:
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("KIO_SETTINGS_FILE", KIO_TEST_DATA_DIR "/settings/test_kio.conf");
+        env.insert("KIO_TEST_SETTINGS_FILE", KIO_TEST_DATA_DIR "/settings/test_kio.conf");
         env.insert("LC_ALL", "de_DE.UTF-8");
         p.setProcessEnvironment(env);
         p.start(KIO_CLI_PATH, QStringList{"print", QString::fromStdString(FProject)} + args);
         p.write(input);
         p.closeWriteChannel();
         p.waitForFinished(120000);
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()), p.readAllStandardOutput()};
     }
 
     QString Out(const char* name) { return FDir.filePath(name); }
@@ -108,6 +109,25 @@ TEST_F(PrintCliTest, AdministratorModeAddsTheSettingsPage) {
     const TRun wrong = Run({"--short", "Pos. 1", "--admin", "-o", Out("wrong.pdf")}, "falsch\n");
     EXPECT_EQ(wrong.exitCode, 2);
     EXPECT_FALSE(QFile::exists(Out("wrong.pdf")));
+}
+
+// -o as for every command: standard output, a read-only file refused with the dictionary's text.
+TEST_F(PrintCliTest, OutputTargets) {
+    const TRun out = Run({"--parts-list", "-o", "-"});
+    ASSERT_EQ(out.exitCode, 0) << out.err.toStdString();
+    EXPECT_TRUE(out.out.startsWith("%PDF-"));
+    EXPECT_TRUE(out.out.trimmed().endsWith("%%EOF"));
+
+    QFile locked(Out("locked.pdf"));
+    ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
+    locked.write("locked");
+    locked.close();
+    ASSERT_TRUE(locked.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const TRun refused = Run({"--parts-list", "-o", Out("locked.pdf")});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("Die Datei ist schreibgeschützt")) << refused.err.toStdString();
+    ASSERT_TRUE(locked.open(QIODevice::ReadOnly));
+    EXPECT_EQ(locked.readAll(), "locked");
 }
 
 TEST_F(PrintCliTest, RefusesBadRequests) {

@@ -53,6 +53,32 @@ TEST(KioProject, RemoveShiftsLaterMembersAndIgnoresBadIndexes) {
     EXPECT_EQ(p.IndexOf("B"), -1);
 }
 
+// The project answers "is this position taken" from an index: it must follow every way a position
+// enters, changes or leaves.
+TEST(KioProject, PositionIndexFollowsRenamesAndRemovals) {
+    TKioProject p;
+    Add(p, "A");
+    Add(p, "B");
+    p.Component(0).SetPosition("C");
+    EXPECT_FALSE(p.IsPositionExisting("A"));
+    EXPECT_TRUE(p.IsPositionExisting("C"));
+    EXPECT_EQ(p.IndexOf("C"), 0);
+    Add(p, "A"); // free again
+    // A rename onto a taken position (the caller's check skipped) is counted twice, not lost.
+    p.Component(1).SetPosition("C");
+    p.Component(0).SetPosition("D");
+    EXPECT_TRUE(p.IsPositionExisting("C"));
+    EXPECT_EQ(p.IndexOf("C"), 1);
+    p.RemoveKioComponent(1);
+    EXPECT_FALSE(p.IsPositionExisting("C"));
+    EXPECT_EQ(p.IndexOf("A"), 1);
+    auto loose = Member("E");
+    loose->SetPosition("F"); // not in a project yet
+    ASSERT_TRUE(p.AddKioComponent(loose));
+    EXPECT_FALSE(p.IsPositionExisting("E"));
+    EXPECT_EQ(p.IndexOf("F"), 2);
+}
+
 TEST(KioComponent, QuantityAcceptsOnlyPositiveValues) {
     auto m = Member("P", 0); // the constructor stores the value unchanged
     EXPECT_EQ(m->GetQuantity(), 0);

@@ -6,7 +6,10 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "ClassStandardFnc.h"
+#include "ProjectJsonRead.h"
 #include "ProjectTestUtil.h"
 
 using namespace testutil;
@@ -27,6 +30,22 @@ std::string ProjectText(const std::string& members, const std::string& header = 
 }
 
 TProjectReadOptions NoRecalc() { return {.RestoreSelection = false}; }
+
+// `count` members with positions P0, P1, ... and empty design cases.
+std::string ManyMembers(std::size_t count) {
+    std::string members;
+    for (std::size_t i = 0; i < count; ++i)
+        members += (i ? "," : "") + MemberRecord("P" + std::to_string(i), KioRecord(""));
+    return ProjectText(members);
+}
+
+// `count` characters of which every other one takes two bytes in UTF-8.
+std::string Text(std::size_t count) {
+    std::string s;
+    for (std::size_t i = 0; i < count; ++i)
+        s += i % 2 ? "ä" : "a";
+    return s;
+}
 
 std::string Numbers(int count) {
     std::string s;
@@ -112,6 +131,15 @@ TEST(ProjectReader, EscapesAndNonLatinTextInStrings) {
     EXPECT_EQ(p->Count(), 0);
 }
 
+TEST(ProjectReader, CapsAdmitTheirLimits) {
+    EXPECT_NO_THROW(ParseJsonText(ManyMembers(MaxProjectMembers)));
+    const auto p = ProjectFromJsonText(ProjectText(MemberRecord(Text(MaxProjectTextLength), KioRecord("")),
+                                                   "\"FProject\":\"" + Text(MaxProjectTextLength) + "\""),
+                                       NoRecalc());
+    EXPECT_EQ(p->GetProject(), Text(MaxProjectTextLength));
+    EXPECT_EQ(p->Component(0).GetPosition(), Text(MaxProjectTextLength));
+}
+
 TEST(ProjectReader, RecordsWithoutIdAndMembersInAnyOrder) {
     const std::string text = "{\"fields\":{\"FProject\":\"P\"},\"type\":\"JSONKioProject.TJSONKioProject\"}";
     EXPECT_EQ(ProjectFromJsonText(text, NoRecalc())->GetProject(), "P");
@@ -192,5 +220,32 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"DeepNesting", std::string(100000, '[') + std::string(100000, ']'), "nested deeper"},
         Refusal{"DeepNestingInsideAField",
                 ProjectText("", "\"FProject\":" + std::string(70, '[') + std::string(70, ']')),
-                "nested deeper"}),
+                "nested deeper"},
+        // The format never writes a key twice; the parser alone would keep the last one silently.
+        Refusal{"DuplicateDesignCase",
+                ProjectText(MemberRecord("A", KioRecord("\"Fh_br\":1100"), ",\"FKio\":" + KioRecord(""))),
+                "$.fields.FKioComponentList[0].fields.FKio: the key occurs more than once"},
+        Refusal{"DuplicateKioField",
+                ProjectText(MemberRecord("A", KioRecord("\"Fh_br\":1100,\"Fh_br\":900"))),
+                "$.fields.FKioComponentList[0].fields.FKio.fields.Fh_br: the key occurs more than once"},
+        Refusal{"DuplicateProjectField", ProjectText("", "\"FProject\":\"P\",\"FProject\":\"Q\""),
+                "$.fields.FProject: the key occurs more than once"},
+        Refusal{"DuplicateRecordType",
+                "{\"type\":\"JSONKioProject.TJSONKioProject\",\"type\":\"JSONKio.TJSONKio\"}",
+                "$.type: the key occurs more than once"},
+        Refusal{"DuplicateInSecondMember",
+                ProjectText(MemberRecord("A", KioRecord("")) + "," +
+                            MemberRecord("B", KioRecord(""), ",\"FPosition\":\"C\"")),
+                "$.fields.FKioComponentList[1].fields.FPosition: the key occurs more than once"},
+        // Caps no real project reaches: refused with the path before the document is built.
+        Refusal{"TooManyMembers", ManyMembers(MaxProjectMembers + 1),
+                "$.fields.FKioComponentList: more than 10000 construction members"},
+        Refusal{"LongProjectName", ProjectText("", "\"FProject\":\"" + Text(MaxProjectTextLength + 1) + "\""),
+                "$.fields.FProject: a text longer than 4096 characters"},
+        Refusal{"LongPosition", ProjectText(MemberRecord(Text(5000), KioRecord(""))),
+                "$.fields.FKioComponentList[0].fields.FPosition: a text longer than 4096 characters"},
+        Refusal{"LongKey", ProjectText("", "\"" + std::string(MaxProjectTextLength + 1, 'F') + "\":1"),
+                "$.fields: a member name longer than 4096 characters"},
+        Refusal{"LongArray", ProjectText("", "\"FProject\":[" + Numbers(MaxProjectMembers + 1) + "]"),
+                "$.fields.FProject: more than 10000 entries"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });

@@ -93,6 +93,38 @@ TEST_F(ProjectFileOnDisk, UnwritableTargetsAreReported) {
     EXPECT_EQ(Files(), std::vector<std::string>{"folder.kio"});
 }
 
+TEST_F(ProjectFileOnDisk, ReadOnlyFileIsReplacedOnlyWhenConfirmed) {
+    WriteText(Path("a.kio"), "read-only");
+    ::chmod(Path("a.kio").c_str(), 0444);
+    try {
+        WriteProjectFile(*SmallProject(), Path("a.kio"));
+        FAIL() << "saved over a read-only file";
+    } catch (const EProjectSaveError& e) {
+        EXPECT_NE(std::string(e.what()).find(Path("a.kio") + ": is read-only"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(ReadBytes(Path("a.kio")), "read-only");
+    WriteProjectFile(*SmallProject(), Path("a.kio"), {.ReplaceReadOnly = true});
+    EXPECT_EQ(ReadBytes(Path("a.kio")), ReadBytes(DataPath("project_small.kio")));
+    struct stat st {};
+    ASSERT_EQ(::stat(Path("a.kio").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    EXPECT_EQ(Files(), std::vector<std::string>{"a.kio"});
+}
+
+TEST_F(ProjectFileOnDisk, AdministratorSavingKeepsTheOwnerOfTheFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the administrator to give a file to another user";
+    WriteText(Path("a.kio"), "theirs");
+    ASSERT_EQ(::chown(Path("a.kio").c_str(), 65534, 65534), 0);
+    WriteProjectFile(*SmallProject(), Path("a.kio"));
+    struct stat st {};
+    ASSERT_EQ(::stat(Path("a.kio").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(ReadBytes(Path("a.kio")), ReadBytes(DataPath("project_small.kio")));
+}
+
 TEST_F(ProjectFileOnDisk, SaveThroughASymbolicLinkReplacesTheFileItNames) {
     WriteText(Path("real.kio"), "old");
     fs::create_symlink(Path("real.kio"), Path("link.kio"));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -59,23 +60,65 @@ TEST(SettingsFile, MissingFileGivesDefaults) {
     EXPECT_EQ(problems.size(), 1);
 }
 
-TEST(SettingsFile, UserFileOverridesSystemFileKeyByKey) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dir.filePath("system"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath("user"));
-    {
-        QSettings system(QSettings::IniFormat, QSettings::SystemScope, "KIO", "kio");
-        system.setValue("Addresses/BimDownload", "https://system.test.example/bim/");
-        system.setValue("Addresses/CoderWeb", "https://system.test.example/coder/");
-        QSettings user(QSettings::IniFormat, QSettings::UserScope, "KIO", "kio");
-        user.setValue("Addresses/CoderWeb", "https://user.test.example/coder/");
+// The system file decides the password; a user's file may change the addresses, never the password.
+TEST(SettingsFile, SystemAndUserFile) {
+    const QString systemHash = MakePasswordHash(QStringLiteral("system-password"), 1000);
+    const QString userHash = MakePasswordHash(QStringLiteral("user-password"), 1000);
+    const struct {
+        const char* name;
+        QString system, user; // INI text; empty: no such file
+        const char* unlocks;  // nullptr: the built-in hash stays
+        QString bim, coder;
+        int problems;
+    } cases[] = {
+        {"new hash in the system file", "[Administrator]\nPasswordHash=" + systemHash, "", "system-password",
+         "https://www.velstra.example/bim/", "https://www.software.example/", 0},
+        {"no files: built-in values", "", "", nullptr, "https://www.velstra.example/bim/",
+         "https://www.software.example/", 0},
+        {"a user's hash unlocks nothing", "", "[Administrator]\nPasswordHash=" + userHash, nullptr,
+         "https://www.velstra.example/bim/", "https://www.software.example/", 1},
+        {"a user's hash beside the system's", "[Administrator]\nPasswordHash=" + systemHash,
+         "[Administrator]\nPasswordHash=" + userHash, "system-password", "https://www.velstra.example/bim/",
+         "https://www.software.example/", 1},
+        {"user addresses override key by key",
+         "[Addresses]\nBimDownload=https://system.test.example/bim/\nCoderWeb=https://system.test.example/c/",
+         "[Addresses]\nCoderWeb=https://user.test.example/c/", nullptr, "https://system.test.example/bim/",
+         "https://user.test.example/c/", 0},
+        {"a user's bad address keeps the system's", "[Addresses]\nBimDownload=https://system.test.example/b/",
+         "[Addresses]\nBimDownload=file:///etc/passwd", nullptr, "https://system.test.example/b/",
+         "https://www.software.example/", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        auto write = [&](const char* name, const QString& text) {
+            if (text.isEmpty())
+                return;
+            QFile f(dir.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(text.toUtf8() + "\n");
+        };
+        write("system.conf", c.system);
+        write("user.conf", c.user);
+        QStringList problems;
+        const TInstallationValues v =
+            ReadInstalledValues(dir.filePath("system.conf"), dir.filePath("user.conf"), &problems);
+        if (c.unlocks)
+            EXPECT_TRUE(VerifyPassword(v.PasswordHash, QString::fromLatin1(c.unlocks)));
+        else
+            EXPECT_EQ(v.PasswordHash, DefaultInstallationValues().PasswordHash);
+        EXPECT_FALSE(VerifyPassword(v.PasswordHash, QStringLiteral("user-password")));
+        EXPECT_EQ(v.BimUrl, c.bim);
+        EXPECT_EQ(v.CoderWebUrl, c.coder);
+        EXPECT_EQ(v.VersionFileUrl, DefaultInstallationValues().VersionFileUrl);
+        EXPECT_EQ(problems.size(), c.problems) << problems.join(u'\n').toStdString();
     }
-    qunsetenv(SettingsFileVariable);
-    const TInstallationValues v = ReadInstalledValues();
-    EXPECT_EQ(v.BimUrl, QStringLiteral("https://system.test.example/bim/"));
-    EXPECT_EQ(v.CoderWebUrl, QStringLiteral("https://user.test.example/coder/"));
-    EXPECT_EQ(v.VersionFileUrl, DefaultInstallationValues().VersionFileUrl);
+}
+
+TEST(SettingsFile, SystemFileIsWhereTheInstallRulePutsIt) {
+    EXPECT_EQ(SystemSettingsFile(), QStringLiteral(KIO_SETTINGS_INSTALL_DIR "/kio.conf"));
+    EXPECT_TRUE(UserSettingsFile().endsWith(QStringLiteral("/KIO/kio.conf")));
 }
 
 TEST(SettingsFile, InstalledFileHoldsTheDefaults) {

@@ -44,6 +44,7 @@ public:
     TMode Mode = TMode::Answer;
     int Status = 200;
     QByteArray Body;
+    bool WithLength = true; // false: the body ends when the connection closes
     int Requests = 0;
 
 private:
@@ -58,9 +59,10 @@ private:
             return;
         }
         const QByteArray reason = Status == 200 ? "OK" : "Not Found";
+        const QByteArray length =
+            WithLength ? "\r\nContent-Length: " + QByteArray::number(Body.size()) : QByteArray();
         socket->write("HTTP/1.1 " + QByteArray::number(Status) + " " + reason +
-                      "\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
-                      QByteArray::number(Body.size()) + "\r\n\r\n" + Body);
+                      "\r\nContent-Type: text/plain\r\nConnection: close" + length + "\r\n\r\n" + Body);
         socket->disconnectFromHost();
     }
     QTcpServer FServer;
@@ -184,6 +186,34 @@ private slots:
         QCOMPARE(checker.GetNewVersion(), QString());
         QCOMPARE(checker.GetNewVersionDate(), TUpdateChecker::ZeroDate());
         QCOMPARE(checker.GetDownloadURL(), QString());
+    }
+
+    // A version file is a few hundred bytes: a longer answer is refused without being read to its end,
+    // whether the server announces its length or not. The answers begin like a newer version file.
+    void oversizedAnswers_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("withLength");
+        QTest::addColumn<int>("result");
+        const int max = static_cast<int>(TUpdateChecker::MaxVersionFileBytes);
+        QTest::newRow("at the limit") << max << true << 1;
+        QTest::newRow("at the limit, no length") << max << false << 1;
+        QTest::newRow("one byte more") << max + 1 << true << -1;
+        QTest::newRow("one byte more, no length") << max + 1 << false << -1;
+        QTest::newRow("8 MiB") << (8 << 20) << true << -1;
+        QTest::newRow("8 MiB, no length") << (8 << 20) << false << -1;
+    }
+    void oversizedAnswers() {
+        QFETCH(int, size);
+        QFETCH(bool, withLength);
+        QFETCH(int, result);
+        TVersionServer server;
+        server.Body = "v=9.9;d=01.01.2030;u=https://dl.example/";
+        server.Body += QByteArray(size - server.Body.size(), ' ');
+        server.WithLength = withLength;
+        TUpdateChecker checker(server.Url(), Release);
+        checker.SetTimeoutMs(20000);
+        QCOMPARE(checker.CheckVersion(), result);
+        QCOMPARE(checker.GetNewVersion(), result == 1 ? QStringLiteral("9.9") : QString());
     }
 
     void requestDoesNotBlockTheEventLoop() {

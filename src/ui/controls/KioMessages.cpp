@@ -2,6 +2,7 @@
 
 #include "ClassLanguage.h"
 #include "KioCallout.h"
+#include "QuorixMessageBox.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -33,6 +34,12 @@ void ShowErrorMessage(QWidget* parent, const QString& text) { Show(parent, text,
 
 void ShowInformationMessage(QWidget* parent, const QString& text) {
     Show(parent, text, QMessageBox::Information);
+}
+
+bool AskReplaceReadOnlyFile(QWidget* parent, const QString& path) {
+    TMessageBox box(parent);
+    const QString question = QString::fromStdString(kio::Language().PrintL("QuestionReplaceReadOnlyFile"));
+    return box.ShowModal(question + QStringLiteral("\n\r") + path) == TMessageBoxAction::mbaYes;
 }
 
 void SetMessageHookForTesting(TMessageHook hook) { Hook() = std::move(hook); }

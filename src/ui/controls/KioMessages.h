@@ -17,6 +17,10 @@ using TMessageHook = std::function<void(const QString& text)>;
 void ShowErrorMessage(QWidget* parent, const QString& text);
 void ShowInformationMessage(QWidget* parent, const QString& text);
 
+// The question before a file without write permission is replaced (Yes / No / Cancel, the save
+// question's box, so its prepared answer serves the tests): true only for Yes.
+bool AskReplaceReadOnlyFile(QWidget* parent, const QString& path);
+
 // Replaces every following message box by `hook` (an empty hook restores the boxes).
 void SetMessageHookForTesting(TMessageHook hook);
 

@@ -1,0 +1,15 @@
+#pragma once
+
+// Text from a file on its way to a terminal.
+
+#include <string>
+#include <string_view>
+
+namespace kio {
+
+// The UTF-8 text with every control character (C0, DEL and C1, the introducers of terminal escape
+// sequences among them) and every invalid byte sequence replaced by U+FFFD, so that a text read from
+// a file can neither move the cursor, retitle or clear the terminal nor hide what follows.
+std::string TerminalSafeText(std::string_view utf8);
+
+} // namespace kio

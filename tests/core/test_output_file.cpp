@@ -1,0 +1,263 @@
+// Output files: devices and FIFOs written directly, links kept, folders refused, files replaced
+// atomically with their owner and mode, read-only files only when confirmed.
+
+#include "OutputFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using kio::EOutputFileError;
+using kio::TOutputOptions;
+using TReason = EOutputFileError::TReason;
+
+namespace {
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+mode_t Mode(const fs::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st.st_mode;
+}
+
+class OutputFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("kio_output_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path P(const std::string& name) const { return dir / name; }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fs::path dir;
+};
+
+// Reads a FIFO on another thread while the helper writes into it.
+std::string WriteThroughFifo(const fs::path& fifo, const std::string& path, const std::string& bytes) {
+    std::string received;
+    std::thread reader([&] { received = ReadAll(fifo); });
+    kio::WriteOutputFile(path, bytes);
+    reader.join();
+    return received;
+}
+
+} // namespace
+
+// Regular targets, links and new files: the bytes arrive and the links stay links.
+TEST_F(OutputFile, FilesAndLinks) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> prepare; // in the test folder
+        const char* written;                          // the name given to the helper
+        const char* holder;                           // the file that holds the bytes afterwards
+        std::vector<std::string> links;               // names that are still symbolic links
+    };
+    const Case cases[] = {
+        {"new file", [](const fs::path&) {}, "a.out", "a.out", {}},
+        {"existing file",
+         [](const fs::path& d) { WriteText(d / "a.out", "old content"); },
+         "a.out",
+         "a.out",
+         {}},
+        {"link to a file",
+         [](const fs::path& d) {
+             WriteText(d / "real.out", "old");
+             fs::create_symlink("real.out", d / "link.out");
+         },
+         "link.out",
+         "real.out",
+         {"link.out"}},
+        {"chain of links into a sub-folder",
+         [](const fs::path& d) {
+             fs::create_directories(d / "sub");
+             WriteText(d / "sub" / "real.out", "old");
+             fs::create_symlink("real.out", d / "sub" / "inner.out");
+             fs::create_symlink("sub/inner.out", d / "outer.out");
+         },
+         "outer.out",
+         "sub/real.out",
+         {"outer.out", "sub/inner.out"}},
+        {"dangling link creates its file",
+         [](const fs::path& d) { fs::create_symlink("made.out", d / "link.out"); },
+         "link.out",
+         "made.out",
+         {"link.out"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.prepare(dir);
+        kio::WriteOutputFile(P(c.written).string(), std::string("new\0bytes", 9));
+        EXPECT_EQ(ReadAll(P(c.holder)), std::string("new\0bytes", 9));
+        EXPECT_TRUE(S_ISREG(Mode(P(c.holder))));
+        for (const std::string& link : c.links)
+            EXPECT_TRUE(fs::is_symlink(P(link))) << link;
+        for (const std::string& name : Files())
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    }
+}
+
+TEST_F(OutputFile, FifoIsWrittenDirectlyAlsoThroughALink) {
+    ASSERT_EQ(::mkfifo(P("pipe").c_str(), 0600), 0);
+    fs::create_symlink("pipe", P("link"));
+    EXPECT_EQ(WriteThroughFifo(P("pipe"), P("pipe").string(), "first"), "first");
+    EXPECT_EQ(WriteThroughFifo(P("pipe"), P("link").string(), "second"), "second");
+    EXPECT_TRUE(S_ISFIFO(Mode(P("pipe"))));
+    EXPECT_TRUE(fs::is_symlink(P("link")));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"link", "pipe"}));
+}
+
+TEST_F(OutputFile, CharacterDeviceIsWrittenDirectly) {
+    // The administrator gets a null device of its own in the test folder; anyone else writes to the
+    // system's, which the helper could not replace without that right anyway.
+    fs::path device = "/dev/null";
+    if (::geteuid() == 0) {
+        device = P("null");
+        ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    }
+    kio::WriteOutputFile(device.string(), "discarded");
+    EXPECT_TRUE(S_ISCHR(Mode(device)));
+    EXPECT_EQ(ReadAll(device), "");
+}
+
+TEST_F(OutputFile, StandardOutputOnlyWhereAllowed) {
+    // Standard output redirected into a file for the duration of the write.
+    const int saved = ::dup(STDOUT_FILENO);
+    const int file = ::open(P("captured").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    ::dup2(file, STDOUT_FILENO);
+    ::close(file);
+    kio::WriteOutputFile("-", "to stdout", TOutputOptions{.DashIsStandardOutput = true});
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    EXPECT_EQ(ReadAll(P("captured")), "to stdout");
+
+    // Without the option "-" is a file name like any other.
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    kio::WriteOutputFile("-", "to a file");
+    fs::current_path(before);
+    EXPECT_EQ(ReadAll(P("-")), "to a file");
+}
+
+TEST_F(OutputFile, RefusedTargetsAreLeftAlone) {
+    fs::create_directories(P("folder"));
+    fs::create_symlink("folder", P("folder-link"));
+    WriteText(P("locked"), "locked content");
+    ::chmod(P("locked").c_str(), 0444);
+    fs::create_symlink("locked", P("locked-link"));
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = P("socket").string();
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+
+    const struct {
+        std::string path;
+        TReason reason;
+        const char* text;
+    } cases[] = {
+        {"", TReason::NoName, "no file name"},
+        {P("folder").string(), TReason::Folder, "is a folder"},
+        {P("folder-link").string(), TReason::Folder, "is a folder"},
+        {P("locked").string(), TReason::ReadOnly, "is read-only"},
+        {P("locked-link").string(), TReason::ReadOnly, "is read-only"},
+        {P("socket").string(), TReason::Unsupported, "neither a file"},
+        {P("missing/a.out").string(), TReason::Failed, "cannot be written"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            kio::WriteOutputFile(c.path, "new");
+            FAIL() << "written";
+        } catch (const EOutputFileError& e) {
+            EXPECT_EQ(e.Reason(), c.reason);
+            EXPECT_EQ(std::string(e.what()).rfind(c.path, 0), 0u) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.text), std::string::npos) << e.what();
+        }
+    }
+    ::close(sock);
+    EXPECT_EQ(ReadAll(P("locked")), "locked content");
+    EXPECT_TRUE(fs::is_directory(P("folder")));
+    EXPECT_TRUE(fs::is_symlink(P("locked-link")));
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{"folder", "folder-link", "locked", "locked-link", "socket"}));
+}
+
+TEST_F(OutputFile, ReadOnlyFileIsReplacedOnlyWhenConfirmed) {
+    WriteText(P("locked"), "locked content");
+    ::chmod(P("locked").c_str(), 0444);
+    fs::create_symlink("locked", P("link"));
+    EXPECT_TRUE(kio::IsReadOnlyOutputFile(P("locked").string()));
+    EXPECT_TRUE(kio::IsReadOnlyOutputFile(P("link").string()));
+    kio::WriteOutputFile(P("link").string(), "confirmed", TOutputOptions{.ReplaceReadOnly = true});
+    EXPECT_EQ(ReadAll(P("locked")), "confirmed");
+    EXPECT_EQ(Mode(P("locked")) & 07777, 0444u);
+    EXPECT_TRUE(fs::is_symlink(P("link")));
+
+    WriteText(P("open"), "x");
+    ::chmod(P("open").c_str(), 0644);
+    for (const char* name : {"open", "missing", ""})
+        EXPECT_FALSE(kio::IsReadOnlyOutputFile(name[0] ? P(name).string() : std::string())) << name;
+    fs::create_directories(P("folder"));
+    EXPECT_FALSE(kio::IsReadOnlyOutputFile(P("folder").string()));
+}
+
+TEST_F(OutputFile, ReplacedFileKeepsItsMode) {
+    for (const mode_t mode : {0600u, 0640u, 0664u, 0755u}) {
+        WriteText(P("a.out"), "old");
+        ::chmod(P("a.out").c_str(), mode);
+        kio::WriteOutputFile(P("a.out").string(), "new");
+        EXPECT_EQ(Mode(P("a.out")) & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(ReadAll(P("a.out")), "new");
+    }
+}
+
+TEST_F(OutputFile, AdministratorKeepsTheOwnerOfAnotherUsersFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the administrator to give a file to another user";
+    WriteText(P("theirs.out"), "old");
+    ASSERT_EQ(::chown(P("theirs.out").c_str(), 65534, 65534), 0);
+    ::chmod(P("theirs.out").c_str(), 0640);
+    kio::WriteOutputFile(P("theirs.out").string(), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(P("theirs.out").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadAll(P("theirs.out")), "new");
+}

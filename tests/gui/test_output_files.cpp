@@ -1,0 +1,165 @@
+// The main window's files on disk: saving and the picture export over a read-only file only after
+// the user's Yes, through a link onto the file it names, and as the administrator over another user's
+// file without taking it over. Every dialog takes a prepared answer.
+#include "ClassDictionaryGerman.h"
+#include "ClassLanguage.h"
+#include "InstallationSettings.h"
+#include "KioMessages.h"
+#include "Main.h"
+#include "ProjectFile.h"
+#include "QuorixMessageBox.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+QString German(const char* key) {
+    return QString::fromStdString(TDictionaryGerman().GetDictionary().at(key));
+}
+
+QByteArray Content(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes, int mode) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)), 0);
+}
+
+int Mode(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+struct TWindow {
+    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
+    QTemporaryDir dir;
+    QStringList messages;
+    QString saveAnswer;
+
+    TWindow() {
+        kio::ui::SetMessageHookForTesting([this](const QString& text) { messages << text; });
+        form->SetSaveFileDialog([this](const QString&, const QString&) { return saveAnswer; });
+        form->SetModalRunner([](QDialog&) { return int(QDialog::Accepted); });
+        form->NewProject();
+    }
+    ~TWindow() {
+        kio::ui::SetMessageHookForTesting(nullptr);
+        TMessageBox::SetAnswerForTesting(std::nullopt);
+    }
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void SaveAs() const { form->findChild<QAction*>(QStringLiteral("MItemHeadSaveAs"))->trigger(); }
+    void ExportPicture() const {
+        QTest::mouseClick(form->findChild<QToolButton*>(QStringLiteral("BtGToolsSaveImage")), Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+class TestOutputFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        kio::Language().SetDictionary(std::make_shared<TDictionaryGerman>());
+        TInstallationSettings::SetFileForTesting(QStringLiteral(KIO_TEST_DATA_DIR "/settings/test_kio.conf"));
+    }
+
+    void readOnlyTarget_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        for (const char* command : {"save", "picture"}) {
+            QTest::addRow("%s, Yes", command) << command << int(TMessageBoxAction::mbaYes) << true;
+            QTest::addRow("%s, No", command) << command << int(TMessageBoxAction::mbaNo) << false;
+            QTest::addRow("%s, Cancel", command) << command << int(TMessageBoxAction::mbaCancel) << false;
+        }
+    }
+    // A read-only file is replaced only after Yes to the question, and keeps its mode.
+    void readOnlyTarget() {
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        TWindow w;
+        const bool save = command == QLatin1String("save");
+        const QString target = w.Path(save ? "locked.kio" : "locked.jpg");
+        Write(target, "read-only", 0444);
+        w.saveAnswer = target;
+        w.form->SetChangeForSave(true);
+        TMessageBox::SetAnswerForTesting(static_cast<TMessageBoxAction>(answer));
+        if (save)
+            w.SaveAs();
+        else
+            w.ExportPicture();
+        QCOMPARE(TMessageBox::LastMessageForTesting(),
+                 German("QuestionReplaceReadOnlyFile") + QStringLiteral("\n\r") + target);
+        QVERIFY(w.messages.isEmpty());
+        QCOMPARE(Content(target) != "read-only", replaced);
+        QCOMPARE(Mode(target), 0444);
+        if (save) {
+            QCOMPARE(w.form->IsChangeForSave(), !replaced);
+            QCOMPARE(w.form->FileName(), replaced ? target : QString());
+            if (replaced)
+                QCOMPARE(ReadProjectFile(QFile::encodeName(target).toStdString())->Count(), 1);
+        } else if (replaced) {
+            QVERIFY(Content(target).startsWith("\xFF\xD8\xFF"));
+        }
+        QCOMPARE(QDir(w.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    // Saving through a link replaces the file it names; the link stays.
+    void linksAreKept() {
+        TWindow w;
+        Write(w.Path("real.kio"), "old", 0640);
+        QVERIFY(QFile::link(w.Path("real.kio"), w.Path("link.kio")));
+        w.saveAnswer = w.Path("link.kio");
+        w.SaveAs();
+        QVERIFY(w.messages.isEmpty());
+        QVERIFY(QFileInfo(w.Path("link.kio")).isSymLink());
+        QCOMPARE(Mode(w.Path("real.kio")), 0640);
+        QCOMPARE(ReadProjectFile(QFile::encodeName(w.Path("real.kio")).toStdString())->Count(), 1);
+
+        Write(w.Path("real.jpg"), "old", 0644);
+        QVERIFY(QFile::link(w.Path("real.jpg"), w.Path("link.jpg")));
+        w.saveAnswer = w.Path("link.jpg");
+        w.ExportPicture();
+        QVERIFY(w.messages.isEmpty());
+        QVERIFY(QFileInfo(w.Path("link.jpg")).isSymLink());
+        QVERIFY(Content(w.Path("real.jpg")).startsWith("\xFF\xD8\xFF"));
+    }
+
+    // The administrator saving over another user's project leaves it that user's file.
+    void administratorKeepsTheOwner() {
+        if (::geteuid() != 0)
+            QSKIP("needs the administrator to give a file to another user");
+        TWindow w;
+        const QString target = w.Path("theirs.kio");
+        Write(target, "theirs", 0640);
+        QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+        w.saveAnswer = target;
+        w.SaveAs();
+        QVERIFY(w.messages.isEmpty());
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
+        QCOMPARE(st.st_uid, uid_t(65534));
+        QCOMPARE(st.st_gid, gid_t(65534));
+        QCOMPARE(int(st.st_mode & 07777), 0640);
+        QCOMPARE(w.form->FileName(), target);
+    }
+};
+
+QTEST_MAIN(TestOutputFiles)
+#include "test_output_files.moc"
