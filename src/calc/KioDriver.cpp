@@ -99,6 +99,7 @@ TKIOResult TKio::Calculate() {
     FIsWorkloadCalculate = false;
 
     TKIOResult result = EmptyKIOResult();
+    result.InputStamp = FInputStamp;
     if (!IsSetAllUserInput()) {
         CopyCaseFlags(result);
         return result;
@@ -116,6 +117,13 @@ TKIOResult TKio::Calculate() {
 }
 
 void TKio::CalculateDB() {
+    // The models and lengths the driver steps through are no change of the inputs: the stamp and the
+    // pick stay; a pick made from an earlier run with the same inputs keeps belonging to them.
+    struct TDriverScope {
+        bool& running;
+        explicit TDriverScope(bool& r) : running(r) { running = true; }
+        ~TDriverScope() { running = false; }
+    } scope(FIsDriverRunning);
     const TKIOModelLength method = FModelLengthMethod;
     auto db = std::make_unique<TKIOModelResultDB>();
 
@@ -166,5 +174,6 @@ void TKio::CalculateDB() {
 
     FModelLengthMethod = method;
     FIsCalculateDB = true;
+    FResultStamp = FInputStamp;
     FKIOModelResultDB = std::move(*db);
 }

@@ -137,6 +137,8 @@ struct TKIOResult {
     double N_dA = 0, N_dB = 0, N_dC = 0;
     double V_zdA = 0, V_ydA = 0, V_zdB = 0, V_ydB = 0, V_zdC = 0, V_ydC = 0;
     double M_zdA = 0, M_ydA = 0, M_zdB = 0, M_ydB = 0, M_zdC = 0, M_ydC = 0;
+    // Stamp of the inputs the result was calculated from (TKio::GetInputStamp); 0 for an empty result.
+    std::uint64_t InputStamp = 0;
 };
 
 struct TKIOModelResult {
