@@ -395,6 +395,9 @@ const TKio& TKioPrintOut::MemberWithResult() const {
     const TKIOResult& r = kio.GetSelectedKIOResult();
     if (IsKIOResultEmpty(r) || !r.ProofDB)
         throw EPrintOutError("the construction member has no selected result");
+    // A pick of other inputs would print the old anchor for the new inputs.
+    if (!kio.IsSelectedKIOResultCurrent())
+        throw EPrintOutError("the selected result does not belong to the member's inputs");
     return kio;
 }
 
@@ -480,7 +483,7 @@ void TKioPrintOut::CreatePartsList() {
     for (int i = 0; i < FKioProject->Count(); ++i) {
         const TKioComponent& member = FKioProject->Component(i);
         const TKIOResult& r = member.GetKio().GetSelectedKIOResult();
-        if (IsKIOResultEmpty(r))
+        if (!member.GetKio().IsSelectedKIOResultCurrent())
             continue; // an empty row keeps the member's place
         TKIOPartsListItem& row = FMasterPartsList[i];
         row.Number = std::to_string(i + 1);
@@ -497,7 +500,7 @@ std::vector<TKIOAnchor> TKioPrintOut::AnchorTypes(const TKioProject& project) {
     for (int i = 0; i < project.Count(); ++i) {
         const TKioComponent& member = project.Component(i);
         const TKIOResult& r = member.GetKio().GetSelectedKIOResult();
-        if (IsKIOResultEmpty(r))
+        if (!member.GetKio().IsSelectedKIOResultCurrent())
             continue;
         bool found = false;
         for (TKIOAnchor& t : types) {

@@ -14,6 +14,7 @@
 #include "KioResultForm.h"
 #include "KioStyle.h"
 #include "KioSvgPicture.h"
+#include "KioValidation.h"
 #include "ProjectFile.h"
 #include "QuorixFrxPrintPreviewForm.h"
 #include "QuorixMessageBox.h"
@@ -31,6 +32,7 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -112,9 +114,8 @@ struct TWaitCursor {
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
 
-bool HasCurrentPick(const TKio& kio) {
-    return kio.IsCalculateDB() && !IsKIOResultEmpty(kio.GetSelectedKIOResult());
-}
+// The core's answer: a pick that belongs to the member's inputs.
+bool HasCurrentPick(const TKio& kio) { return kio.IsSelectedKIOResultCurrent(); }
 
 } // namespace
 
@@ -348,6 +349,21 @@ void TMainForm::CalculateSelectedMember() {
     TKio* kio = SelectedDesignCase();
     if (!kio)
         return;
+    // An impossible case is not calculated; each problem is named.
+    if (const std::vector<TKioProblem> problems = ValidateKio(*kio); !problems.empty()) {
+        const std::string separator = QLocale().decimalPoint().toStdString();
+        QString text = Tr("ProblemsHeading");
+        for (const TKioProblem& p : problems)
+            text += LineBreak + QStringLiteral("- ") +
+                    QString::fromStdString(ProblemText(
+                        p,
+                        [](std::string_view key, const std::vector<std::string>& args) {
+                            return kio::Language().PrintL(key, args);
+                        },
+                        separator));
+        kio::ui::ShowErrorMessage(this, text);
+        return;
+    }
     bool failed = false;
     try {
         const TWaitCursor wait;
@@ -370,7 +386,7 @@ void TMainForm::CalculateSelectedMember() {
 
 void TMainForm::OnClickShowResult() {
     const TKio* kio = SelectedDesignCase();
-    if (kio && kio->IsCalculateDB())
+    if (kio && kio->AreResultsCurrent())
         ShowResultOverview(false);
     else
         CalculateSelectedMember();
@@ -382,7 +398,7 @@ void TMainForm::ShowResultOverview() { ShowResultOverview(false); }
 // into that member when it closes: a choice never reaches a member it was not made for.
 void TMainForm::ShowResultOverview(bool preselect) {
     TKio* kio = SelectedDesignCase();
-    if (!kio || !kio->IsCalculateDB())
+    if (!kio || !kio->AreResultsCurrent())
         return;
     TKIOModelResultDB db;
     kio->GetKIOModelResultDB(db);
@@ -405,7 +421,8 @@ void TMainForm::ShowResultPanel() {
     const TKio* kio = SelectedDesignCase();
     if (!kio || !HasCurrentPick(*kio)) {
         kio::ui::SetPanelStyle(PanelResult, QStringLiteral("PanelHeadStyleWhite"));
-        LblResult->setText(Tr(kio && kio->IsCalculateDB() ? "LblResultNotKio" : "LblResultNotCalculated"));
+        LblResult->setText(
+            Tr(kio && kio->AreResultsCurrent() ? "LblResultNotKio" : "LblResultNotCalculated"));
         MItemHeadPrint->setEnabled(false);
     } else {
         const TKIOResult& r = kio->GetSelectedKIOResult();

@@ -13,6 +13,7 @@
 #include "ClassLanguage.h"
 #include "KioPrintJobs.h"
 #include "KioPrintTemplates.h"
+#include "KioResult.h"
 #include "PrintTestProjects.h"
 
 using namespace printtest;
@@ -330,6 +331,39 @@ TEST_F(PrintOutTest, MissingProofEndsThePrint) {
     EXPECT_THROW(FOuts.ShortPrint(*project, 0, false, FInfo, kDate), EPrintOutError);
 }
 
+// A pick belongs to the inputs it was calculated from: after a change of the version (which keeps the
+// calculated table valid) the old pick is gone, and a pick taken from that table is refused.
+TEST_F(PrintOutTest, APickOfOtherInputsIsNotPrinted) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{});
+    AddMember(*project, TCase{});
+    TKio& kio = project->Component(0).GetKio();
+    TKIOModelResultDB db;
+    kio.GetKIOModelResultDB(db);
+    const TKIOResult normal = kio.GetSelectedKIOResult();
+    kio.SetAnchorVersion(TKIOAnchorVersion::ATTIKA);
+    EXPECT_THROW(FOuts.FullPrint(*project, 0, false, FInfo, kDate), EPrintOutError); // no pick
+    kio.SetSelectedKIOResult(normal);
+    ASSERT_TRUE(kio.IsCalculateDB());
+    EXPECT_THROW(FOuts.FullPrint(*project, 0, false, FInfo, kDate), EPrintOutError);
+    EXPECT_THROW(FOuts.ShortPrint(*project, 0, false, FInfo, kDate), EPrintOutError);
+    // The parts list and the tender texts leave it out, as a member without a pick.
+    FOuts.PartsList(*project, false, FInfo, kDate);
+    EXPECT_TRUE(FOuts.KioPartsListPrintOut().GetPartsList()[0].Kio.empty());
+    EXPECT_FALSE(FOuts.KioPartsListPrintOut().GetPartsList()[1].Kio.empty());
+    FOuts.TenderText(*project, false, FInfo, kDate);
+    ASSERT_EQ(FOuts.KioTenderTextPrintOut().GetTenderText().size(), 1u);
+    EXPECT_EQ(FOuts.KioTenderTextPrintOut().GetTenderText()[0].Count,
+              std::to_string(2 * project->Component(1).GetQuantity())); // the second member's pairs only
+
+    // Calculated again for the new inputs, a pick prints the new version.
+    kio.CalculateDB();
+    kio.GetKIOModelResultDB(db);
+    kio.SetSelectedKIOResult(PreselectKIOResult(db));
+    TReport& report = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
+    EXPECT_TRUE(report.Variable("RAnchor").contains("KIO-AJ")) << report.Variable("RAnchor").toStdString();
+}
+
 TEST_F(PrintOutTest, DocumentProperties) {
     auto project = MakeProject();
     AddMember(*project, TCase{});
@@ -397,12 +431,9 @@ TEST_F(PrintOutTest, PartsListKeepsAnEmptyRowForAMemberWithoutResult) {
 
 TEST_F(PrintOutTest, PartsListBreaksPagesAndNumbersThem) {
     auto project = MakeProject();
-    TKIOResult shared;
     for (int i = 0; i < 30; ++i) {
-        auto kio = std::make_unique<TKio>();
-        if (i == 0)
-            shared = MakeKio(TCase{})->GetSelectedKIOResult();
-        kio->SetSelectedKIOResult(shared);
+        // The same anchor for each member, calculated for that member's inputs.
+        auto kio = MakeKio(TCase{});
         auto member = std::make_unique<TKioComponent>(std::move(kio), "P" + std::to_string(i + 1), "A", 1);
         project->AddKioComponent(member);
     }
@@ -426,7 +457,7 @@ TEST_F(PrintOutTest, TenderTextsAggregateAnchorTypes) {
     AddMember(*project, TCase{.adjustable = false, .attika = true, .quantity = 4});
     AddMember(*project, TCase{}, false);
     // The third member differs from the first only in the gap e.
-    TKIOResult other = project->Component(0).GetKio().GetSelectedKIOResult();
+    TKIOResult other = project->Component(2).GetKio().GetSelectedKIOResult();
     other.E_ = 45;
     project->Component(2).GetKio().SetSelectedKIOResult(other);
     FOuts.TenderText(*project, false, FInfo, kDate);
