@@ -207,7 +207,7 @@ public:
     const TLoadingMX& GetLoadingMX() const { return FLoadingMX; }
     const TMinMaxLoadingDB& GetMinMaxLoadingDB() const { return FMinMaxLoadingDB; }
     const TProofValueDB& GetProofValueDB() const { return FProofValueDB; }
-    const TProofDB& GetProofDB() const { return FProofDB; }
+    TProofDB GetProofDB() const { return FProofDB; }
 
     bool IsValueDBCalculated() const { return FIsValueDBCalculated; }
     bool IsVigoursMXCalculated() const { return FIsVigoursMXCalculated; }
@@ -243,6 +243,7 @@ private:
     void AssembleResult(TKIOResult& result) const;
     void CopyCaseFlags(TKIOResult& result) const;
     void AddProof(ProofKey key, const TKIOProof& proof);
+    void AddProof(ProofKey key, const TKIOProof& proof, double acting, double resistance);
     double Env(EnvelopeKind kind, DesignKey key) const;
 
     // Inputs
@@ -311,7 +312,7 @@ private:
     TValueDB FValueDB{"FValueDB"};
     TModelDB FModelDB{"FModelDB"};
     TMinMaxLoadingDB FMinMaxLoadingDB;
-    TProofDB FProofDB;
+    std::shared_ptr<TProofTable> FProofDB; // of the current run; its result keeps it
     TProofValueDB FProofValueDB{"FProofValueDB"};
     TVigoursMX FVigoursMX;
     TLoadingMX FLoadingMX;

@@ -9,6 +9,7 @@
 #include "ClassKio.h"
 #include "KioCalcHelpers.h"
 #include "KioConstants.h"
+#include "KioProofCatalogue.h"
 
 using namespace kio::calc;
 
@@ -18,7 +19,22 @@ const double Sqrt3 = std::sqrt(3.0);
 
 } // namespace
 
-void TKio::AddProof(ProofKey key, const TKIOProof& proof) { FProofDB->Add(key, proof); }
+void TKio::AddProof(ProofKey key, const TKIOProof& proof) {
+    const TProofInfo& info = ProofInfo(key);
+    if (info.Kind == TProofKind::Utilisation && *info.Unit) {
+        // A utilisation of a design strength (Value4): the stress it stands for and that strength.
+        AddProof(key, proof, proof.Value4 * proof.Value1, proof.Value4);
+    } else {
+        AddProof(key, proof, proof.Value1, proof.Value2);
+    }
+}
+
+void TKio::AddProof(ProofKey key, const TKIOProof& proof, double acting, double resistance) {
+    TKIOProof p = proof;
+    p.Acting = acting;
+    p.Resistance = resistance;
+    FProofDB->Add(key, p);
+}
 
 void TKio::EvaluateBodyProofs(TKIOResult& /*result*/, TKIOProof& p) {
     using MK = ModelKey;

@@ -66,9 +66,11 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
         const double R_dB =
             store(PV::R_dB, (std::sqrt(0.02 * a_fp / t) + 0.5) * (1 - 0.1 * std::sqrt(r / t)) * 0.111 *
                                 (t * t) * std::sqrt(E_s * f_ysd) * 3.4 / N_per_kN);
-        utilisation(ProofKey::Web, PV::value_web, M_yA / (M_plyd * (1 - 0.2 * (A_z * A_z) / (R_dB * R_dB))));
+        // Plastic moment reduced by the bearing force (kNm)
+        const double M_Rd = M_plyd * (1 - 0.2 * (A_z * A_z) / (R_dB * R_dB));
+        utilisation(ProofKey::Web, PV::value_web, M_yA / M_Rd);
         p.Value4 = M_plyd;
-        AddProof(ProofKey::Web, p);
+        AddProof(ProofKey::Web, p, M_yA, M_Rd);
     }
 
     if (FModalityAdjustable) {

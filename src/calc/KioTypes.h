@@ -64,9 +64,15 @@ struct TKIOProof {
     bool Value3 = false;
     double Value4 = 0;
     std::string Operator;
+    // What a utilisation was formed of, as the print-outs state it, in the catalogue's unit of the proof:
+    // for a stress proof the design stress and the design strength (Value4); for the web the moment at A
+    // and the reduced plastic moment. A comparison holds Value1 and Value2.
+    double Acting = 0;
+    double Resistance = 0;
 };
 
-// Proof table of one calculation, in insertion order. Shared by every copy of the result that owns it.
+// Proof table of one calculation, in insertion order. Shared by every copy of the result that owns it and
+// read-only once the calculation has handed it over.
 class TProofTable {
 public:
     void Add(ProofKey key, const TKIOProof& proof); // throws on a duplicate key
@@ -96,7 +102,7 @@ private:
     }
 };
 
-using TProofDB = std::shared_ptr<TProofTable>;
+using TProofDB = std::shared_ptr<const TProofTable>;
 
 struct TKIOResult {
     int Model = -1;
@@ -123,6 +129,10 @@ struct TKIOResult {
     double Wpos_k = 0;
     double Wneg_k = 0;
     double FT_k = 0;
+    // Loads of one anchor (the pair shares the panel), kN: the dead load and wind above, and the line
+    // loads over the panel length.
+    double Gk_Anchor = 0, Wpos_k_Anchor = 0, Wneg_k_Anchor = 0;
+    double H_1k_Anchor = 0, H_2k_Anchor = 0, V_1k_Anchor = 0, V_2k_Anchor = 0;
     double F_y_k_C = 0;
     double F_z_k_C = 0;
     TProofDB ProofDB;

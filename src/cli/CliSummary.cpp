@@ -42,8 +42,8 @@ std::string Percent(double workload, const QLocale& locale) {
     return workload < 0 ? "-" : Number(workload, 2, locale) + " %";
 }
 
-// Suitable as the result overview shows it in green.
-bool Passes(const TKIOResult& r) { return r.IsAllProof && r.MaxWorkload <= 100; }
+// Suitable as the result overview shows it in green (the calculation's verdict).
+bool Passes(const TKIOResult& r) { return IsResultSuitable(r); }
 
 // Display width of UTF-8 text (code points).
 std::size_t Width(const std::string& text) {

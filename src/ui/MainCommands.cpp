@@ -426,8 +426,9 @@ void TMainForm::ShowResultPanel() {
         MItemHeadPrint->setEnabled(false);
     } else {
         const TKIOResult& r = kio->GetSelectedKIOResult();
-        kio::ui::SetPanelStyle(PanelResult, r.IsAllProof ? QStringLiteral("PanelStyleGreen")
-                                                         : QStringLiteral("PanelStyleRed"));
+        // The calculation's pass/fail decision, the same as the result overview's colours.
+        kio::ui::SetPanelStyle(PanelResult, IsResultSuitable(r) ? QStringLiteral("PanelStyleGreen")
+                                                                : QStringLiteral("PanelStyleRed"));
         QString version;
         if (r.AnchorVersion == TKIOAnchorVersion::NORMAL)
             version = QStringLiteral("N");
