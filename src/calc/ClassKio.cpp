@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "ClassStandardFnc.h"
 #include "KioInputs.h"
@@ -362,9 +363,17 @@ double TKio::GetH() const { return FModelDB.Get(ModelKey::h); }
 bool TKio::IsSetAllUserInput() const {
     if (FModelLengthMethod == TKIOModelLength::INPUT && !IsSet(FL))
         return false;
-    // The panel, its concrete, the temperature and the line loads (the inputs marked required).
-    for (const TKioInputRow& row : KioInputs())
-        if (row.Required && !IsSet(row.Get(*this)))
+    // The panel, its concrete, the temperature and the line loads (the inputs marked required); the
+    // calculation asks at every step, so the rows are looked up once.
+    static const std::vector<double (*)(const TKio&)> required = [] {
+        std::vector<double (*)(const TKio&)> getters;
+        for (const TKioInputRow& row : KioInputs())
+            if (row.Required)
+                getters.push_back(row.Get);
+        return getters;
+    }();
+    for (const auto get : required)
+        if (!IsSet(get(*this)))
             return false;
     return true;
 }

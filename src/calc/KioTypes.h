@@ -85,6 +85,9 @@ public:
     // i-th entry in insertion order.
     ProofKey KeyAt(int i) const { return FEntries[i].key; }
     const TKIOProof& ProofAt(int i) const { return FEntries[i].proof; }
+    // The most proofs one calculation evaluates (38: an adjustable anchor with the custom washer), with
+    // room to spare; the table lives in every result, so it holds no more.
+    static constexpr int Capacity = 40;
 
 private:
     static int Idx(ProofKey key) { return static_cast<int>(key); }
@@ -92,7 +95,7 @@ private:
         ProofKey key;
         TKIOProof proof;
     };
-    std::array<Entry, ProofKeyCount> FEntries{};
+    std::array<Entry, Capacity> FEntries{};
     std::array<std::int8_t, ProofKeyCount> FPos = MakeEmptyPos();
     int FCount = 0;
     static std::array<std::int8_t, ProofKeyCount> MakeEmptyPos() {

@@ -44,6 +44,7 @@ TEST(ProofCatalogue, AppliesAsTheCalculationEvaluates) {
             for (int n = 0; n < r.ProofDB->Count(); ++n)
                 evaluated.push_back(r.ProofDB->KeyAt(n));
             EXPECT_EQ(evaluated, expected) << adjustable << standardWasher;
+            EXPECT_LE(static_cast<int>(expected.size()), TProofTable::Capacity);
         }
 }
 
