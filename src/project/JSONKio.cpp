@@ -15,6 +15,8 @@ double NullRule(double value) { return std::isnan(value) ? kio::NullReal : value
 using K = TJSONFieldKind;
 
 template <class... F> struct TOverload : F... { using F::operator()...; };
+// The deduction guide that compilers without aggregate deduction need.
+template <class... F> TOverload(F...) -> TOverload<F...>;
 
 // Members of the record in record order: the inputs of the input table, then the selected result.
 const TJSONKioMember Members[JSONKioFieldCount] = {
