@@ -1,15 +1,24 @@
 #include "ClassKio.h"
 
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "ClassStandardFnc.h"
+#include "KioInputs.h"
 
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 bool IsSet(double v) { return !std::isnan(v); }
+
+// Stamps are unique in the program, so a result never matches another case's inputs.
+std::uint64_t NextInputStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 char16_t ToUpper(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c; }
 
@@ -194,7 +203,18 @@ void TKio::InitDefaults() {
     FIsVigoursMXCalculated = false;
     FIsLoadingMXCalculated = false;
     FIsMaxMinLoading = false;
+    FInputStamp = NextInputStamp();
+    FResultStamp = 0;
     SetDefaultSpecialAnchor();
+}
+
+void TKio::InputChanged(bool invalidatesResults) {
+    if (invalidatesResults)
+        ResetCalculated();
+    if (FIsDriverRunning)
+        return;
+    FInputStamp = NextInputStamp();
+    FSelectedKIOResult = EmptyKIOResult();
 }
 
 void TKio::ResetCalculated() {
@@ -208,7 +228,7 @@ void TKio::ResetCalculated() {
 void TKio::SetReal(double& field, double value) {
     // NaN != NaN, so an unset field or an unset new value always invalidates.
     if (std::isnan(field) || value != field)
-        ResetCalculated();
+        InputChanged(true);
     field = value;
 }
 
@@ -226,7 +246,7 @@ void TKio::SetModel(int value) { SetExact(FModel, (value >= 1 && value <= 9) ? v
 std::string TKio::GetModelAlias() const { return FModel == 9 ? std::string("SK") : std::to_string(FModel); }
 
 void TKio::SetModelAutomatic(bool value) { SetExact(FModelAutomatic, value); }
-void TKio::SetModelLengthMethod(TKIOModelLength value) { FModelLengthMethod = value; }
+void TKio::SetModelLengthMethod(TKIOModelLength value) { SetKeepingResults(FModelLengthMethod, value); }
 void TKio::SetModelSpecialLength(double value) { SetReal(FModelSpecialLength, value); }
 void TKio::SetL(double value) { SetReal(FL, value); }
 void TKio::SetDetached(bool value) { SetExact(FDetached, value); }
@@ -251,12 +271,14 @@ void TKio::SetV_2k(double value) { SetReal(FV_2k, value); }
 void TKio::SetA_2y(double value) { SetReal(Fa_2y, value); }
 void TKio::SetModalityAdjustable(bool value) { SetExact(FModalityAdjustable, value); }
 // The version, the slab's cracking and the fastener select no calculation value: results stay valid.
-void TKio::SetAnchorVersion(TKIOAnchorVersion value) { FAnchorVersion = value; }
-void TKio::SetAnchoringBaseCrackedConcrete(bool value) { FAnchoringBaseCrackedConcrete = value; }
+void TKio::SetAnchorVersion(TKIOAnchorVersion value) { SetKeepingResults(FAnchorVersion, value); }
+void TKio::SetAnchoringBaseCrackedConcrete(bool value) {
+    SetKeepingResults(FAnchoringBaseCrackedConcrete, value);
+}
 // The slab concrete enters the bearing proof under the front pressure bearing: a change invalidates.
 void TKio::SetF_ck_CeilingTile(std::int8_t value) { SetReal(Ff_ck_CeilingTile, value); }
-void TKio::SetFixturesSpecialScrews(bool value) { FFixturesSpecialScrews = value; }
-void TKio::SetFixturesStainlessSteel(bool value) { FFixturesStainlessSteel = value; }
+void TKio::SetFixturesSpecialScrews(bool value) { SetKeepingResults(FFixturesSpecialScrews, value); }
+void TKio::SetFixturesStainlessSteel(bool value) { SetKeepingResults(FFixturesStainlessSteel, value); }
 void TKio::SetBuildingHeight(TKIOBuildingHeight value) { SetExact(FBuildingHeight, value); }
 void TKio::SetWindZone(TKIOWindZone value) { SetExact(FWindZone, value); }
 void TKio::SetRegion(TKIORegion value) { SetExact(FRegion, value); }
@@ -283,18 +305,18 @@ void TKio::SetRedf_ybk(double value) { SetReal(Fredf_ybk, value); }
 void TKio::SetF_ytk(double value) { SetReal(Ff_ytk, value); }
 
 void TKio::SetLKio(const TKIOL& value) {
-    ResetCalculated();
+    InputChanged(true);
     FLKio = value;
 }
 
 void TKio::SetLws(const TKIOL& value) {
-    ResetCalculated();
+    InputChanged(true);
     FLws = value;
 }
 
 void TKio::SetSpecialAnchor(const TKIOSpecialAnchor& value) {
     if (!(value == FSpecialAnchor))
-        ResetCalculated();
+        InputChanged(true);
     FSpecialAnchor = value;
 }
 
@@ -341,11 +363,17 @@ double TKio::GetH() const { return FModelDB.Get(ModelKey::h); }
 bool TKio::IsSetAllUserInput() const {
     if (FModelLengthMethod == TKIOModelLength::INPUT && !IsSet(FL))
         return false;
-    for (double v : {Ff_ck, Fh_br, Fl_br, Ff, Fl_0, Fx, Fe_})
-        if (!IsSet(v))
-            return false;
-    for (double v : {FDelta_T, FH_1k, Fa_1z, FH_2k, Fa_2z, FV_1k, Fa_1y, FV_2k, Fa_2y})
-        if (!IsSet(v))
+    // The panel, its concrete, the temperature and the line loads (the inputs marked required); the
+    // calculation asks at every step, so the rows are looked up once.
+    static const std::vector<double (*)(const TKio&)> required = [] {
+        std::vector<double (*)(const TKio&)> getters;
+        for (const TKioInputRow& row : KioInputs())
+            if (row.Required)
+                getters.push_back(row.Get);
+        return getters;
+    }();
+    for (const auto get : required)
+        if (!IsSet(get(*this)))
             return false;
     return true;
 }

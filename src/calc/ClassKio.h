@@ -112,6 +112,7 @@ public:
     bool GetConservativeAssumptionDetached() const { return FConservativeAssumptionDetached; }
     void SetConservativeAssumptionNotDetached(bool value);
     bool GetConservativeAssumptionNotDetached() const { return FConservativeAssumptionNotDetached; }
+    // The anchor the engineer picked for the print-outs. Every change of an input drops it (see below).
     void SetSelectedKIOResult(const TKIOResult& value);
     const TKIOResult& GetSelectedKIOResult() const { return FSelectedKIOResult; }
 
@@ -182,6 +183,23 @@ public:
     // Copies the result table into `db` when it holds a valid run; leaves `db` untouched otherwise.
     void GetKIOModelResultDB(TKIOModelResultDB& db) const;
 
+    // --- Validity of results and pick ---------------------------------------------------------------
+    // Results and the pick belong to the inputs they were calculated from. Every change of an input
+    // (each row of the input table, also those that keep the validity flags, such as the version or the
+    // fastener) gives the case a new stamp, unique in the program, and drops the pick. The calculation
+    // itself is no change: the model and length it steps through are its own state.
+    std::uint64_t GetInputStamp() const { return FInputStamp; }
+    // The result was calculated from the inputs the case holds now.
+    bool IsResultCurrent(const TKIOResult& result) const {
+        return !IsKIOResultEmpty(result) && result.InputStamp == FInputStamp;
+    }
+    // The result table holds a run of CalculateDB with the inputs the case holds now.
+    bool AreResultsCurrent() const { return FIsCalculateDB && FResultStamp == FInputStamp; }
+    // There is a pick and it belongs to the inputs: what the print-outs may print.
+    bool IsSelectedKIOResultCurrent() const {
+        return AreResultsCurrent() && IsResultCurrent(FSelectedKIOResult);
+    }
+
     // --- Intermediate tables (as the last run left them) ------------------------------------------
     const TModelDB& GetModelDB() const { return FModelDB; }
     const TValueDB& GetValueDB() const { return FValueDB; }
@@ -189,7 +207,7 @@ public:
     const TLoadingMX& GetLoadingMX() const { return FLoadingMX; }
     const TMinMaxLoadingDB& GetMinMaxLoadingDB() const { return FMinMaxLoadingDB; }
     const TProofValueDB& GetProofValueDB() const { return FProofValueDB; }
-    const TProofDB& GetProofDB() const { return FProofDB; }
+    TProofDB GetProofDB() const { return FProofDB; }
 
     bool IsValueDBCalculated() const { return FIsValueDBCalculated; }
     bool IsVigoursMXCalculated() const { return FIsVigoursMXCalculated; }
@@ -199,10 +217,19 @@ public:
 private:
     void InitDefaults();
     void ResetCalculated();
+    // The one place where an input change takes effect: a new stamp, the pick dropped, and with
+    // `invalidatesResults` the validity flags cleared. While the driver runs only the flags are cleared.
+    void InputChanged(bool invalidatesResults);
     void SetReal(double& field, double value);
     template <typename T> void SetExact(T& field, T value) {
         if (field != value)
-            ResetCalculated();
+            InputChanged(true);
+        field = value;
+    }
+    // An input that selects no calculation value: the results stay valid, the pick does not.
+    template <typename T> void SetKeepingResults(T& field, T value) {
+        if (field != value)
+            InputChanged(false);
         field = value;
     }
 
@@ -216,6 +243,7 @@ private:
     void AssembleResult(TKIOResult& result) const;
     void CopyCaseFlags(TKIOResult& result) const;
     void AddProof(ProofKey key, const TKIOProof& proof);
+    void AddProof(ProofKey key, const TKIOProof& proof, double acting, double resistance);
     double Env(EnvelopeKind kind, DesignKey key) const;
 
     // Inputs
@@ -284,7 +312,7 @@ private:
     TValueDB FValueDB{"FValueDB"};
     TModelDB FModelDB{"FModelDB"};
     TMinMaxLoadingDB FMinMaxLoadingDB;
-    TProofDB FProofDB;
+    std::shared_ptr<TProofTable> FProofDB; // of the current run; its result keeps it
     TProofValueDB FProofValueDB{"FProofValueDB"};
     TVigoursMX FVigoursMX;
     TLoadingMX FLoadingMX;
@@ -293,4 +321,7 @@ private:
     bool FIsLoadingMXCalculated = false;
     bool FIsMaxMinLoading = false;
     bool FIsWorkloadCalculate = false; // flag of the load-bearing safety proofs of the current run
+    std::uint64_t FInputStamp = 0;
+    std::uint64_t FResultStamp = 0; // stamp of the inputs of the result table
+    bool FIsDriverRunning = false;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ClassKio.h"
+#include "KioConstants.h"
 #include "KioResult.h"
 
 void TKio::CopyCaseFlags(TKIOResult& r) const {
@@ -58,6 +59,14 @@ void TKio::AssembleResult(TKIOResult& r) const {
     r.Wpos_k = FValueDB[ValueKey::W_posk];
     r.Wneg_k = FValueDB[ValueKey::W_negk];
     r.FT_k = FValueDB[ValueKey::F_Tk];
+    r.Gk_Anchor = r.Gk / 2;
+    r.Wpos_k_Anchor = r.Wpos_k / 2;
+    r.Wneg_k_Anchor = r.Wneg_k / 2;
+    // Line loads (kN/m) over the panel length (mm), shared by the two anchors
+    r.H_1k_Anchor = Fl_br * FH_1k * 0.5 / kio::calc::mm_per_m;
+    r.H_2k_Anchor = Fl_br * FH_2k * 0.5 / kio::calc::mm_per_m;
+    r.V_1k_Anchor = Fl_br * FV_1k * 0.5 / kio::calc::mm_per_m;
+    r.V_2k_Anchor = Fl_br * FV_2k * 0.5 / kio::calc::mm_per_m;
     r.D_1 = FModelDB[ModelKey::d_1];
     r.D_s = FModelDB[ModelKey::d_s];
     r.M_plyd = FModelDB[ModelKey::M_plyd];
@@ -99,6 +108,7 @@ TKIOResult TKio::Calculate() {
     FIsWorkloadCalculate = false;
 
     TKIOResult result = EmptyKIOResult();
+    result.InputStamp = FInputStamp;
     if (!IsSetAllUserInput()) {
         CopyCaseFlags(result);
         return result;
@@ -116,6 +126,13 @@ TKIOResult TKio::Calculate() {
 }
 
 void TKio::CalculateDB() {
+    // The models and lengths the driver steps through are no change of the inputs: the stamp and the
+    // pick stay; a pick made from an earlier run with the same inputs keeps belonging to them.
+    struct TDriverScope {
+        bool& running;
+        explicit TDriverScope(bool& r) : running(r) { running = true; }
+        ~TDriverScope() { running = false; }
+    } scope(FIsDriverRunning);
     const TKIOModelLength method = FModelLengthMethod;
     auto db = std::make_unique<TKIOModelResultDB>();
 
@@ -166,5 +183,6 @@ void TKio::CalculateDB() {
 
     FModelLengthMethod = method;
     FIsCalculateDB = true;
+    FResultStamp = FInputStamp;
     FKIOModelResultDB = std::move(*db);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ClassKio.h"
+#include "KioConstants.h"
 
 namespace {
 
@@ -82,9 +83,11 @@ using TFactors = std::array<double, ActionKeyCount>;
 TFactors CombinationFactors(int c) {
     const bool ultimate = c < CombinationCount;
     const unsigned set = CombinationSets[ultimate ? c : c - CombinationCount];
-    const double gammaG = ultimate ? 1.35 : 1.0;
-    const double gammaQ = ultimate ? 1.5 : 1.0;
-    const double psiGammaQ = ultimate ? 1.35 : 0.9; // combination factor 0.9 times gamma_Q
+    using namespace kio::calc;
+    const double gammaG = ultimate ? GammaG : GammaServiceability;
+    const double gammaQ = ultimate ? GammaQ : GammaServiceability;
+    // Several variable actions: each with the combination factor (times gamma_Q in the ultimate state)
+    const double psiGammaQ = ultimate ? Psi0GammaQ : Psi0;
     int count = 0;
     for (unsigned s = set; s; s &= s - 1)
         ++count;
@@ -211,8 +214,8 @@ void TKio::CalculateMinMaxLoading() {
         }
     }
     // Displacements of C under characteristic loads get 10 % added.
-    maxAbsChar[static_cast<int>(DesignKey::f_y_C)] *= 1.1;
-    maxAbsChar[static_cast<int>(DesignKey::f_z_C)] *= 1.1;
+    maxAbsChar[static_cast<int>(DesignKey::f_y_C)] *= kio::calc::DisplacementAllowance;
+    maxAbsChar[static_cast<int>(DesignKey::f_z_C)] *= kio::calc::DisplacementAllowance;
     for (int k = 0; k < DesignKeyCount; ++k) {
         const DesignKey key = static_cast<DesignKey>(k);
         FMinMaxLoadingDB.Set(EnvelopeKind::MaxAbs, key, maxAbs[k]);

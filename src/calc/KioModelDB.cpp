@@ -6,8 +6,10 @@
 
 #include "ClassKio.h"
 #include "KioCalcHelpers.h"
+#include "KioConstants.h"
 
 using kio::calc::Smaller;
+using namespace kio::calc;
 
 namespace {
 
@@ -194,24 +196,24 @@ void TKio::AddSectionValues() {
     add(MK::l_slot_ninja_overhang_back_axle, d_l / 2 + 15 + l_slot_ninja / 2);
 
     // Plastic resistances of the profile (kN, kNm)
-    add(MK::N_pld, f_ysd * A / 1000);
-    add(MK::N_plk, (A - t * d_J) * Ff_ysk / 1000);
+    add(MK::N_pld, f_ysd * A / N_per_kN);
+    add(MK::N_plk, (A - t * d_J) * Ff_ysk / N_per_kN);
     const double M_plzk = add(MK::M_plzk, ((b_pt2 + a + 4 * r_pt2) * a + (b_pt2 - d_J) * (b_pt2 + d_J) / 4 +
                                            (Pi * r_pt2 + h_pt2) * BB) *
-                                              t * Ff_ysk / 1e6);
-    const double M_plzd = add(MK::M_plzd, M_plzk / 1.1);
+                                              t * Ff_ysk / Nmm_per_kNm);
+    const double M_plzd = add(MK::M_plzd, M_plzk / GammaM_Steel);
     const double h_ = add(MK::h_, (h - 2 * (t + r_) - (b_2 - (t + r_))) / 2 + (b_1 - 2 * (t + r_) - d_J) / 4);
     const double h_2u = add(MK::h_2u, h - 2 * (t + r_) - h_);
     const double M_plyk = add(MK::M_plyk, (2 * a * (h_ + r_pt2) + (h_2u + r_pt2) * (b_pt2 - d_J) + h_ * h_ +
                                            h_2u * h_2u + Pi * r_pt2 * (2 * e_pt2 + h_pt2)) *
-                                              t * Ff_ysk / 1e6);
-    const double M_plyd = add(MK::M_plyd, M_plyk / 1.1);
-    const double V_plzk = add(MK::V_plzk, Ff_ysk / std::sqrt(3.0) * 2 * (h_pt2 + r_pt2) * t / 1000);
-    const double V_plyk = add(MK::V_plyk, Ff_ysk / std::sqrt(3.0) * (b_pt2 - d_J + r_pt2) * t / 1000);
-    add(MK::V_plzd, V_plzk / 1.1);
-    add(MK::V_plyd, V_plyk / 1.1);
-    add(MK::alpha_pl_z, M_plzd / (f_ysd * W_z) * 1e6);
-    add(MK::alpha_pl_y, M_plyd / (f_ysd * W_y) * 1e6);
+                                              t * Ff_ysk / Nmm_per_kNm);
+    const double M_plyd = add(MK::M_plyd, M_plyk / GammaM_Steel);
+    const double V_plzk = add(MK::V_plzk, Ff_ysk / std::sqrt(3.0) * 2 * (h_pt2 + r_pt2) * t / N_per_kN);
+    const double V_plyk = add(MK::V_plyk, Ff_ysk / std::sqrt(3.0) * (b_pt2 - d_J + r_pt2) * t / N_per_kN);
+    add(MK::V_plzd, V_plzk / GammaM_Steel);
+    add(MK::V_plyd, V_plyk / GammaM_Steel);
+    add(MK::alpha_pl_z, M_plzd / (f_ysd * W_z) * Nmm_per_kNm);
+    add(MK::alpha_pl_y, M_plyd / (f_ysd * W_y) * Nmm_per_kNm);
     add(MK::f_yd, f_ysd);
     add(MK::z_0, r_ + h_ + t / 2);
 
@@ -220,9 +222,9 @@ void TKio::AddSectionValues() {
     const double x = add(MK::x, d * 3.5 / (3.5 + 2.0));
     const double A_c = add(MK::A_c, (b_1 + phi) * x);
     const double A_s_lever = add(MK::A_s_lever, 2 * Pi * ((phi / 2) * (phi / 2)));
-    const double nA_s_lever = add(MK::nA_s_lever, 200000 / E_cm * A_s_lever);
+    const double nA_s_lever = add(MK::nA_s_lever, E_s / E_cm * A_s_lever);
     add(MK::z, ((d - lambda * x / 2) * A_c + (i - phi) * nA_s_lever) / (A_c + nA_s_lever));
-    add(MK::F_cd, std::sqrt(3.0) * (A_c + nA_s_lever) * lambda * f_cd / 1000);
+    add(MK::F_cd, std::sqrt(3.0) * (A_c + nA_s_lever) * lambda * f_cd / N_per_kN);
 
     // Limits for the reinforcement and the weld
     add(MK::D_min, phi > 16 ? 7 * phi : 4 * phi);
@@ -241,8 +243,8 @@ void TKio::AddSectionValues() {
     const double lambdaBar_K = add(MK::lambdaBar_K, lambda_K / lambda_a);
     const double k = add(MK::k, 0.5 * (1 + alpha * (lambdaBar_K - 0.13) + lambdaBar_K * lambdaBar_K));
     const double K = add(MK::K, 1 / (k + std::sqrt(k * k - lambdaBar_K * lambdaBar_K)));
-    add(MK::redf_ybd, Fredf_ybk / 1.1);
-    add(MK::N_Rd, A_Sp_S * K * Fredf_ybk / 1.1 / 1000);
+    add(MK::redf_ybd, Fredf_ybk / GammaM_Steel);
+    add(MK::N_Rd, A_Sp_S * K * Fredf_ybk / GammaM_Steel / N_per_kN);
 
     // Bearing plates
     const double b_fp = add(MK::b_fp, b_sp);

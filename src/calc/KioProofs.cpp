@@ -8,6 +8,8 @@
 
 #include "ClassKio.h"
 #include "KioCalcHelpers.h"
+#include "KioConstants.h"
+#include "KioProofCatalogue.h"
 
 using namespace kio::calc;
 
@@ -17,7 +19,22 @@ const double Sqrt3 = std::sqrt(3.0);
 
 } // namespace
 
-void TKio::AddProof(ProofKey key, const TKIOProof& proof) { FProofDB->Add(key, proof); }
+void TKio::AddProof(ProofKey key, const TKIOProof& proof) {
+    const TProofInfo& info = ProofInfo(key);
+    if (info.Kind == TProofKind::Utilisation && *info.Unit) {
+        // A utilisation of a design strength (Value4): the stress it stands for and that strength.
+        AddProof(key, proof, proof.Value4 * proof.Value1, proof.Value4);
+    } else {
+        AddProof(key, proof, proof.Value1, proof.Value2);
+    }
+}
+
+void TKio::AddProof(ProofKey key, const TKIOProof& proof, double acting, double resistance) {
+    TKIOProof p = proof;
+    p.Acting = acting;
+    p.Resistance = resistance;
+    FProofDB->Add(key, p);
+}
 
 void TKio::EvaluateBodyProofs(TKIOResult& /*result*/, TKIOProof& p) {
     using MK = ModelKey;
@@ -90,18 +107,18 @@ void TKio::EvaluateBodyProofs(TKIOResult& /*result*/, TKIOProof& p) {
         const double V_y = Env(EK::MaxAbs, P.V_y); // kN
         const double rz = store(P.vzRatio, V_zd / V_plzd);
         const double ry = store(P.vyRatio, V_y / V_plyd);
-        const double e = (z_s - z_0) / 1000; // m
+        const double e = (z_s - z_0) / mm_per_m; // m
         const double M_yd_0 = store(P.myd0, std::fabs(M_y - N * e));
         const double sheet1 = store(P.sheet1, shearFactor(rz));
         const double sheet2 = store(P.sheet2, shearFactor(ry));
         const double redM_plyd = store(P.redM, sheet2 * (sheet1 * M_plyd));
-        const double M0 = M_yd_0 * 1000;                         // kNmm
-        const double Mz = std::fabs(M_z * 1000);                 // kNmm
+        const double M0 = M_yd_0 * mm_per_m;                     // kNmm
+        const double Mz = std::fabs(M_z * mm_per_m);             // kNmm
         const double F2 = 2 * (N * N / 4 + Mz * Mz / (BB * BB)); // chord force squared, kN²
-        const double T = redM_plyd * F2 * 1000;
+        const double T = redM_plyd * F2 * mm_per_m;
         const double Aeff = sheet1 * sheet2 * t;
-        const double root = std::sqrt(T / (f_ysd * Aeff / 1000) + M0 * M0);
-        const double eta = store(P.value, (M0 + root) / (redM_plyd * 2 * 1000));
+        const double root = std::sqrt(T / (f_ysd * Aeff / N_per_kN) + M0 * M0);
+        const double eta = store(P.value, (M0 + root) / (redM_plyd * 2 * mm_per_m));
         if (FIsWorkloadCalculate)
             Utilisation(p, eta);
         else
@@ -110,7 +127,7 @@ void TKio::EvaluateBodyProofs(TKIOResult& /*result*/, TKIOProof& p) {
     }
 
     // --- Plate buckling of the profile walls -------------------------------------------------------
-    const double eps = std::sqrt(240 / Ff_ysk * FE_seky / 210000);
+    const double eps = std::sqrt(f_yRef / Ff_ysk * FE_seky / E_ref);
     {
         const double ahead = store(PV::ahead_buckling_top_chord, (b_2 - (r + t)) / t);
         const double edge = store(PV::edge_buckling_top_chord, 11 * eps);
@@ -134,29 +151,29 @@ void TKio::EvaluateBodyProofs(TKIOResult& /*result*/, TKIOProof& p) {
         // Smallest edge stress at A (N/mm²)
         const double minN_A = Env(EK::Min, DK::N_d_A), minM_yA = Env(EK::Min, DK::M_y_d_A),
                      minM_zA = Env(EK::Min, DK::M_z_d_A);
-        sigma_min = store(PV::buckling_minFd,
-                          minN_A * 1000 / A + minM_yA * 1000000 / W_y - std::fabs(minM_zA * 1000000 / W_z));
+        sigma_min = store(PV::buckling_minFd, minN_A * N_per_kN / A + minM_yA * Nmm_per_kNm / W_y -
+                                                  std::fabs(minM_zA * Nmm_per_kNm / W_z));
         Comparison(p, sigma_min, -f_ysd, ">=", sigma_min >= -f_ysd);
         AddProof(ProofKey::Buckling4, p);
     }
     {
         const double ahead = pv[PV::ahead_buckling_top_chord];
         const double edge = store(PV::edge_buckling_top_chord_minFd,
-                                  12.9 * std::sqrt(240 / std::fabs(sigma_min) * FE_seky / 210000));
+                                  12.9 * std::sqrt(f_yRef / std::fabs(sigma_min) * FE_seky / E_ref));
         Comparison(p, ahead, edge, "<=", edge >= ahead);
         AddProof(ProofKey::Buckling5, p);
     }
 
     // --- Inner design moment of the fixed end: acting moment (Nmm) over the lever (i - phi) ---------
     const double M_yC = Env(EK::MaxAbs, DK::M_y_d_C);
-    const double M_act = std::fabs(M_yC) * 1000000;
+    const double M_act = std::fabs(M_yC) * Nmm_per_kNm;
     Utilisation(p, store(PV::value_reinforcement, M_act / ((i - phi) * A_s * f_yd)));
     p.Value4 = f_yd;
     AddProof(ProofKey::Reinforcement, p);
     {
         const double x = d * 3.5 / (3.5 + 2.0); // compression zone, strains 3.5 : 2.0 per mille
         const double A_c = (b_1 + phi) * x;     // mm²
-        const double n = 200000 / E_cm;         // modular ratio
+        const double n = E_s / E_cm;            // modular ratio
         const double F_c = f_cd * 0.8 * (A_s * n + A_c) * Sqrt3; // N
         Utilisation(p, store(PV::value_concrete, M_act / ((i - phi) * F_c)));
         p.Value4 = f_cd;

@@ -6,6 +6,7 @@
 
 #include "ClassKio.h"
 #include "KioCalcHelpers.h"
+#include "KioConstants.h"
 
 using namespace kio::calc;
 
@@ -64,21 +65,23 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
         // Web crippling (kN)
         const double R_dB =
             store(PV::R_dB, (std::sqrt(0.02 * a_fp / t) + 0.5) * (1 - 0.1 * std::sqrt(r / t)) * 0.111 *
-                                (t * t) * std::sqrt(200000 * f_ysd) * 3.4 / 1000);
-        utilisation(ProofKey::Web, PV::value_web, M_yA / (M_plyd * (1 - 0.2 * (A_z * A_z) / (R_dB * R_dB))));
+                                (t * t) * std::sqrt(E_s * f_ysd) * 3.4 / N_per_kN);
+        // Plastic moment reduced by the bearing force (kNm)
+        const double M_Rd = M_plyd * (1 - 0.2 * (A_z * A_z) / (R_dB * R_dB));
+        utilisation(ProofKey::Web, PV::value_web, M_yA / M_Rd);
         p.Value4 = M_plyd;
-        AddProof(ProofKey::Web, p);
+        AddProof(ProofKey::Web, p, M_yA, M_Rd);
     }
 
     if (FModalityAdjustable) {
         // Threaded plate: shear, bending, equivalent stress
         utilisation(ProofKey::LLI_1, PV::value_lli_1,
-                    A_z * 1.5 / 2 * 1000 / (f_ytd * t_tp * (a_tp - d_1) / Sqrt3));
+                    A_z * 1.5 / 2 * N_per_kN / (f_ytd * t_tp * (a_tp - d_1) / Sqrt3));
         p.Value4 = f_ytd / Sqrt3;
         AddProof(ProofKey::LLI_1, p);
 
         utilisation(ProofKey::LLI_2, PV::value_lli_2,
-                    A_z * (b_1 - 2 * t) / 4 * 1000 / (f_ytd * (a_tp - d_1) * (t_tp * t_tp) / 6));
+                    A_z * (b_1 - 2 * t) / 4 * N_per_kN / (f_ytd * (a_tp - d_1) * (t_tp * t_tp) / 6));
         p.Value4 = f_ytd;
         AddProof(ProofKey::LLI_2, p);
 
@@ -86,13 +89,14 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
             const double sigma = (b_1 - 2 * t) * 1.5 / ((a_tp - d_1) * (t_tp * t_tp));
             const double tau = 0.75 / (t_tp * (a_tp - d_1));
             utilisation(ProofKey::LLI_3, PV::value_lli_3,
-                        A_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * 1000 / (f_ytd * 1.1));
+                        A_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * N_per_kN /
+                            (f_ytd * EquivalentStressAllowance));
             p.Value4 = f_ytd;
             AddProof(ProofKey::LLI_3, p);
         }
 
         // Welds of the threaded plate
-        utilisation(ProofKey::LLI_4, PV::value_lli_4, (A_z * 1000 / (a_tp * 2 * a_w)) / (f_ywd * 0.95));
+        utilisation(ProofKey::LLI_4, PV::value_lli_4, (A_z * N_per_kN / (a_tp * 2 * a_w)) / (f_ywd * 0.95));
         p.Value4 = f_ywd;
         AddProof(ProofKey::LLI_4, p);
 
@@ -102,7 +106,7 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
         AddProof(ProofKey::LLI_5, p);
 
         // Punching of the foot plate
-        utilisation(ProofKey::LLI_6, PV::value_lli_6, A_z * 1000 / (f_ysd * d_1 * Pi * t_fp / Sqrt3));
+        utilisation(ProofKey::LLI_6, PV::value_lli_6, A_z * N_per_kN / (f_ysd * d_1 * Pi * t_fp / Sqrt3));
         p.Value4 = f_ysd / Sqrt3;
         AddProof(ProofKey::LLI_6, p);
     }
@@ -110,7 +114,7 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
     {
         // Concrete of the slab under the bearing plate (N)
         const double F_Rdu = Smaller(f_cd_deck * A_c0 * std::sqrt(A_c1 / A_c0), 3 * f_cd_deck * A_c0);
-        utilisation(ProofKey::LLI_7, PV::value_lli_7, A_z * 1000 / F_Rdu);
+        utilisation(ProofKey::LLI_7, PV::value_lli_7, A_z * N_per_kN / F_Rdu);
         p.Value4 = f_cd_deck;
         AddProof(ProofKey::LLI_7, p);
     }
@@ -122,11 +126,11 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
     const double W_c = L_e * 1.25 * (t * t) / 6; // section modulus of the chord
     const double lever = a - (c_t - d_l) * 3 / 8;
 
-    utilisation(ProofKey::LLA_1, PV::value_lla_1, B_z * 3 * 1000 / (f_ysd * t * 4 * L_e / Sqrt3));
+    utilisation(ProofKey::LLA_1, PV::value_lla_1, B_z * 3 * N_per_kN / (f_ysd * t * 4 * L_e / Sqrt3));
     p.Value4 = f_ysd / Sqrt3;
     AddProof(ProofKey::LLA_1, p);
 
-    utilisation(ProofKey::LLA_2, PV::value_lla_2, lever * (B_z / 2 * 1000) / (f_ysd * W_c));
+    utilisation(ProofKey::LLA_2, PV::value_lla_2, lever * (B_z / 2 * N_per_kN) / (f_ysd * W_c));
     p.Value4 = f_ysd;
     AddProof(ProofKey::LLA_2, p);
 
@@ -134,7 +138,8 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
         const double sigma = lever * 0.5 / W_c;
         const double tau = 3 / (t * 4 * L_e);
         utilisation(ProofKey::LLA_3, PV::value_lla_3,
-                    B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * 1000 / (f_ysd * 1.1));
+                    B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * N_per_kN /
+                        (f_ysd * EquivalentStressAllowance));
         p.Value4 = f_ysd;
         AddProof(ProofKey::LLA_3, p);
     }
@@ -142,7 +147,7 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
     {
         const double f_v = Smaller(f_ysd, f_ycd) / Sqrt3;
         const double A_T = n_t * b_t * (h_t - g_t) / (2 * h_t) * 0.8; // tooth area
-        utilisation(ProofKey::LLA_4, PV::value_lla_4, (B_x / 4) / (t_t * A_T) / f_v * 1000);
+        utilisation(ProofKey::LLA_4, PV::value_lla_4, (B_x / 4) / (t_t * A_T) / f_v * N_per_kN);
         p.Value4 = f_ysd / Sqrt3;
         AddProof(ProofKey::LLA_4, p);
     }
@@ -163,90 +168,95 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
     if (!FZLineStandard) {
         // Custom washer; Value4 keeps f_ysd / sqrt(3) of the toothing
         utilisation(ProofKey::X_V1, PV::value_x_v1,
-                    B_x * 1000 / (f_usd * x_alpha * d_s * st_tt / 1.25) / x_beta);
+                    B_x * N_per_kN / (f_usd * x_alpha * d_s * st_tt / 1.25) / x_beta);
         AddProof(ProofKey::X_V1, p);
         utilisation(ProofKey::Y_V1, PV::value_y_v1,
-                    B_y * 1000 / (f_usd * y_beta * y_alpha * d_s * st_tt / 1.25));
+                    B_y * N_per_kN / (f_usd * y_beta * y_alpha * d_s * st_tt / 1.25));
         AddProof(ProofKey::Y_V1, p);
         utilisation(ProofKey::Z_V1_1, PV::value_z_v1_1,
-                    (B_z * 3 * 1000 * q) / (f_ysd * 2 * l_t * st_tt / Sqrt3));
+                    (B_z * 3 * N_per_kN * q) / (f_ysd * 2 * l_t * st_tt / Sqrt3));
         AddProof(ProofKey::Z_V1_1, p);
-        utilisation(ProofKey::Z_V1_2, PV::value_z_v1_2, ((c_t - S) / 4 * B_z * 1000 * q) / (f_ysd * W_s));
+        utilisation(ProofKey::Z_V1_2, PV::value_z_v1_2, ((c_t - S) / 4 * B_z * N_per_kN * q) / (f_ysd * W_s));
         AddProof(ProofKey::Z_V1_2, p);
         {
             const double sigma = (c_t - S) / 4 * q / W_s;
             const double tau = 3 * q / (st_tt * 2 * l_t);
             utilisation(ProofKey::Z_V1_3, PV::value_z_v1_3,
-                        B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * 1000 / (f_ysd * 1.1));
+                        B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * N_per_kN /
+                            (f_ysd * EquivalentStressAllowance));
             AddProof(ProofKey::Z_V1_3, p);
         }
         // Section 1
         utilisation(ProofKey::XY_V1_1, PV::value_xy_v1_1,
-                    B_y * alpha_red * 1.5 / (f_ysd * 2 * d_l * t_t / Sqrt3) * 1000);
+                    B_y * alpha_red * 1.5 / (f_ysd * 2 * d_l * t_t / Sqrt3) * N_per_kN);
         AddProof(ProofKey::XY_V1_1, p);
         const double sigma_1 = B_x * (s_t * 0.5 / 2) / (d_l * 1.25 * (t_t * t_t) / 6) +
                                B_x * 0.5 / (t_t * d_l) +
                                alpha_1 * 0.5 * B_y * alpha_red / (t_t * 1.25 * (d_l * d_l) / 6);
-        utilisation(ProofKey::XY_V1_2, PV::value_xy_v1_2, sigma_1 / f_ysd * 1000);
+        utilisation(ProofKey::XY_V1_2, PV::value_xy_v1_2, sigma_1 / f_ysd * N_per_kN);
         AddProof(ProofKey::XY_V1_2, p);
         const double tau_1 = B_y * alpha_red * 1.5 / (t_t * 2 * d_l);
         utilisation(ProofKey::XY_V1_3, PV::value_xy_v1_3,
-                    std::sqrt(sigma_1 * sigma_1 + 3 * (tau_1 * tau_1)) * 1000 / (f_ysd * 1.1));
+                    std::sqrt(sigma_1 * sigma_1 + 3 * (tau_1 * tau_1)) * N_per_kN /
+                        (f_ysd * EquivalentStressAllowance));
         AddProof(ProofKey::XY_V1_3, p);
         // Section 2
         utilisation(ProofKey::XY_V1_4, PV::value_xy_v1_4,
-                    B_y * alpha_red * 1.5 / (f_ysd * 2 * ct_dl * st_tt / Sqrt3) * 1000);
+                    B_y * alpha_red * 1.5 / (f_ysd * 2 * ct_dl * st_tt / Sqrt3) * N_per_kN);
         AddProof(ProofKey::XY_V1_4, p);
         const double sigma_2 = B_x * (s_t * 0.5 / 2) / (ct_dl * 1.25 * (st_tt * st_tt) / 6) +
                                B_x * 0.5 / (st_tt * ct_dl) + alpha_2 * 0.5 * B_y * alpha_red / (W_ZU * 1.25);
-        utilisation(ProofKey::XY_V1_5, PV::value_xy_v1_5, sigma_2 / f_ysd * 1000);
+        utilisation(ProofKey::XY_V1_5, PV::value_xy_v1_5, sigma_2 / f_ysd * N_per_kN);
         AddProof(ProofKey::XY_V1_5, p);
         const double tau_2 = B_y * alpha_red * 1.5 / (st_tt * 2 * ct_dl);
         utilisation(ProofKey::XY_V1_6, PV::value_xy_v1_6,
-                    std::sqrt(sigma_2 * sigma_2 + 3 * (tau_2 * tau_2)) * 1000 / (f_ysd * 1.1));
+                    std::sqrt(sigma_2 * sigma_2 + 3 * (tau_2 * tau_2)) * N_per_kN /
+                        (f_ysd * EquivalentStressAllowance));
         AddProof(ProofKey::XY_V1_6, p);
     } else {
         // Standard washer of cast steel
         const double W_2 = ct_dl * 1.25 * (st_tt * st_tt) / 6;
         utilisation(ProofKey::X_V2, PV::value_x_v2,
-                    B_x * 1000 / (f_ucd * x_alpha * d_s * st_tt / 1.25) / x_beta);
+                    B_x * N_per_kN / (f_ucd * x_alpha * d_s * st_tt / 1.25) / x_beta);
         AddProof(ProofKey::X_V2, p);
         utilisation(ProofKey::Y_V2, PV::value_y_v2,
-                    B_y * 1000 / (f_ucd * y_beta * y_alpha * d_s * st_tt / 1.25));
+                    B_y * N_per_kN / (f_ucd * y_beta * y_alpha * d_s * st_tt / 1.25));
         AddProof(ProofKey::Y_V2, p);
         utilisation(ProofKey::Z_V2_1, PV::value_z_v2_1,
-                    (B_z * 3 * 1000 * q) / (f_ycd * 2 * l_t * st_tt / Sqrt3));
+                    (B_z * 3 * N_per_kN * q) / (f_ycd * 2 * l_t * st_tt / Sqrt3));
         p.Value4 = f_ycd / Sqrt3;
         AddProof(ProofKey::Z_V2_1, p);
-        utilisation(ProofKey::Z_V2_2, PV::value_z_v2_2, ((c_t - S) / 4 * B_z * 1000 * q) / (f_ycd * W_s));
+        utilisation(ProofKey::Z_V2_2, PV::value_z_v2_2, ((c_t - S) / 4 * B_z * N_per_kN * q) / (f_ycd * W_s));
         p.Value4 = f_ycd;
         AddProof(ProofKey::Z_V2_2, p);
         {
             const double sigma = (c_t - S) / 4 * q / W_s;
             const double tau = 3 * q / (st_tt * 2 * l_t);
             utilisation(ProofKey::Z_V2_3, PV::value_z_v2_3,
-                        B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * 1000 / (f_ycd * 1.1));
+                        B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * N_per_kN /
+                            (f_ycd * EquivalentStressAllowance));
             p.Value4 = f_ycd;
             AddProof(ProofKey::Z_V2_3, p);
         }
         utilisation(ProofKey::XY_V2_1, PV::value_xy_v2_1,
-                    B_y * alpha_red * 1.5 / (f_ycd * 2 * ct_dl * st_tt / Sqrt3) * 1000);
+                    B_y * alpha_red * 1.5 / (f_ycd * 2 * ct_dl * st_tt / Sqrt3) * N_per_kN);
         p.Value4 = f_ycd / Sqrt3;
         AddProof(ProofKey::XY_V2_1, p);
         const double sigma_X = (s_t / 2 - t_t / 2) * (B_x * 0.5) / W_2 + B_x * 0.5 / (st_tt * ct_dl) +
                                (l_t + g_t) * 0.5 / 4 * B_y * alpha_red / (W_ZU * 1.25);
-        utilisation(ProofKey::XY_V2_2, PV::value_xy_v2_2, sigma_X / f_ycd * 1000);
+        utilisation(ProofKey::XY_V2_2, PV::value_xy_v2_2, sigma_X / f_ycd * N_per_kN);
         p.Value4 = f_ycd;
         AddProof(ProofKey::XY_V2_2, p);
         // The sqrt(3) stands in the denominator of the area.
         const double tau_X = B_y * alpha_red * 1.5 / (2 * ct_dl * st_tt / Sqrt3);
         utilisation(ProofKey::XY_V2_3, PV::value_xy_v2_3,
-                    std::sqrt(sigma_X * sigma_X + 3 * (tau_X * tau_X)) * 1000 / (f_ycd * 1.1));
+                    std::sqrt(sigma_X * sigma_X + 3 * (tau_X * tau_X)) * N_per_kN /
+                        (f_ycd * EquivalentStressAllowance));
         p.Value4 = f_ycd;
         AddProof(ProofKey::XY_V2_3, p);
         const double R = std::sqrt((B_x / 2) * (B_x / 2) + (B_y / 2) * (B_y / 2));
         utilisation(ProofKey::XY_V2_4, PV::value_xy_v2_4,
-                    R / (d_l * (l_t - g_t) / 2) * 1000 / (f_ysd / Sqrt3));
+                    R / (d_l * (l_t - g_t) / 2) * N_per_kN / (f_ysd / Sqrt3));
         AddProof(ProofKey::XY_V2_4, p);
     }
 

@@ -31,21 +31,53 @@ std::string GetDecisiveProof(const TProofTable* proofs) {
     return std::string(key);
 }
 
+bool CountsAgainstVerdict(const TProofTable& proofs, ProofKey key) {
+    if (!proofs.Contains(key) || proofs.Get(key).IsProof)
+        return false;
+    auto fulfilled = [&proofs](ProofKey k) { return proofs.Contains(k) && proofs.Get(k).IsProof; };
+    switch (ProofInfo(key).Verdict) {
+    case TProofVerdictRule::Counts: return true;
+    case TProofVerdictRule::Ignored: return false;
+    case TProofVerdictRule::OverruledBy4And5:
+        return !(fulfilled(ProofKey::Buckling4) && fulfilled(ProofKey::Buckling5));
+    }
+    return true;
+}
+
 bool GetIsAllProof(const TProofTable* proofs) {
     if (!proofs)
         return true;
-    auto fulfilled = [proofs](ProofKey key) { return proofs->Contains(key) && proofs->Get(key).IsProof; };
-    for (int n = 0; n < proofs->Count(); ++n) {
-        if (proofs->ProofAt(n).IsProof)
-            continue;
-        const ProofKey key = proofs->KeyAt(n);
-        if (key == ProofKey::GeometryCheckAB || key == ProofKey::GeometryCheckAdj)
-            continue;
-        if (key == ProofKey::Buckling1 && fulfilled(ProofKey::Buckling4) && fulfilled(ProofKey::Buckling5))
-            continue;
-        return false;
+    for (int n = 0; n < proofs->Count(); ++n)
+        if (CountsAgainstVerdict(*proofs, proofs->KeyAt(n)))
+            return false;
+    return true;
+}
+
+bool IsProofGroupFulfilled(const TProofTable& proofs, TProofGroup group) {
+    for (int n = 0; n < proofs.Count(); ++n) {
+        const ProofKey key = proofs.KeyAt(n);
+        if (ProofInfo(key).Group == group && CountsAgainstVerdict(proofs, key))
+            return false;
     }
     return true;
+}
+
+TKIOProof GroupSummaryProof(const TProofTable& proofs, TProofGroup group) {
+    TKIOProof summary;
+    summary.IsProof = IsProofGroupFulfilled(proofs, group);
+    summary.Value3 = true; // a verdict without a utilisation
+    return summary;
+}
+
+bool HasProofGroup(const TProofTable& proofs, TProofGroup group) {
+    for (int n = 0; n < proofs.Count(); ++n)
+        if (ProofInfo(proofs.KeyAt(n)).Group == group)
+            return true;
+    return false;
+}
+
+bool IsResultSuitable(const TKIOResult& r) {
+    return r.IsAllProof && r.IsWorkloadCalculate && !(r.MaxWorkload > 100);
 }
 
 TKIOResult BestModelResult(const TKIOModelResult& model) {

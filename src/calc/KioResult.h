@@ -2,6 +2,7 @@
 
 // Evaluations over a proof table and the choice of a result among the calculated ones.
 
+#include "KioProofCatalogue.h"
 #include "KioTypes.h"
 
 // Largest utilisation of the utilisation proofs (Value2 exactly 1) in percent, rounded to two
@@ -10,9 +11,24 @@ double GetMaxWorkload(const TProofTable* proofs);
 // Key of the utilisation proof with the largest utilisation (first one among equals, in table order);
 // "not found" when there is none.
 std::string GetDecisiveProof(const TProofTable* proofs);
-// Overall verdict: every proof fulfilled, except that failed geometry checks do not count and a failed
-// top-chord buckling check does not count when both checks under the minimum stress pass.
+// --- Verdicts: each decided here once; the overview, the print-outs and kio-cli show them. -------------
+// A failed proof of the table that makes the overall verdict false: every one, except the geometry
+// checks of the anchor's position and a top-chord buckling check overruled by the checks under the
+// minimum stress (the catalogue's rules). False for a fulfilled proof or one the table does not hold.
+bool CountsAgainstVerdict(const TProofTable& proofs, ProofKey key);
+// Overall verdict (the result's IsAllProof): no proof of the table counts against it.
 bool GetIsAllProof(const TProofTable* proofs);
+// Verdict of a group of the catalogue, as the overview's summary row and the print-out's group line
+// state it: no proof of the group counts against the overall verdict. So the buckling group fails as
+// soon as one of its checks decides the overall verdict.
+bool IsProofGroupFulfilled(const TProofTable& proofs, TProofGroup group);
+// The summary entry of a group as a proof record (comparison kind, IsProof = the group's verdict).
+TKIOProof GroupSummaryProof(const TProofTable& proofs, TProofGroup group);
+// Whether the table holds any proof of the group.
+bool HasProofGroup(const TProofTable& proofs, TProofGroup group);
+// Pass or fail of a result (green or red, "OK" or "not OK"): every proof counted fulfilled, all
+// utilisations computable and the largest at most 100 %.
+bool IsResultSuitable(const TKIOResult& result);
 
 // Percentage of a utilisation ratio rounded to two decimals, ties to even.
 double WorkloadPercent(double ratio);

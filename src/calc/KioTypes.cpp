@@ -24,6 +24,8 @@ bool TKIOSpecialAnchor::operator==(const TKIOSpecialAnchor& other) const {
 void TProofTable::Add(ProofKey key, const TKIOProof& proof) {
     if (Contains(key))
         throw EKioTableError("FProofDB", KeyName(key), "duplicate key");
+    if (FCount == Capacity)
+        throw EKioTableError("FProofDB", KeyName(key), "more proofs than one calculation evaluates");
     FPos[Idx(key)] = static_cast<std::int8_t>(FCount);
     FEntries[FCount++] = Entry{key, proof};
 }

@@ -64,9 +64,15 @@ struct TKIOProof {
     bool Value3 = false;
     double Value4 = 0;
     std::string Operator;
+    // What a utilisation was formed of, as the print-outs state it, in the catalogue's unit of the proof:
+    // for a stress proof the design stress and the design strength (Value4); for the web the moment at A
+    // and the reduced plastic moment. A comparison holds Value1 and Value2.
+    double Acting = 0;
+    double Resistance = 0;
 };
 
-// Proof table of one calculation, in insertion order. Shared by every copy of the result that owns it.
+// Proof table of one calculation, in insertion order. Shared by every copy of the result that owns it and
+// read-only once the calculation has handed it over.
 class TProofTable {
 public:
     void Add(ProofKey key, const TKIOProof& proof); // throws on a duplicate key
@@ -79,6 +85,9 @@ public:
     // i-th entry in insertion order.
     ProofKey KeyAt(int i) const { return FEntries[i].key; }
     const TKIOProof& ProofAt(int i) const { return FEntries[i].proof; }
+    // The most proofs one calculation evaluates (38: an adjustable anchor with the custom washer), with
+    // room to spare; the table lives in every result, so it holds no more.
+    static constexpr int Capacity = 40;
 
 private:
     static int Idx(ProofKey key) { return static_cast<int>(key); }
@@ -86,7 +95,7 @@ private:
         ProofKey key;
         TKIOProof proof;
     };
-    std::array<Entry, ProofKeyCount> FEntries{};
+    std::array<Entry, Capacity> FEntries{};
     std::array<std::int8_t, ProofKeyCount> FPos = MakeEmptyPos();
     int FCount = 0;
     static std::array<std::int8_t, ProofKeyCount> MakeEmptyPos() {
@@ -96,7 +105,7 @@ private:
     }
 };
 
-using TProofDB = std::shared_ptr<TProofTable>;
+using TProofDB = std::shared_ptr<const TProofTable>;
 
 struct TKIOResult {
     int Model = -1;
@@ -123,6 +132,10 @@ struct TKIOResult {
     double Wpos_k = 0;
     double Wneg_k = 0;
     double FT_k = 0;
+    // Loads of one anchor (the pair shares the panel), kN: the dead load and wind above, and the line
+    // loads over the panel length.
+    double Gk_Anchor = 0, Wpos_k_Anchor = 0, Wneg_k_Anchor = 0;
+    double H_1k_Anchor = 0, H_2k_Anchor = 0, V_1k_Anchor = 0, V_2k_Anchor = 0;
     double F_y_k_C = 0;
     double F_z_k_C = 0;
     TProofDB ProofDB;
@@ -137,6 +150,8 @@ struct TKIOResult {
     double N_dA = 0, N_dB = 0, N_dC = 0;
     double V_zdA = 0, V_ydA = 0, V_zdB = 0, V_ydB = 0, V_zdC = 0, V_ydC = 0;
     double M_zdA = 0, M_ydA = 0, M_zdB = 0, M_ydB = 0, M_zdC = 0, M_ydC = 0;
+    // Stamp of the inputs the result was calculated from (TKio::GetInputStamp); 0 for an empty result.
+    std::uint64_t InputStamp = 0;
 };
 
 struct TKIOModelResult {

@@ -5,8 +5,10 @@
 
 #include "ClassKio.h"
 #include "KioCalcHelpers.h"
+#include "KioConstants.h"
 
 using kio::calc::Smaller;
+using namespace kio::calc;
 
 namespace {
 
@@ -67,17 +69,17 @@ void TKio::CalculateDesignStrengths() {
     FValueDB.MarkCreated();
     using VK = ValueKey;
     // Secant modulus of the stainless strip at 0.2 % plastic strain (N/mm²)
-    FE_seky = 200000 / (200000 * 0.002 / Ff_ysk + 1);
-    FValueDB.Add(VK::f_ytd, Ff_ytk / 1.1);
-    FValueDB.Add(VK::f_ysd, Ff_ysk / 1.1);
-    FValueDB.Add(VK::E_cm, 22 * std::pow((Ff_ck + 8) / 10, 0.3) * 1000);
-    FValueDB.Add(VK::f_cd, 0.85 * Ff_ck / 1.5);
-    FValueDB.Add(VK::f_cd_deck, 0.85 * Ff_ck_CeilingTile / 1.5);
+    FE_seky = E_s / (E_s * Epsilon02 / Ff_ysk + 1);
+    FValueDB.Add(VK::f_ytd, Ff_ytk / GammaM_Steel);
+    FValueDB.Add(VK::f_ysd, Ff_ysk / GammaM_Steel);
+    FValueDB.Add(VK::E_cm, 22 * std::pow((Ff_ck + 8) / 10, 0.3) * MPa_per_GPa);
+    FValueDB.Add(VK::f_cd, AlphaCC * Ff_ck / GammaC);
+    FValueDB.Add(VK::f_cd_deck, AlphaCC * Ff_ck_CeilingTile / GammaC);
     // Line loads (kN/m) over the panel length (mm) as forces (kN)
-    FValueDB.Add(VK::H_1k, FH_1k * Fl_br / 1000);
-    FValueDB.Add(VK::H_2k, FH_2k * Fl_br / 1000);
-    FValueDB.Add(VK::V_1k, FV_1k * Fl_br / 1000);
-    FValueDB.Add(VK::V_2k, FV_2k * Fl_br / 1000);
+    FValueDB.Add(VK::H_1k, FH_1k * Fl_br / mm_per_m);
+    FValueDB.Add(VK::H_2k, FH_2k * Fl_br / mm_per_m);
+    FValueDB.Add(VK::V_1k, FV_1k * Fl_br / mm_per_m);
+    FValueDB.Add(VK::V_2k, FV_2k * Fl_br / mm_per_m);
 }
 
 void TKio::CalculateValueDB() {
@@ -96,14 +98,14 @@ void TKio::CalculateValueDB() {
     // Concrete of the panel (N/mm²)
     const double f_ctk = add(VK::f_ctk, Ff_ck <= 50 ? 0.21 * std::pow(Ff_ck, 2.0 / 3.0)
                                                     : 1.484 * std::log((Ff_ck + 8) / 10 + 1));
-    add(VK::f_ctd, 0.85 * f_ctk / 1.5);
-    add(VK::f_bd, 2.25 * f_ctk / 1.5);
+    add(VK::f_ctd, AlphaCT * f_ctk / GammaC);
+    add(VK::f_bd, 2.25 * f_ctk / GammaC);
     // Steels (N/mm²)
-    add(VK::f_yd, Ff_yk / 1.15);
-    add(VK::f_ycd, Ff_yck / 1.1);
-    add(VK::f_ywd, Ff_ywk / 1.1);
-    add(VK::f_usd, Ff_usk / 1.1);
-    add(VK::f_ucd, Ff_uck / 1.1);
+    add(VK::f_yd, Ff_yk / GammaS);
+    add(VK::f_ycd, Ff_yck / GammaM_Steel);
+    add(VK::f_ywd, Ff_ywk / GammaM_Steel);
+    add(VK::f_usd, Ff_usk / GammaM_Steel);
+    add(VK::f_ucd, Ff_uck / GammaM_Steel);
 
     // Geometry of the anchor (mm): C at the panel, A at the slab edge, B behind A
     add(VK::l_3, (Fl_br - Fl_0) / 2);
@@ -128,8 +130,8 @@ void TKio::CalculateValueDB() {
     const double lambda_ky = add(VK::lambda_ky, s_ky / std::sqrt(I_y / A));
     const double lambdaBar_ky = add(VK::lambdaBar_ky, lambda_ky / lambda_a);
     const double kappa_y = add(VK::kappa_y, Kappa(lambdaBar_ky));
-    const double W_pl_z = add(VK::W_pl_z, m[MK::M_plzk] / Ff_ysk * 1e6);
-    const double W_pl_y = add(VK::W_pl_y, m[MK::M_plyk] / Ff_ysk * 1e6);
+    const double W_pl_z = add(VK::W_pl_z, m[MK::M_plzk] / Ff_ysk * Nmm_per_kNm);
+    const double W_pl_y = add(VK::W_pl_y, m[MK::M_plyk] / Ff_ysk * Nmm_per_kNm);
     add(VK::kappa, Smaller(kappa_z, kappa_y));
     add(VK::lambdaBar_k, kappa_z > kappa_y ? lambdaBar_ky : lambdaBar_kz);
     add(VK::alpha_plz, W_pl_z / m[MK::W_z]);
@@ -140,8 +142,8 @@ void TKio::CalculateValueDB() {
     add(VK::A_s, 2 * std::numbers::pi * ((phi / 2) * (phi / 2)));
     add(VK::d, m[MK::c_nom_i] + m[MK::i] - phi / 2);
 
-    // Dead load of the panel (kN), concrete 25 kN/m³
-    add(VK::G_k, Fl_br * Fh_br * Ff * 25 / 1e9);
+    // Dead load of the panel (kN)
+    add(VK::G_k, Fl_br * Fh_br * Ff * GammaConcrete / mm3_per_m3);
 
     if (FDetached)
         CalculateWindDetached();
@@ -149,15 +151,15 @@ void TKio::CalculateValueDB() {
         CalculateWindNotDetached();
     // Wind given directly as area loads replaces the coefficient path.
     if (FW_international) {
-        v.Add(VK::W_posk, FW_p * Fh_br * Fl_br / 1e6);
-        v.Add(VK::W_negk, -FW_n * Fh_br * Fl_br / 1e6);
+        v.Add(VK::W_posk, FW_p * Fh_br * Fl_br / mm2_per_m2);
+        v.Add(VK::W_negk, -FW_n * Fh_br * Fl_br / mm2_per_m2);
     }
 
     // Temperature: half the free elongation over the anchor distance imposed on the anchor as a
     // cantilever of length l_k + f/2 (kN)
     const double lc = l_k + Ff / 2;
-    add(VK::F_Tk, I_z * (0.00001 * 1.5 * FDelta_T * Fl_0 * 200000) / (lc * lc * lc) / 1000);
-    const double f_T = add(VK::f_T, 0.00001 * 0.5 * FDelta_T * Fl_0);
+    add(VK::F_Tk, I_z * (AlphaT * 1.5 * FDelta_T * Fl_0 * E_s) / (lc * lc * lc) / N_per_kN);
+    const double f_T = add(VK::f_T, AlphaT * 0.5 * FDelta_T * Fl_0);
     const double f_T_red = add(VK::f_T_red, f_T - Ff_t_);
     const double ratio = f_T_red / f_T;
     add(VK::alpha_red, ratio > 0 ? ratio : 0);
@@ -185,8 +187,8 @@ void TKio::CalculateWindDetached() {
         // Shielding by the upwind wall
         const double Psi_s = xw_hw < 5 ? 0.3 : xw_hw > 20 ? 1 : 0.3 + 0.7 * (xw_hw - 5) / 15;
         v.Add(VK::Psi_s, Psi_s);
-        v.Add(VK::l_br_h_g, Fl_br / (Fh_g * 1000));
-        const double ratio = Fl_br / (Fh_g * 1000);
+        v.Add(VK::l_br_h_g, Fl_br / (Fh_g * mm_per_m));
+        const double ratio = Fl_br / (Fh_g * mm_per_m);
         cA = Psi_s * FreestandingCoefficient('A', ratio);
         cB = Psi_s * FreestandingCoefficient('B', ratio);
         cC = Psi_s * FreestandingCoefficient('C', ratio);
@@ -198,15 +200,15 @@ void TKio::CalculateWindDetached() {
     v.Add(VK::Fcp_net_pos_D_Psi_s, cD);
     if (!FW_international) {
         const double sum = cA * l_A + cB * l_B + cC * l_C + cD * l_D;
-        v.Add(VK::W_posk, sum * Fq_p * 2 * Fh_br / 1e6);
-        v.Add(VK::W_negk, -sum * Fq_p * 2 * Fh_br / 1e6);
+        v.Add(VK::W_posk, sum * Fq_p * 2 * Fh_br / mm2_per_m2);
+        v.Add(VK::W_negk, -sum * Fq_p * 2 * Fh_br / mm2_per_m2);
     }
 }
 
 void TKio::CalculateWindNotDetached() {
     using VK = ValueKey;
     TValueDB& v = FValueDB;
-    v.Add(VK::A_railing, Fh_br * Fl_br / 1e6);
+    v.Add(VK::A_railing, Fh_br * Fl_br / mm2_per_m2);
     double cpePos = 1, cpeNeg = -1.7; // conservative assumption
     if (IsNotDetachedInputComplete()) {
         const double r = FBuilding_h / FBuilding_d;
@@ -234,7 +236,7 @@ void TKio::CalculateWindNotDetached() {
     v.Add(VK::Fcpe_pos_1, cpePos);
     v.Add(VK::Fcpe_neg_1, cpeNeg);
     if (!FW_international) {
-        v.Add(VK::W_posk, cpePos * Fq_p * Fh_br * Fl_br / 1e6);
-        v.Add(VK::W_negk, cpeNeg * Fq_p * Fh_br * Fl_br / 1e6);
+        v.Add(VK::W_posk, cpePos * Fq_p * Fh_br * Fl_br / mm2_per_m2);
+        v.Add(VK::W_negk, cpeNeg * Fq_p * Fh_br * Fl_br / mm2_per_m2);
     }
 }

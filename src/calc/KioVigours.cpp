@@ -3,6 +3,9 @@
 // behind A) and carrying the panel at C (lever l_1 in front of A); each anchor takes half the panel.
 
 #include "ClassKio.h"
+#include "KioConstants.h"
+
+using namespace kio::calc;
 
 void TKio::CalculateVigoursMX() {
     if (!FIsValueDBCalculated)
@@ -21,7 +24,7 @@ void TKio::CalculateVigoursMX() {
     const double e2 = Fh_br / 2 + Fx + Fa_2z;
     const double a_1y = Fa_1y, a_2y = Fa_2y;
     const double I_y = FModelDB[ModelKey::I_y]; // mm⁴
-    const double E = 200000;                    // N/mm²
+    const double E = E_s;                       // N/mm²
 
     TVigoursMX& mx = FVigoursMX;
     mx.Cells = {};
@@ -52,9 +55,10 @@ void TKio::CalculateVigoursMX() {
     row(F::V_z_k_re_A, -G * l1 / (2 * l2), -Wp * x / (2 * l2), -Wn * x / (2 * l2), 0, -H1 * e1 / (2 * l2),
         -H2 * e2 / (2 * l2), -V1 * (l1 + a_1y) / (2 * l2), -V2 * (l1 + a_2y) / (2 * l2));
     row(F::V_y_k_A, 0, 0, 0, FT, 0, 0, 0, 0);
-    row(F::M_y_k_A, G * l1 / 2 / 1000, Wp * x / 2 / 1000, Wn * x / 2 / 1000, 0, H1 * e1 / 2 / 1000,
-        H2 * e2 / 2 / 1000, V1 * (l1 + a_1y) / 2 / 1000, V2 * (l1 + a_2y) / 2 / 1000);
-    row(F::M_z_k_A, 0, 0, 0, FT * l2 / 1000, 0, 0, 0, 0);
+    row(F::M_y_k_A, G * l1 / 2 / mm_per_m, Wp * x / 2 / mm_per_m, Wn * x / 2 / mm_per_m, 0,
+        H1 * e1 / 2 / mm_per_m, H2 * e2 / 2 / mm_per_m, V1 * (l1 + a_1y) / 2 / mm_per_m,
+        V2 * (l1 + a_2y) / 2 / mm_per_m);
+    row(F::M_z_k_A, 0, 0, 0, FT * l2 / mm_per_m, 0, 0, 0, 0);
 
     // Point B
     row(F::N_k_B, 0, Wp / 2, 0, 0, H1 / 2, H2 / 2, 0, 0);
@@ -68,13 +72,13 @@ void TKio::CalculateVigoursMX() {
     row(F::N_k_C, 0, Wp / 2, 0, 0, H1 / 2, H2 / 2, 0, 0);
     row(F::V_z_k_C, G / 2, 0, 0, 0, 0, 0, V1 / 2, V2 / 2);
     row(F::V_y_k_C, 0, 0, 0, FT, 0, 0, 0, 0);
-    row(F::M_y_k_C, 0, Wp * x / 2 / 1000, Wn * x / 2 / 1000, 0, H1 * e1 / 2 / 1000, H2 * e2 / 2 / 1000,
-        V1 * a_1y / 2 / 1000, V2 * a_2y / 2 / 1000);
-    row(F::M_z_k_C, 0, 0, 0, FT * lk / 1000, 0, 0, 0, 0);
+    row(F::M_y_k_C, 0, Wp * x / 2 / mm_per_m, Wn * x / 2 / mm_per_m, 0, H1 * e1 / 2 / mm_per_m,
+        H2 * e2 / 2 / mm_per_m, V1 * a_1y / 2 / mm_per_m, V2 * a_2y / 2 / mm_per_m);
+    row(F::M_z_k_C, 0, 0, 0, FT * lk / mm_per_m, 0, 0, 0, 0);
 
     // Displacements of C (mm); c turns kN into N
-    const double c = l1 / (3 * E * I_y) * 1000;
-    row(F::f_y_C, 0, 0, 0, 0.00001 * 0.5 * FDelta_T * Fl_0, 0, 0, 0, 0);
+    const double c = l1 / (3 * E * I_y) * N_per_kN;
+    row(F::f_y_C, 0, 0, 0, AlphaT * 0.5 * FDelta_T * Fl_0, 0, 0, 0, 0);
     row(F::f_z_C, c * G / 2 * (l2 + l1) * l1, c * Wp * x / 2 * (1.5 * l1 + l2),
         c * Wn * x / 2 * (1.5 * l1 + l2), 0, c * H1 * e1 / 2 * (1.5 * l1 + l2),
         c * H2 * e2 / 2 * (1.5 * l1 + l2), c * (V1 / 2 * a_1y * (1.5 * l1 + l2) + V1 / 2 * l1 * (l2 + l1)),

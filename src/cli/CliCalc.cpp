@@ -3,11 +3,13 @@
 #include <iostream>
 
 #include "ClassKioProject.h"
+#include "ClassLanguage.h"
 #include "CliCommon.h"
 #include "CliOptions.h"
 #include "CliSummary.h"
 #include "DesignCaseFile.h"
 #include "JSONKio.h"
+#include "KioValidation.h"
 #include "ResultJson.h"
 
 namespace {
@@ -17,6 +19,21 @@ struct TCalcOptions {
     bool tables = false;
     QLocale locale;
 };
+
+// A problem in the chosen language, numbers in the chosen locale.
+std::string ProblemTextOf(const TKioProblem& problem, const QLocale& locale) {
+    return ProblemText(
+        problem,
+        [](std::string_view key, const std::vector<std::string>& args) {
+            return kio::Language().PrintL(key, args);
+        },
+        locale.decimalPoint().toStdString());
+}
+
+// "Fq_p: the peak velocity pressure must be greater than 0 kN/m²".
+std::string ProblemLine(const TKioProblem& problem, const QLocale& locale) {
+    return problem.Field() + ": " + ProblemTextOf(problem, locale);
+}
 
 void Calculate(TKio& kio, const std::string& path) {
     try {
@@ -60,12 +77,57 @@ void WriteCaseSummary(const TKio& kio, const TKIOModelResultDB& db, bool restore
     WriteSummary(std::cout, db, selected, member, locale);
 }
 
+// A member that is not calculated: its problems instead of results.
+void WriteMemberWithProblems(TJsonWriter& w, const TKioComponent& member,
+                             const std::vector<TKioProblem>& problems, const TCalcOptions& o, std::size_t n) {
+    if (o.json) {
+        w.BeginObject();
+        w.Key("FPosition"), w.Value(member.GetPosition());
+        w.Key("FComponent"), w.Value(member.GetComponent());
+        w.Key("FQuantity"), w.Value(member.GetQuantity());
+        w.Key("problems");
+        w.BeginArray();
+        for (const TKioProblem& p : problems) {
+            w.BeginObject();
+            w.Key("field"), w.Value(p.Field());
+            w.Key("text"), w.Value(ProblemTextOf(p, o.locale));
+            w.EndObject();
+        }
+        w.EndArray();
+        w.Key("results");
+        w.BeginArray();
+        w.EndArray();
+        w.Key("selected");
+        w.Null();
+        if (o.tables) {
+            w.Key("tables");
+            WriteTables(w, member.GetKio());
+        }
+        w.EndObject();
+        return;
+    }
+    if (n > 0)
+        std::cout << "\n";
+    const TSummaryMember header{member.GetPosition(), member.GetComponent(), member.GetQuantity()};
+    WriteSummary(std::cout, TKIOModelResultDB{}, EmptyKIOResult(), &header, o.locale);
+    std::cout << kio::Language().PrintL("ProblemsHeading") << "\n";
+    for (const TKioProblem& p : problems)
+        std::cout << "  " << ProblemLine(p, o.locale) << "\n";
+}
+
 int CalcDesignCase(const std::string& path, const TCalcOptions& o) {
     TKio kio;
     try {
         ReadDesignCase(ReadTextFile(path), kio);
     } catch (const ECaseFileError& e) {
         throw EUsageError(path + ": " + e.what());
+    }
+    // An impossible case is not calculated: one line per problem, no verdict.
+    const std::vector<TKioProblem> problems = ValidateKio(kio);
+    if (!problems.empty()) {
+        for (const TKioProblem& p : problems)
+            std::cerr << ProblemLine(p, o.locale) << "\n";
+        return 2;
     }
     Calculate(kio, path);
     TKIOModelResultDB db;
@@ -111,9 +173,17 @@ int CalcProject(const std::string& path, const TCliArgs& a, bool admin, const TC
         w.BeginArray();
     }
     bool anyResult = false;
+    bool anyProblem = false;
     for (std::size_t n = 0; n < members.size(); ++n) {
         TKioComponent& member = project->Component(members[n]);
         TKio& kio = member.GetKio();
+        // A member with impossible inputs is loaded as it is but not calculated.
+        const std::vector<TKioProblem> problems = ValidateKio(kio);
+        if (!problems.empty()) {
+            anyProblem = true;
+            WriteMemberWithProblems(w, member, problems, o, n);
+            continue;
+        }
         // The reader has recalculated exactly the members whose file names a pick.
         const bool restored = kio.IsCalculateDB();
         if (!restored)
@@ -140,7 +210,7 @@ int CalcProject(const std::string& path, const TCliArgs& a, bool admin, const TC
         w.EndObject();
         std::cout << w.Text() << "\n";
     }
-    return anyResult ? 0 : 1;
+    return anyResult && !anyProblem ? 0 : 1;
 }
 
 } // namespace

@@ -52,7 +52,7 @@ int CmdPrint(const std::vector<std::string>& args) {
             const int index = project->IndexOf(position);
             if (index < 0)
                 throw EUsageError(path + ": no construction member at position " + position);
-            if (IsKIOResultEmpty(project->Component(index).GetKio().GetSelectedKIOResult())) {
+            if (!project->Component(index).GetKio().IsSelectedKIOResultCurrent()) {
                 std::cerr << "kio-cli: " << path << ": the construction member at position " << position
                           << " has no selected result\n";
                 return 1;

@@ -43,8 +43,14 @@ std::string Percent(double workload, const QLocale& locale) {
     return workload < 0 ? "-" : Number(workload, 2, locale) + " %";
 }
 
-// Suitable as the result overview shows it in green.
-bool Passes(const TKIOResult& r) { return r.IsAllProof && r.MaxWorkload <= 100; }
+// Dictionary key of the display name of the decisive proof, by the proof catalogue.
+std::string DecisiveProofLabel(const TKIOResult& r) {
+    const int key = FindProofKey(r.DecisiveProof);
+    return key < 0 ? r.DecisiveProof : std::string(ProofInfo(static_cast<ProofKey>(key)).LabelKey());
+}
+
+// Suitable as the result overview shows it in green (the calculation's verdict).
+bool Passes(const TKIOResult& r) { return IsResultSuitable(r); }
 
 // Display width of UTF-8 text (code points).
 std::size_t Width(const std::string& text) {
@@ -163,7 +169,7 @@ void WriteSummary(std::ostream& out, const TKIOModelResultDB& db, const TKIOResu
             out << Label("LblResultWorkload") << Percent(selected.MaxWorkload, locale) << "\n";
         }
         if (selected.MaxWorkload >= 0)
-            out << Text("RDecisiveProof") << " " << Text(selected.DecisiveProof.c_str()) << "\n";
+            out << Text("RDecisiveProof") << " " << Text(DecisiveProofLabel(selected).c_str()) << "\n";
     }
     WriteTable(out, db, locale);
 }

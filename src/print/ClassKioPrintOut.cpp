@@ -3,10 +3,13 @@
 #include <QLocale>
 
 #include <cmath>
+#include <span>
 
 #include "ClassKioProject.h"
 #include "ClassLanguage.h"
 #include "ClassStandardFnc.h"
+#include "KioProofCatalogue.h"
+#include "KioResult.h"
 
 namespace {
 
@@ -47,13 +50,8 @@ const TProofRow kWasherRows[] = {
     {"RSixthsFourthXYDirectionValue3", "R643Calculation", ProofKey::XY_V2_3},
 };
 
-// Sections 5.3 to 5.6 exist only for adjustable anchors.
-bool IsAdjustableOnly(ProofKey key) {
-    return key == ProofKey::LLI_1 || key == ProofKey::LLI_2 || key == ProofKey::LLI_3 ||
-           key == ProofKey::LLI_4 || key == ProofKey::LLI_5 || key == ProofKey::LLI_6;
-}
-
-QString PassText(const TKIOProof& p) { return TextOf(p.IsProof ? "RPass" : "RFail"); }
+QString PassText(bool fulfilled) { return TextOf(fulfilled ? "RPass" : "RFail"); }
+QString PassText(const TKIOProof& p) { return PassText(p.IsProof); }
 
 // Utilisation and the sign before the limit that the template prints after it.
 QString ValueText(const TKIOProof& p) {
@@ -65,20 +63,12 @@ QString ValueText(const TKIOProof& p) {
     return TKioPrintOut::RS(p.Value1, 2) + sign;
 }
 
-// Acting value and resistance of a utilisation proof: design stress and design strength (Value4),
-// the acting moment at A and the reduced plastic moment for the web, the force on the adjusting screw
-// and its buckling resistance (Value4, kN) for the screw.
-QString CalculationText(const TKIOProof& p, ProofKey key, const TKIOResult& r) {
-    if (key == ProofKey::Web && p.Value1 != 0 && std::isfinite(p.Value1)) {
-        // value_web = M_y,d,A / (M_pl,y,d (1 - 0.2 A_z,d² / R_dB²)): show the moment acting at A and the
-        // reduced resistance it was compared with, not the unreduced M_pl,y,d.
-        return TKioPrintOut::RS(r.M_ydA, 1) + " kNm / " + TKioPrintOut::RS(r.M_ydA / p.Value1, 1) + " kNm =";
-    }
-    const QString unit = key == ProofKey::Web     ? QStringLiteral(" kNm")
-                         : key == ProofKey::LLI_5 ? QStringLiteral(" kN")
-                                                  : QStringLiteral(" N/mm²");
-    return TKioPrintOut::RS(p.Value4 * p.Value1, 1) + unit + " / " + TKioPrintOut::RS(p.Value4, 1) + unit +
-           " =";
+// Acting value and resistance of a utilisation proof as the calculation recorded them, in the unit the
+// catalogue gives the proof: design stress and design strength, the moment at A and the reduced plastic
+// moment for the web, the force on the adjusting screw and its buckling resistance.
+QString CalculationText(const TKIOProof& p, ProofKey key) {
+    const QString unit = QStringLiteral(" ") + QString::fromUtf8(ProofInfo(key).Unit);
+    return TKioPrintOut::RS(p.Acting, 1) + unit + " / " + TKioPrintOut::RS(p.Resistance, 1) + unit + " =";
 }
 
 } // namespace
@@ -156,9 +146,7 @@ QString TKioPrintOut::ConcreteClass(double f_ck) {
     }
 }
 
-bool TKioPrintOut::IsDesignFailed(const TKIOResult& result) {
-    return result.MaxWorkload > 100 || !result.IsAllProof || !result.IsWorkloadCalculate;
-}
+bool TKioPrintOut::IsDesignFailed(const TKIOResult& result) { return !IsResultSuitable(result); }
 
 // --- Variables ---------------------------------------------------------------------------------------
 
@@ -227,10 +215,10 @@ void TKioPrintOut::SetDesignBody(const TKio& kio, const TKIOResult& r, bool isSh
           "RTemperatureLoad", "RFT_kDesc", "RPayloads", "RLoadPoint", "RAz1Desc", "RAz2Desc", "RQh1_kDesc",
           "RQh2_kDesc", "RAy1Desc", "RAy2Desc", "RQv1_kDesc", "RQv2_kDesc"})
         SetText(key);
-    // The result holds the loads of the anchor pair; the print-out shows those of one anchor.
-    Set("RGk", RS(r.Gk / 2, 2));
-    Set("RWneg_k", RS(r.Wneg_k / 2, 2));
-    Set("RWpos_k", RS(r.Wpos_k / 2, 2));
+    // The loads of one anchor.
+    Set("RGk", RS(r.Gk_Anchor, 2));
+    Set("RWneg_k", RS(r.Wneg_k_Anchor, 2));
+    Set("RWpos_k", RS(r.Wpos_k_Anchor, 2));
     Set("RWindLoadComment", kio.GetW_International()
                                 ? FormatOf("RWindLoadComment", {RS(kio.GetW_n(), 2), RS(kio.GetW_p(), 2)})
                                 : QStringLiteral(" "));
@@ -240,12 +228,10 @@ void TKioPrintOut::SetDesignBody(const TKio& kio, const TKIOResult& r, bool isSh
     Set("RAz2", RS(kio.GetA_2z(), 0));
     Set("RAy1", RS(kio.GetA_1y(), 0));
     Set("RAy2", RS(kio.GetA_2y(), 0));
-    // Line loads in kN/m over the panel length in mm, shared by the two anchors: kN per anchor.
-    const double l_br = kio.GetL_br();
-    Set("RQh1_k", RS(l_br * kio.GetH_1k() * 0.5 / 1000, 2));
-    Set("RQh2_k", RS(l_br * kio.GetH_2k() * 0.5 / 1000, 2));
-    Set("RQv1_k", RS(l_br * kio.GetV_1k() * 0.5 / 1000, 2));
-    Set("RQv2_k", RS(l_br * kio.GetV_2k() * 0.5 / 1000, 2));
+    Set("RQh1_k", RS(r.H_1k_Anchor, 2));
+    Set("RQh2_k", RS(r.H_2k_Anchor, 2));
+    Set("RQv1_k", RS(r.V_1k_Anchor, 2));
+    Set("RQv2_k", RS(r.V_2k_Anchor, 2));
     Set("RPayLoadComment", FormatOf("RPayLoadComment", {RS(kio.GetH_1k(), 2), RS(kio.GetH_2k(), 2),
                                                         RS(kio.GetV_1k(), 2), RS(kio.GetV_2k(), 2)}));
 
@@ -299,10 +285,11 @@ void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r) {
         Set(s.ok, PassText(p));
     }
 
-    const bool bucklingOk =
-        (Proof(r, ProofKey::Buckling1).IsProof ||
-         (Proof(r, ProofKey::Buckling2).IsProof && Proof(r, ProofKey::Buckling3).IsProof)) &&
-        Proof(r, ProofKey::Buckling4).IsProof && Proof(r, ProofKey::Buckling5).IsProof;
+    // The buckling line states the group's verdict, as the result overview's summary row does.
+    for (ProofKey key : {ProofKey::Buckling1, ProofKey::Buckling2, ProofKey::Buckling3, ProofKey::Buckling4,
+                         ProofKey::Buckling5})
+        Proof(r, key);
+    const bool bucklingOk = IsProofGroupFulfilled(*r.ProofDB, TProofGroup::Buckling);
     Set("RBuckling", TextOf(bucklingOk ? "REvidencePass" : "REvidenceFail"));
 
     for (const char* key : {"RFourthlyEvidence",
@@ -329,7 +316,7 @@ void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r) {
 
     auto setRow = [&](const TProofRow& row, const TKIOProof& p) {
         Set(row.value, ValueText(p));
-        Set(row.calculation, CalculationText(p, row.proof, r));
+        Set(row.calculation, CalculationText(p, row.proof));
         Set((std::string(row.value) + "OK").c_str(), PassText(p));
     };
     auto setDash = [&](const TProofRow& row) {
@@ -337,21 +324,19 @@ void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r) {
         Set(row.calculation, QString());
         Set((std::string(row.value) + "OK").c_str(), QStringLiteral("-"));
     };
-    for (const TProofRow& row : kProofRows) {
-        // A non-adjustable anchor has no threaded plate, adjusting screw or punching proofs; its
-        // template does not show those rows.
-        if (IsAdjustableOnly(row.proof) && !r.IsModalityAdjustable) {
-            setDash(row);
-            continue;
+    // Rows of proofs the calculation does not evaluate for this anchor show "-": the threaded plate,
+    // adjusting screw and punching of a non-adjustable anchor (its template shows no such rows) and the
+    // rows of the standard X-washer with the custom one.
+    auto setRows = [&](std::span<const TProofRow> rows) {
+        for (const TProofRow& row : rows) {
+            if (ProofApplies(ProofInfo(row.proof), r.IsModalityAdjustable, kio.GetZLineStandard()))
+                setRow(row, Proof(r, row.proof));
+            else
+                setDash(row);
         }
-        setRow(row, Proof(r, row.proof));
-    }
-    for (const TProofRow& row : kWasherRows) {
-        if (kio.GetZLineStandard())
-            setRow(row, Proof(r, row.proof));
-        else
-            setDash(row);
-    }
+    };
+    setRows(kProofRows);
+    setRows(kWasherRows);
 
     // The factor 0.2 of the web formula in the locale's number format.
     Set("RWebFactor", RS(0.2, 1));
@@ -395,6 +380,9 @@ const TKio& TKioPrintOut::MemberWithResult() const {
     const TKIOResult& r = kio.GetSelectedKIOResult();
     if (IsKIOResultEmpty(r) || !r.ProofDB)
         throw EPrintOutError("the construction member has no selected result");
+    // A pick of other inputs would print the old anchor for the new inputs.
+    if (!kio.IsSelectedKIOResultCurrent())
+        throw EPrintOutError("the selected result does not belong to the member's inputs");
     return kio;
 }
 
@@ -480,7 +468,7 @@ void TKioPrintOut::CreatePartsList() {
     for (int i = 0; i < FKioProject->Count(); ++i) {
         const TKioComponent& member = FKioProject->Component(i);
         const TKIOResult& r = member.GetKio().GetSelectedKIOResult();
-        if (IsKIOResultEmpty(r))
+        if (!member.GetKio().IsSelectedKIOResultCurrent())
             continue; // an empty row keeps the member's place
         TKIOPartsListItem& row = FMasterPartsList[i];
         row.Number = std::to_string(i + 1);
@@ -497,7 +485,7 @@ std::vector<TKIOAnchor> TKioPrintOut::AnchorTypes(const TKioProject& project) {
     for (int i = 0; i < project.Count(); ++i) {
         const TKioComponent& member = project.Component(i);
         const TKIOResult& r = member.GetKio().GetSelectedKIOResult();
-        if (IsKIOResultEmpty(r))
+        if (!member.GetKio().IsSelectedKIOResultCurrent())
             continue;
         bool found = false;
         for (TKIOAnchor& t : types) {

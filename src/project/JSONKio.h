@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "ClassKio.h"
+#include "KioInputs.h"
 #include "KioResult.h"
 
 using TSpecialAnchorValues = std::array<double, TKIOSpecialAnchor::FieldCount>;
@@ -80,11 +81,9 @@ struct TJSONKioField {
     TJSONFieldKind Kind;
     int Limit; // largest ordinal, or element count of an array
     TJSONKioMember Member;
-    // Takes the value from the design case (reals through the null rule).
-    void (*Fill)(TJSONKio& record, const TKio& kio);
-    // Passes the value to the design case by the reader's rule (a null real is not passed); null for the
-    // two fields of the selected result, which only CreateKio uses.
-    void (*Apply)(const TJSONKio& record, TKio& kio);
+    // The design-case input the field holds (its access and rules come from the input table); null for
+    // the two fields of the selected result, which only CreateKio uses.
+    const TKioInputRow* Input;
     // The project reader passes it (false for FLws: a loaded case keeps its default table).
     bool ReadFromProject;
 };
@@ -96,6 +95,12 @@ using TJSONKioFieldMask = std::bitset<JSONKioFieldCount>;
 std::span<const TJSONKioField, JSONKioFieldCount> JSONKioFields();
 // Index of the field named `name`, -1 when the record has none.
 int FindJSONKioField(std::string_view name);
+// Takes the field's value from the design case (reals through the null rule; the length tables as
+// they are).
+void FillJSONKioField(const TJSONKioField& field, TJSONKio& record, const TKio& kio);
+// Passes the field's value to the design case by the reader's rule: a null real is not passed; the
+// special anchor is built from zeros with every stored value that is not null.
+void ApplyJSONKioField(const TJSONKioField& field, const TJSONKio& record, TKio& kio);
 
 // Passes the fields in `fields` to the design case in record order; FLws only with `readLws`; the
 // special-anchor record is built from zeros with every stored value that is not null.

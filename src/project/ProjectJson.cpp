@@ -264,7 +264,7 @@ void ReadJSONKioFields(const json& fields, TJSONKio& record, const std::string& 
         if (present)
             present->set(index);
         // Design-case files write "not given" as null.
-        if (lenient && v.is_null() && (f.Kind == TJSONFieldKind::Real || !f.Apply)) {
+        if (lenient && v.is_null() && (f.Kind == TJSONFieldKind::Real || !f.Input)) {
             if (auto m = std::get_if<double TJSONKio::*>(&f.Member))
                 record.*(*m) = kio::NullReal;
             else if (present)

@@ -277,10 +277,8 @@ void TMainForm::ReadDesignCase() {
     // The guided-wind switch is hidden and never checked by the program: direct wind input.
     kio->SetW_International(!ChBoxWindInGermanyValues->isChecked());
 
-    // A chosen anchor belongs to the inputs it was calculated with: once they change, the member has
-    // none (the print-outs and the saved file would otherwise pair new inputs with old proofs).
-    if (!kio->IsCalculateDB() && !IsKIOResultEmpty(kio->GetSelectedKIOResult()))
-        kio->SetSelectedKIOResult(EmptyKIOResult());
+    // A chosen anchor belongs to the inputs it was calculated with: the design case drops it on every
+    // change of an input (TKio::IsSelectedKIOResultCurrent).
 }
 
 bool TMainForm::CheckFormComplete(bool showMessage) {

@@ -14,6 +14,7 @@
 #include "KioResultForm.h"
 #include "KioStyle.h"
 #include "KioSvgPicture.h"
+#include "KioValidation.h"
 #include "OutputFile.h"
 #include "ProjectFile.h"
 #include "QuorixFrxPrintPreviewForm.h"
@@ -33,6 +34,7 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -114,9 +116,8 @@ struct TWaitCursor {
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
 
-bool HasCurrentPick(const TKio& kio) {
-    return kio.IsCalculateDB() && !IsKIOResultEmpty(kio.GetSelectedKIOResult());
-}
+// The core's answer: a pick that belongs to the member's inputs.
+bool HasCurrentPick(const TKio& kio) { return kio.IsSelectedKIOResultCurrent(); }
 
 } // namespace
 
@@ -354,6 +355,21 @@ void TMainForm::CalculateSelectedMember() {
     TKio* kio = SelectedDesignCase();
     if (!kio)
         return;
+    // An impossible case is not calculated; each problem is named.
+    if (const std::vector<TKioProblem> problems = ValidateKio(*kio); !problems.empty()) {
+        const std::string separator = QLocale().decimalPoint().toStdString();
+        QString text = Tr("ProblemsHeading");
+        for (const TKioProblem& p : problems)
+            text += LineBreak + QStringLiteral("- ") +
+                    QString::fromStdString(ProblemText(
+                        p,
+                        [](std::string_view key, const std::vector<std::string>& args) {
+                            return kio::Language().PrintL(key, args);
+                        },
+                        separator));
+        kio::ui::ShowErrorMessage(this, text);
+        return;
+    }
     bool failed = false;
     try {
         const TWaitCursor wait;
@@ -376,7 +392,7 @@ void TMainForm::CalculateSelectedMember() {
 
 void TMainForm::OnClickShowResult() {
     const TKio* kio = SelectedDesignCase();
-    if (kio && kio->IsCalculateDB())
+    if (kio && kio->AreResultsCurrent())
         ShowResultOverview(false);
     else
         CalculateSelectedMember();
@@ -388,7 +404,7 @@ void TMainForm::ShowResultOverview() { ShowResultOverview(false); }
 // into that member when it closes: a choice never reaches a member it was not made for.
 void TMainForm::ShowResultOverview(bool preselect) {
     TKio* kio = SelectedDesignCase();
-    if (!kio || !kio->IsCalculateDB())
+    if (!kio || !kio->AreResultsCurrent())
         return;
     TKIOModelResultDB db;
     kio->GetKIOModelResultDB(db);
@@ -411,12 +427,14 @@ void TMainForm::ShowResultPanel() {
     const TKio* kio = SelectedDesignCase();
     if (!kio || !HasCurrentPick(*kio)) {
         kio::ui::SetPanelStyle(PanelResult, QStringLiteral("PanelHeadStyleWhite"));
-        LblResult->setText(Tr(kio && kio->IsCalculateDB() ? "LblResultNotKio" : "LblResultNotCalculated"));
+        LblResult->setText(
+            Tr(kio && kio->AreResultsCurrent() ? "LblResultNotKio" : "LblResultNotCalculated"));
         MItemHeadPrint->setEnabled(false);
     } else {
         const TKIOResult& r = kio->GetSelectedKIOResult();
-        kio::ui::SetPanelStyle(PanelResult, r.IsAllProof ? QStringLiteral("PanelStyleGreen")
-                                                         : QStringLiteral("PanelStyleRed"));
+        // The calculation's pass/fail decision, the same as the result overview's colours.
+        kio::ui::SetPanelStyle(PanelResult, IsResultSuitable(r) ? QStringLiteral("PanelStyleGreen")
+                                                                : QStringLiteral("PanelStyleRed"));
         QString version;
         if (r.AnchorVersion == TKIOAnchorVersion::NORMAL)
             version = QStringLiteral("N");

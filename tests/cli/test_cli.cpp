@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../common/KioInputCases.h"
+
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
@@ -183,6 +185,71 @@ TEST_F(Cli, DesignCaseFiles) {
     ExpectError(Run({"calc", Data + "/case_complete.json", "--member", "Pos 1"}), "calc", "project files");
     // The lock rule is one of project files only.
     EXPECT_EQ(Run({"calc", Data + "/case_special_anchor.json"}).exit, 0);
+}
+
+// The shared table of accepted and refused cases: a refused case gives exit code 2, no output and one
+// line per problem that begins with the member name; an accepted one is calculated.
+TEST_F(Cli, ImpossibleDesignCasesAreRefusedFieldByField) {
+    for (const kiotest::TInputCase& c : kiotest::InputCases(Data)) {
+        std::ofstream(Path("case.json")) << c.Case.dump();
+        const TRun r = Run({"calc", Path("case.json"), "--lang", "en"});
+        if (c.Problems.empty()) {
+            EXPECT_NE(r.exit, 2) << c.Name << ": " << r.err;
+            EXPECT_NE(r.out, "") << c.Name;
+            continue;
+        }
+        EXPECT_EQ(r.exit, 2) << c.Name;
+        EXPECT_EQ(r.out, "") << c.Name;
+        std::istringstream lines(r.err);
+        std::string line;
+        for (const std::string& field : c.Problems) {
+            ASSERT_TRUE(std::getline(lines, line)) << c.Name;
+            EXPECT_EQ(line.rfind(field + ": ", 0), 0u) << c.Name << ": " << line;
+        }
+        EXPECT_FALSE(std::getline(lines, line)) << c.Name << ": " << line;
+    }
+    std::ofstream(Path("q_p.json")) << R"({"Fh_br": 1100, "Fl_br": 4000, "Ff": 160, "Fl_0": 2600, "Fx": 120,
+        "Fe_": 30, "Fq_p": -0.5})";
+    EXPECT_EQ(Run({"calc", Path("q_p.json"), "--lang", "en"}).err,
+              "Fq_p: the peak velocity pressure must be greater than 0 kN/m²\n");
+    EXPECT_EQ(Run({"calc", Path("q_p.json"), "--json"}).err,
+              "Fq_p: der Böengeschwindigkeitsdruck muss größer als 0 kN/m² sein\n");
+}
+
+// A project member with an impossible value is loaded and listed with its problems, not calculated.
+TEST_F(Cli, ProjectMemberWithAProblemIsNotCalculated) {
+    const TRun decoded = Run({"decode", Data + "/project_two_members.kio"});
+    ASSERT_EQ(decoded.exit, 0) << decoded.err;
+    json project = json::parse(decoded.out);
+    json& second = project["fields"]["FKioComponentList"][1]["fields"]["FKio"]["fields"];
+    second["Fq_p"] = -0.95;
+    second["FSelectedKIOResultModel"] = 4;
+    second["FSelectedKIOResultLength"] = 650;
+    std::ofstream(Path("problem.json")) << project.dump();
+    ASSERT_EQ(Run({"encode", Path("problem.json"), "-o", Path("problem.kio")}).exit, 0);
+
+    const TRun r = Run({"calc", Path("problem.kio"), "--json", "--lang", "en"});
+    EXPECT_EQ(r.exit, 1) << r.err;
+    const json j = json::parse(r.out);
+    const json& m1 = j["members"][0];
+    EXPECT_FALSE(m1.contains("problems"));
+    EXPECT_EQ(m1["selected"]["model"], 4);
+    const json& m2 = j["members"][1];
+    EXPECT_EQ(m2["FPosition"], "Pos 2");
+    ASSERT_EQ(m2["problems"].size(), 1u);
+    EXPECT_EQ(m2["problems"][0]["field"], "Fq_p");
+    EXPECT_EQ(m2["problems"][0]["text"], "the peak velocity pressure must be greater than 0 kN/m²");
+    EXPECT_EQ(m2["results"], json::array());
+    EXPECT_EQ(m2["selected"], nullptr);
+
+    const TRun text = Run({"calc", Path("problem.kio"), "--locale", "de_DE"});
+    EXPECT_EQ(text.exit, 1);
+    EXPECT_NE(text.out.find("Gewählter Brüstungsanker: KIO-NJ – 4 – 600 – 30\n"), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("Nicht berechnet, Eingaben außerhalb ihres gültigen Bereichs:\n"
+                            "  Fq_p: der Böengeschwindigkeitsdruck muss größer als 0 kN/m² sein\n"),
+              std::string::npos)
+        << text.out;
 }
 
 TEST_F(Cli, ProjectsThatNeedTheUnlockedSettings) {

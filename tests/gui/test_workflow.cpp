@@ -258,6 +258,8 @@ private slots:
     void calculateChooseSaveReopen();
     void changedInputDropsTheChoice();
     void loadedChoiceSurvivesShowingTheMember();
+    void changedVersionDropsTheChoice();
+    void impossibleCaseIsNotCalculated();
     void incompleteFormCalculatesNothing();
     void openRefusals_data();
     void openRefusals();
@@ -537,6 +539,41 @@ void TestWorkflow::changedInputDropsTheChoice() {
     QCOMPARE(f.ResultText(), German("LblResultNotCalculated"));
     QVERIFY(f.Action("MItemHeadPrintDocs")->isEnabled());
     QVERIFY(!IsKIOResultEmpty(f.form->Project()->Component(0).GetKio().GetSelectedKIOResult()));
+}
+
+// The version selects no calculated value, so the results stay valid, but the chosen anchor's product
+// code would be the old one: the choice goes, and the result button calculates again.
+void TestWorkflow::changedVersionDropsTheChoice() {
+    TFixture f;
+    f.FillMember();
+    f.CalculateAndChoose();
+    QCOMPARE(f.Kio().GetSelectedKIOResult().AnchorVersion, TKIOAnchorVersion::NORMAL);
+    f.Get<QComboBox>("CBoxAnchorVersion")->setCurrentIndex(2);
+    QVERIFY(IsKIOResultEmpty(f.Kio().GetSelectedKIOResult()));
+    QCOMPARE(f.PanelStyle(), QStringLiteral("PanelHeadStyleWhite"));
+    QVERIFY(!f.Action("MItemHeadPrint")->isEnabled());
+    f.onModal = [](QDialog& d) {
+        if (auto* overview = qobject_cast<TKioResultForm*>(&d))
+            QTest::mouseClick(overview->BtOK(), Qt::LeftButton);
+        return d.result();
+    };
+    QTest::mouseClick(f.Get<QToolButton>("BtKioResult"), Qt::LeftButton);
+    QCOMPARE(f.Kio().GetSelectedKIOResult().AnchorVersion, TKIOAnchorVersion::ATTIKA);
+    QVERIFY(f.Kio().IsSelectedKIOResultCurrent());
+    QVERIFY(f.ResultText().startsWith(QStringLiteral("KIO-A ")));
+}
+
+// An impossible case is not calculated; the message names each problem.
+void TestWorkflow::impossibleCaseIsNotCalculated() {
+    TFixture f;
+    f.FillMember();
+    f.Type("EditWindP", QStringLiteral("-0,85"));
+    f.Action("MItemHeadCalculate")->trigger();
+    QVERIFY(f.modals.isEmpty());
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY(f.messages.front().startsWith(German("ProblemsHeading")));
+    QVERIFY(f.messages.front().contains(QStringLiteral("der Windsog muss mindestens 0 kN/m² betragen")));
+    QVERIFY(!f.Kio().IsCalculateDB());
 }
 
 // Showing and reading a loaded member changes none of its inputs: its restored choice stays, also with

@@ -154,6 +154,16 @@ constexpr std::string_view ProgramKeys[] = {
     "6.4.1_z_direction_variant_2_1", "6.4.2_z_direction_variant_2_2", "6.4.3_z_direction_variant_2_3",
     "6.5.1_x_y_direction_variant_2_1", "6.5.2_x_y_direction_variant_2_2", "6.5.3_x_y_direction_variant_2_3",
     "6.5.4_x_y_direction_variant_2_4", "sill_plate_thickness", "geometry check A-B", "geometry check adj",
+    // Inputs outside their valid range: the rules, then the subjects of the input table
+    "ProblemGreaterThan", "ProblemAtLeast", "ProblemAtMost", "ProblemsHeading", "InputFf_ck", "InputFh_br",
+    "InputFl_br", "InputFf", "InputFl_0", "InputFx", "InputFe_", "InputFh1", "InputFModelLengthMethod",
+    "InputFModelSpecialLength", "InputFModel", "InputFx_w", "InputFh_w", "InputFh_g", "InputFBuilding_h",
+    "InputFBuilding_d", "InputFq_p", "InputFDelta_T", "InputFH_1k", "InputFa_1z", "InputFH_2k", "InputFa_2z",
+    "InputFV_1k", "InputFa_1y", "InputFV_2k", "InputFa_2y", "InputFW_p", "InputFW_n", "InputFAnchorVersion",
+    "InputFf_ck_CeilingTile", "InputFBuildingHeight", "InputFWindZone", "InputFRegion", "InputFf_yk",
+    "InputFf_ysk", "InputFf_yck", "InputFf_ywk", "InputFredf_ybk", "InputFf_ytk", "InputFf_usk",
+    "InputFf_uck", "InputFl_l", "InputFl_l_thrustBearingToFontEdge", "InputFf_t_", "InputFg_t", "InputFLKio",
+    "InputFLws", "InputFSpecialAnchor",
 };
 // clang-format on
 
@@ -186,6 +196,12 @@ const std::map<std::string_view, int> ArgumentCounts = {
     {"RDescKio4", 1},
     {"RPartsListFixturesDowel", 2},
     {"RDescKio1", 2},
+    {"ProblemGreaterThan", 2},
+    {"ProblemAtLeast", 2},
+    {"ProblemAtMost", 2},
+    {"InputFLKio", 1},
+    {"InputFLws", 1},
+    {"InputFSpecialAnchor", 1},
 };
 
 struct AgreedText {

@@ -13,6 +13,7 @@
 #include "ClassLanguage.h"
 #include "KioPrintJobs.h"
 #include "KioPrintTemplates.h"
+#include "KioResult.h"
 #include "PrintTestProjects.h"
 
 using namespace printtest;
@@ -45,12 +46,14 @@ protected:
     TDocumentInfo FInfo;
 };
 
-// A copy of the member's selected result with its own proof table, for results that a real
-// calculation does not give easily.
-TKIOResult EditableResult(const TKio& kio) {
-    TKIOResult r = kio.GetSelectedKIOResult();
-    r.ProofDB = std::make_shared<TProofTable>(*r.ProofDB);
-    return r;
+// A copy of the member's selected result, for results that a real calculation does not give easily.
+TKIOResult EditableResult(const TKio& kio) { return kio.GetSelectedKIOResult(); }
+
+// The result with one proof replaced, in a table of its own (a calculated table is never written).
+void SetProof(TKIOResult& r, ProofKey key, const TKIOProof& proof) {
+    auto table = std::make_shared<TProofTable>(*r.ProofDB);
+    table->AddOrSet(key, proof);
+    r.ProofDB = table;
 }
 
 } // namespace
@@ -239,17 +242,17 @@ TEST_F(PrintOutTest, ValueTextSignAndCalculationText) {
         p.IsProof = c.passed;
         p.Operator = c.op;
         p.Value1 = c.value1;
-        p.Value4 = 300;
-        r.ProofDB->AddOrSet(ProofKey::Reinforcement, p);
+        p.Acting = c.value1 * 300; // the design stress of a utilisation of a 300 N/mm² strength
+        p.Resistance = 300;
+        SetProof(r, ProofKey::Reinforcement, p);
         TKIOProof web = r.ProofDB->Get(ProofKey::Web);
-        web.Value1 = 0.5;
-        web.Value4 = 4.6;
-        r.ProofDB->AddOrSet(ProofKey::Web, web);
-        r.M_ydA = 2.1; // the moment at A that the web proof compared with its reduced resistance
+        web.Acting = 2.1; // the moment at A and the reduced plastic moment it was compared with
+        web.Resistance = 4.2;
+        SetProof(r, ProofKey::Web, web);
         TKIOProof screw = r.ProofDB->Get(ProofKey::LLI_5);
-        screw.Value1 = 0.5;
-        screw.Value4 = 60; // buckling resistance of the adjusting screw, kN
-        r.ProofDB->AddOrSet(ProofKey::LLI_5, screw);
+        screw.Acting = 30;
+        screw.Resistance = 60; // buckling resistance of the adjusting screw, kN
+        SetProof(r, ProofKey::LLI_5, screw);
         kio.SetSelectedKIOResult(r);
         TReport& report = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
         EXPECT_EQ(report.Variable("RFourthlyOneReinforcementValue"), QString::fromUtf8(c.text)) << c.op;
@@ -257,6 +260,39 @@ TEST_F(PrintOutTest, ValueTextSignAndCalculationText) {
         EXPECT_EQ(report.Variable("R41Calculation"), De(c.value1 * 300, 1) + " N/mm² / 300,0 N/mm² =");
         EXPECT_EQ(report.Variable("R52Calculation"), "2,1 kNm / 4,2 kNm =");
         EXPECT_EQ(report.Variable("R55Calculation"), "30,0 kN / 60,0 kN =");
+    }
+}
+
+// The buckling line states the group's verdict, as the result overview's summary row does: a failed web
+// or bottom chord fails it even when the top chord passes; a failed top chord overruled by the checks
+// under the minimum stress does not.
+TEST_F(PrintOutTest, BucklingLineFollowsTheGroupVerdict) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{});
+    TKio& kio = project->Component(0).GetKio();
+    const struct {
+        const char* what;
+        bool pass[5];
+        const char* key;
+    } cases[] = {
+        {"all fulfilled", {true, true, true, true, true}, "REvidencePass"},
+        {"web failed", {true, false, true, true, true}, "REvidenceFail"},
+        {"bottom chord failed", {true, true, false, true, true}, "REvidenceFail"},
+        {"top chord overruled", {false, true, true, true, true}, "REvidencePass"},
+        {"top chord and 3.3.5 failed", {false, true, true, true, false}, "REvidenceFail"},
+    };
+    const ProofKey checks[] = {ProofKey::Buckling1, ProofKey::Buckling2, ProofKey::Buckling3,
+                               ProofKey::Buckling4, ProofKey::Buckling5};
+    for (const auto& c : cases) {
+        TKIOResult r = EditableResult(kio);
+        for (int i = 0; i < 5; ++i) {
+            TKIOProof p = r.ProofDB->Get(checks[i]);
+            p.IsProof = c.pass[i];
+            SetProof(r, checks[i], p);
+        }
+        kio.SetSelectedKIOResult(r);
+        TReport& report = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
+        EXPECT_EQ(report.Variable("RBuckling"), TextOf(c.key)) << c.what;
     }
 }
 
@@ -269,6 +305,7 @@ TEST_F(PrintOutTest, UtilisationOfExactly100PassesAndAboveFails) {
     r.IsAllProof = true;
     r.IsWorkloadCalculate = true;
     r.Gk = 3.0;
+    r.Gk_Anchor = 1.5; // the print-out states the load of one anchor, as the calculation records it
     kio.SetSelectedKIOResult(r);
     TReport& pass = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
     EXPECT_EQ(pass.Variable("ROverallResult"),
@@ -328,6 +365,39 @@ TEST_F(PrintOutTest, MissingProofEndsThePrint) {
     EXPECT_THROW(FOuts.FullPrint(*project, 0, false, FInfo, kDate), EPrintOutError);
     kio.SetSelectedKIOResult(EmptyKIOResult());
     EXPECT_THROW(FOuts.ShortPrint(*project, 0, false, FInfo, kDate), EPrintOutError);
+}
+
+// A pick belongs to the inputs it was calculated from: after a change of the version (which keeps the
+// calculated table valid) the old pick is gone, and a pick taken from that table is refused.
+TEST_F(PrintOutTest, APickOfOtherInputsIsNotPrinted) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{});
+    AddMember(*project, TCase{});
+    TKio& kio = project->Component(0).GetKio();
+    TKIOModelResultDB db;
+    kio.GetKIOModelResultDB(db);
+    const TKIOResult normal = kio.GetSelectedKIOResult();
+    kio.SetAnchorVersion(TKIOAnchorVersion::ATTIKA);
+    EXPECT_THROW(FOuts.FullPrint(*project, 0, false, FInfo, kDate), EPrintOutError); // no pick
+    kio.SetSelectedKIOResult(normal);
+    ASSERT_TRUE(kio.IsCalculateDB());
+    EXPECT_THROW(FOuts.FullPrint(*project, 0, false, FInfo, kDate), EPrintOutError);
+    EXPECT_THROW(FOuts.ShortPrint(*project, 0, false, FInfo, kDate), EPrintOutError);
+    // The parts list and the tender texts leave it out, as a member without a pick.
+    FOuts.PartsList(*project, false, FInfo, kDate);
+    EXPECT_TRUE(FOuts.KioPartsListPrintOut().GetPartsList()[0].Kio.empty());
+    EXPECT_FALSE(FOuts.KioPartsListPrintOut().GetPartsList()[1].Kio.empty());
+    FOuts.TenderText(*project, false, FInfo, kDate);
+    ASSERT_EQ(FOuts.KioTenderTextPrintOut().GetTenderText().size(), 1u);
+    EXPECT_EQ(FOuts.KioTenderTextPrintOut().GetTenderText()[0].Count,
+              std::to_string(2 * project->Component(1).GetQuantity())); // the second member's pairs only
+
+    // Calculated again for the new inputs, a pick prints the new version.
+    kio.CalculateDB();
+    kio.GetKIOModelResultDB(db);
+    kio.SetSelectedKIOResult(PreselectKIOResult(db));
+    TReport& report = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
+    EXPECT_TRUE(report.Variable("RAnchor").contains("KIO-AJ")) << report.Variable("RAnchor").toStdString();
 }
 
 TEST_F(PrintOutTest, DocumentProperties) {
@@ -397,12 +467,9 @@ TEST_F(PrintOutTest, PartsListKeepsAnEmptyRowForAMemberWithoutResult) {
 
 TEST_F(PrintOutTest, PartsListBreaksPagesAndNumbersThem) {
     auto project = MakeProject();
-    TKIOResult shared;
     for (int i = 0; i < 30; ++i) {
-        auto kio = std::make_unique<TKio>();
-        if (i == 0)
-            shared = MakeKio(TCase{})->GetSelectedKIOResult();
-        kio->SetSelectedKIOResult(shared);
+        // The same anchor for each member, calculated for that member's inputs.
+        auto kio = MakeKio(TCase{});
         auto member = std::make_unique<TKioComponent>(std::move(kio), "P" + std::to_string(i + 1), "A", 1);
         project->AddKioComponent(member);
     }
@@ -426,7 +493,7 @@ TEST_F(PrintOutTest, TenderTextsAggregateAnchorTypes) {
     AddMember(*project, TCase{.adjustable = false, .attika = true, .quantity = 4});
     AddMember(*project, TCase{}, false);
     // The third member differs from the first only in the gap e.
-    TKIOResult other = project->Component(0).GetKio().GetSelectedKIOResult();
+    TKIOResult other = project->Component(2).GetKio().GetSelectedKIOResult();
     other.E_ = 45;
     project->Component(2).GetKio().SetSelectedKIOResult(other);
     FOuts.TenderText(*project, false, FInfo, kDate);

@@ -70,9 +70,10 @@ TKIOResult HandMadeResult(int model, double length, const std::vector<std::pair<
     r.E_ = 80;
     r.KioModelLengthMethod = method;
     r.AnchorVersion = TKIOAnchorVersion::NORMAL;
-    r.ProofDB = std::make_shared<TProofTable>();
+    auto table = std::make_shared<TProofTable>();
     for (const auto& [key, proof] : proofs)
-        r.ProofDB->Add(key, proof);
+        table->Add(key, proof);
+    r.ProofDB = table;
     r.MaxWorkload = GetMaxWorkload(r.ProofDB.get());
     r.DecisiveProof = GetDecisiveProof(r.ProofDB.get());
     r.IsAllProof = GetIsAllProof(r.ProofDB.get());

@@ -152,26 +152,29 @@ private slots:
         }
     }
 
-    void bucklingSummaryIsSetOnceAndShared() {
+    // The buckling checks show as one summary row, worked out from the result; the result, shared with
+    // the design case, is never written.
+    void bucklingSummaryRowLeavesTheResultUntouched() {
         const auto kio = CalculatedCase(600);
         const TKIOModelResultDB db = ResultTable(*kio);
         const TProofDB& proofs = db[2].Input.ProofDB;
-        QVERIFY(!proofs->Contains(ProofKey::Buckling));
         const int before = proofs->Count();
 
         TKioResultForm form;
         form.SetKioModelResultDB(db);
-        QCOMPARE(proofs->Count(), before + 1);
-        // The design case's own result holds the same table, now with the summary.
-        QVERIFY(ResultTable(*kio)[2].Input.ProofDB->Contains(ProofKey::Buckling));
-
-        const TKIOProof first = proofs->Get(ProofKey::Buckling);
-        const int rows = form.TreeViewResult()->topLevelItem(2)->child(0)->childCount();
-        form.SetKioModelResultDB(ResultTable(*kio)); // rebuilt from tables that hold the entry already
-        form.SetKioModelResultDB(db);
-        QCOMPARE(proofs->Count(), before + 1);
-        QCOMPARE(proofs->Get(ProofKey::Buckling).IsProof, first.IsProof);
-        QCOMPARE(form.TreeViewResult()->topLevelItem(2)->child(0)->childCount(), rows);
+        form.SetKioModelResultDB(db); // a rebuild gives the same rows
+        QCOMPARE(proofs->Count(), before);
+        QVERIFY(!proofs->Contains(ProofKey::Buckling));
+        QTreeWidgetItem* length = form.TreeViewResult()->topLevelItem(2)->child(0);
+        TItem* summary = nullptr;
+        for (int i = 0; i < length->childCount(); ++i)
+            if (Row(length->child(i))->Proof() == ProofKey::Buckling)
+                summary = Row(length->child(i));
+        QVERIFY(summary);
+        const bool fulfilled = IsProofGroupFulfilled(*proofs, TProofGroup::Buckling);
+        QCOMPARE(summary->SubSubColor(), fulfilled ? TItem::DarkGreen : TItem::DarkRed);
+        QCOMPARE(summary->SubSubText(),
+                 QString::fromStdString(kio::Language().PrintL(fulfilled ? "RPass" : "RFail")));
     }
 
     void proofRowsAreSortedWithoutSingleChecks() {

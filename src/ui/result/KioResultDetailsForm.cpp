@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "KioProofCatalogue.h"
 #include "KioResultText.h"
 
 namespace {
@@ -13,10 +14,70 @@ namespace {
 // The report is a fixed German text: it is not translated.
 constexpr QChar LineEnd = u'\r';
 
-struct TProofLine {
+// The report's fixed label of each proof it shows; a blank line stands before the lines marked.
+struct TReportLabel {
     ProofKey Key;
     const char* Label;
+    bool BlankLineBefore = false;
 };
+
+using K = ProofKey;
+const TReportLabel ReportLabels[] = {
+    {K::SillPlateThickness, " - 2.0 Br\u00fcstungsplattendicke ---- "},
+    {K::GeometryCheckAB, " - 2.1 geometrie anker ---- "},
+    {K::StructuralSafetyA, " - 3.1 Tragsicherheit: Stelle A ---- "},
+    {K::StructuralSafetyB, " - 3.1 Tragsicherheit: Stelle B ---- "},
+    {K::StructuralSafetyC, " - 3.1 Tragsicherheit: Stelle C ---- "},
+    {K::Buckling1, " - 3.2 Beulsicherheit: vorh (b/t)Obergurt ---- "},
+    {K::Buckling2, " - 3.2 Beulsicherheit: vorh (b/t)Steg ---- "},
+    {K::Buckling3, " - 3.2 Beulsicherheit: vorh (b/t)Untergurt ---- "},
+    {K::Buckling4, " - 3.2 Beulsicherheit: minFd - NdA/A + My,dA/Wy - |Mz,dA/Wz| ---- "},
+    {K::Buckling5, " - 3.2 Beulsicherheit: minFd - vorh (b/t)Obergurt ---- "},
+    {K::Reinforcement, " - 4.1 Bewehrung ---- "},
+    {K::Concrete, " - 4.2 Beton ---- "},
+    {K::Weldseam, " - 4.3 Schwei\u00dfn\u00e4hte ---- "},
+    {K::Takeoff, " - 5.1 Abheben ---- "},
+    {K::Web, " - 5.2 Steg ---- "},
+    {K::LLI_1, " - 5.3a Gewindeplatte, Schub ---- "},
+    {K::LLI_2, " - 5.3b Gewindeplatte, Normal ---- "},
+    {K::LLI_3, " - 5.3c Gewindeplatte, Vergleich ---- "},
+    {K::LLI_4, " - 5.4 Schwei\u00dfn\u00e4hte ---- "},
+    {K::LLI_5, " - 5.5 Verstellschraube, Knicken ---- "},
+    {K::LLI_6, " - 5.6 Durchstanzen ---- "},
+    {K::LLI_7, " - 5.7 Beton ---- "},
+    // The label of 6.1a holds a backslash and the letter t, not a tab.
+    {K::LLA_1, " - 6.1a Gurt, Schub\\t---- "},
+    {K::LLA_2, " - 6.1b Gurt, Normal ---- "},
+    {K::LLA_3, " - 6.1c Gurt, Vergleich ---- "},
+    {K::LLA_4, " - 6.2 Zahnung ---- "},
+    {K::X_V1, " - 6.3a x-Richtung Variante 1 ---- ", true},
+    {K::Y_V1, " - 6.3b y-Richtung Variante 1 ---- "},
+    {K::Z_V1_1, " - 6.4a Beanspruchung in z-Richtung Variante 1 - 1/3 ---- ", true},
+    {K::Z_V1_2, " - 6.4b Beanspruchung in z-Richtung Variante 1 - 2/3 ---- "},
+    {K::Z_V1_3, " - 6.4c Beanspruchung in z-Richtung Variante 1 - 3/3 ---- "},
+    {K::XY_V1_1, " - 6.5a Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 1 - 1/3 ---- ", true},
+    {K::XY_V1_2, " - 6.5b Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 1 - 2/3 ---- "},
+    {K::XY_V1_3, " - 6.5c Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 1 - 3/3 ---- "},
+    {K::XY_V1_4, " - 6.5d Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 2 - 1/3 ---- ", true},
+    {K::XY_V1_5, " - 6.5e Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 2 - 2/3 ---- "},
+    {K::XY_V1_6, " - 6.5f Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 2 - 3/3 ---- "},
+    {K::X_V2, " - 6.3a Lochleibung x-Richtung ---- ", true},
+    {K::Y_V2, " - 6.3b Lochleibung y-Richtung ---- "},
+    {K::Z_V2_1, " - 6.4a X-Scheibe, Schub ---- ", true},
+    {K::Z_V2_2, " - 6.4b X-Scheibe, Normal ---- "},
+    {K::Z_V2_3, " - 6.4c X-Scheibe, Vergleich ---- "},
+    {K::XY_V2_1, " - 6.5a X-Scheibe, Schub ---- ", true},
+    {K::XY_V2_2, " - 6.5b X-Scheibe, Normal ---- "},
+    {K::XY_V2_3, " - 6.5c X-Scheibe, Vergleich ---- "},
+    // 6.5.4 of the standard washer and the check of the adjustable anchor's position are not reported.
+};
+
+const TReportLabel* LabelOf(ProofKey key) {
+    for (const TReportLabel& l : ReportLabels)
+        if (l.Key == key)
+            return &l;
+    return nullptr;
+}
 
 QString Value4(double value) { return kio::ui::GeneralNumber(std::nearbyint(value * 10000) / 10000); }
 
@@ -27,9 +88,9 @@ void AddHeading(QString& text, const char* heading) {
     text += LineEnd;
 }
 
-void AddProofLine(QString& text, const TProofTable& proofs, const TProofLine& line) {
-    // A result always holds the keys it is printed with; a table from elsewhere that lacks one
-    // simply has no line for it.
+// A result always holds the keys it is printed with; a table from elsewhere that lacks one simply has no
+// line for it.
+void AddProofLine(QString& text, const TProofTable& proofs, const TReportLabel& line) {
     if (!proofs.Contains(line.Key))
         return;
     const TKIOProof& p = proofs.Get(line.Key);
@@ -39,9 +100,17 @@ void AddProofLine(QString& text, const TProofTable& proofs, const TProofLine& li
     text += LineEnd;
 }
 
-void AddProofLines(QString& text, const TProofTable& proofs, std::initializer_list<TProofLine> lines) {
-    for (const TProofLine& line : lines)
-        AddProofLine(text, proofs, line);
+// The lines of the catalogue's proofs of a group that the report labels and that `applies` admits, in
+// the catalogue's order; a blank line before a washer section, also when the table lacks its lines.
+template <typename F> void AddGroup(QString& text, const TProofTable& proofs, TProofGroup group, F applies) {
+    for (const TProofInfo& info : ProofCatalogue()) {
+        const TReportLabel* label = info.Group == group ? LabelOf(info.Key) : nullptr;
+        if (!label || !applies(info))
+            continue;
+        if (label->BlankLineBefore)
+            text += LineEnd;
+        AddProofLine(text, proofs, *label);
+    }
 }
 
 // Label of the length in the header line, by how the result's length was found.
@@ -96,79 +165,28 @@ QString TKioResultDetailsForm::ProofToStr(const TKIOResult& result) {
 
     static const TProofTable NoProofs;
     const TProofTable& proofs = result.ProofDB ? *result.ProofDB : NoProofs;
-    using K = ProofKey;
+    auto all = [](const TProofInfo&) { return true; };
 
     AddHeading(text, "2. Nachweis Geometrie");
-    AddProofLine(text, proofs, {K::SillPlateThickness, " - 2.0 Br\u00fcstungsplattendicke ---- "});
+    AddProofLine(text, proofs, *LabelOf(K::SillPlateThickness));
     AddHeading(text, "2.1 Nachweis Geometrie #2");
-    AddProofLine(text, proofs, {K::GeometryCheckAB, " - 2.1 geometrie anker ---- "});
+    AddProofLine(text, proofs, *LabelOf(K::GeometryCheckAB));
 
     AddHeading(text, "3. Nachweise der Tragsicherheit, Gebrauchstauglichkeit und Beulsicherheit");
-    AddProofLines(text, proofs,
-                  {{K::StructuralSafetyA, " - 3.1 Tragsicherheit: Stelle A ---- "},
-                   {K::StructuralSafetyB, " - 3.1 Tragsicherheit: Stelle B ---- "},
-                   {K::StructuralSafetyC, " - 3.1 Tragsicherheit: Stelle C ---- "},
-                   {K::Buckling1, " - 3.2 Beulsicherheit: vorh (b/t)Obergurt ---- "},
-                   {K::Buckling2, " - 3.2 Beulsicherheit: vorh (b/t)Steg ---- "},
-                   {K::Buckling3, " - 3.2 Beulsicherheit: vorh (b/t)Untergurt ---- "},
-                   {K::Buckling4, " - 3.2 Beulsicherheit: minFd - NdA/A + My,dA/Wy - |Mz,dA/Wz| ---- "},
-                   {K::Buckling5, " - 3.2 Beulsicherheit: minFd - vorh (b/t)Obergurt ---- "}});
-
+    AddGroup(text, proofs, TProofGroup::StructuralSafety, all);
+    AddGroup(text, proofs, TProofGroup::Buckling, all);
     AddHeading(text, "4. Nachweise inneres Bemessungsmoment der Einspannung");
-    AddProofLines(text, proofs,
-                  {{K::Reinforcement, " - 4.1 Bewehrung ---- "},
-                   {K::Concrete, " - 4.2 Beton ---- "},
-                   {K::Weldseam, " - 4.3 Schwei\u00dfn\u00e4hte ---- "}});
-
+    AddGroup(text, proofs, TProofGroup::FixedEnd, all);
+    // The proofs of the adjustable anchor stand where the table holds them.
     AddHeading(text, "5. Nachweis lokale Lasteinleitung am vorderen Drucklager");
-    AddProofLines(text, proofs, {{K::Takeoff, " - 5.1 Abheben ---- "}, {K::Web, " - 5.2 Steg ---- "}});
-    if (proofs.Contains(K::LLI_1)) // adjustable modality
-        AddProofLines(text, proofs,
-                      {{K::LLI_1, " - 5.3a Gewindeplatte, Schub ---- "},
-                       {K::LLI_2, " - 5.3b Gewindeplatte, Normal ---- "},
-                       {K::LLI_3, " - 5.3c Gewindeplatte, Vergleich ---- "},
-                       {K::LLI_4, " - 5.4 Schwei\u00dfn\u00e4hte ---- "},
-                       {K::LLI_5, " - 5.5 Verstellschraube, Knicken ---- "},
-                       {K::LLI_6, " - 5.6 Durchstanzen ---- "}});
-    AddProofLine(text, proofs, {K::LLI_7, " - 5.7 Beton ---- "});
-
+    AddGroup(text, proofs, TProofGroup::FrontBearing, all);
     AddHeading(text, "6. Nachweis lokale Lasteinleitung am hinteren Zuglager");
-    // The label of 6.1a holds a backslash and the letter t, not a tab.
-    AddProofLines(text, proofs,
-                  {{K::LLA_1, " - 6.1a Gurt, Schub\\t---- "},
-                   {K::LLA_2, " - 6.1b Gurt, Normal ---- "},
-                   {K::LLA_3, " - 6.1c Gurt, Vergleich ---- "},
-                   {K::LLA_4, " - 6.2 Zahnung ---- "}});
-
-    // Z-line variant: each group preceded by an empty line.
-    auto group = [&](std::initializer_list<TProofLine> lines) {
-        text += LineEnd;
-        AddProofLines(text, proofs, lines);
-    };
-    if (proofs.Contains(K::X_V1)) {
-        group({{K::X_V1, " - 6.3a x-Richtung Variante 1 ---- "},
-               {K::Y_V1, " - 6.3b y-Richtung Variante 1 ---- "}});
-        group({{K::Z_V1_1, " - 6.4a Beanspruchung in z-Richtung Variante 1 - 1/3 ---- "},
-               {K::Z_V1_2, " - 6.4b Beanspruchung in z-Richtung Variante 1 - 2/3 ---- "},
-               {K::Z_V1_3, " - 6.4c Beanspruchung in z-Richtung Variante 1 - 3/3 ---- "}});
-        group(
-            {{K::XY_V1_1, " - 6.5a Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 1 - 1/3 ---- "},
-             {K::XY_V1_2, " - 6.5b Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 1 - 2/3 ---- "},
-             {K::XY_V1_3, " - 6.5c Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 1 - 3/3 ---- "}});
-        group(
-            {{K::XY_V1_4, " - 6.5d Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 2 - 1/3 ---- "},
-             {K::XY_V1_5, " - 6.5e Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 2 - 2/3 ---- "},
-             {K::XY_V1_6, " - 6.5f Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 2 - 3/3 ---- "}});
-    } else {
-        group({{K::X_V2, " - 6.3a Lochleibung x-Richtung ---- "},
-               {K::Y_V2, " - 6.3b Lochleibung y-Richtung ---- "}});
-        group({{K::Z_V2_1, " - 6.4a X-Scheibe, Schub ---- "},
-               {K::Z_V2_2, " - 6.4b X-Scheibe, Normal ---- "},
-               {K::Z_V2_3, " - 6.4c X-Scheibe, Vergleich ---- "}});
-        group({{K::XY_V2_1, " - 6.5a X-Scheibe, Schub ---- "},
-               {K::XY_V2_2, " - 6.5b X-Scheibe, Normal ---- "},
-               {K::XY_V2_3, " - 6.5c X-Scheibe, Vergleich ---- "}});
-    }
+    AddGroup(text, proofs, TProofGroup::RearBearing, all);
+    // The block of the washer variant that the table holds.
+    const TProofApplies variant =
+        proofs.Contains(K::X_V1) ? TProofApplies::WasherCustom : TProofApplies::WasherStandard;
+    AddGroup(text, proofs, TProofGroup::Washer,
+             [variant](const TProofInfo& info) { return info.Applies == variant; });
 
     text += QString(75, u'-');
     text += LineEnd;

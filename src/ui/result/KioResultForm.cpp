@@ -29,39 +29,8 @@ bool SameLength(double a, double b) {
     return std::abs(a - b) <= std::max(1e-12, 1e-12 * std::max(std::abs(a), std::abs(b)));
 }
 
-bool IsRed(const TKIOResult& r) { return r.MaxWorkload > 100 || !r.IsAllProof; }
-
-// Proofs that the tree does not list: the single buckling checks (shown as one summary row) and
-// the two geometry checks.
-bool IsHiddenProof(ProofKey key) {
-    switch (key) {
-    case ProofKey::Buckling1:
-    case ProofKey::Buckling2:
-    case ProofKey::Buckling3:
-    case ProofKey::Buckling4:
-    case ProofKey::Buckling5:
-    case ProofKey::GeometryCheckAB:
-    case ProofKey::GeometryCheckAdj: return true;
-    default: return false;
-    }
-}
-
-// Summary of the buckling checks: fulfilled when checks 2 to 5 are (check 1 may be overruled by
-// 4 and 5, so it does not count). Setting it again on a rebuild gives the same entry.
-void SetBucklingSummary(TProofTable& proofs) {
-    if (!proofs.Contains(ProofKey::Buckling2))
-        return; // no buckling checks were run
-    bool all = true;
-    for (ProofKey key : {ProofKey::Buckling2, ProofKey::Buckling3, ProofKey::Buckling4, ProofKey::Buckling5})
-        all = all && proofs.Contains(key) && proofs.Get(key).IsProof;
-    TKIOProof summary;
-    summary.IsProof = all;
-    summary.Value1 = 0;
-    summary.Value2 = 0;
-    summary.Value3 = true;
-    summary.Value4 = 0;
-    proofs.AddOrSet(ProofKey::Buckling, summary);
-}
+// The colour decision of the calculation: red unless the result is suitable.
+bool IsRed(const TKIOResult& r) { return !IsResultSuitable(r); }
 
 } // namespace
 
@@ -283,19 +252,25 @@ TKioResultTreeViewItem* TKioResultForm::ItemAt(const TKIOResultPosition& positio
 void TKioResultForm::AddProofRows(TKioResultTreeViewItem* lengthRow, const TKIOResult& result) {
     if (!result.ProofDB)
         return;
-    TProofTable& proofs = *result.ProofDB; // shared with the design case
-    SetBucklingSummary(proofs);
+    // The result is read, never written: it stays shared with the design case.
+    const TProofTable& proofs = *result.ProofDB;
 
+    // The proofs the catalogue lists in the overview, and a summary row for each group that has one
+    // (the buckling checks) when the table holds that group.
     std::vector<ProofKey> keys;
     for (int n = 0; n < proofs.Count(); ++n)
-        keys.push_back(proofs.KeyAt(n));
+        if (ProofInfo(proofs.KeyAt(n)).InOverview)
+            keys.push_back(proofs.KeyAt(n));
+    for (const TProofInfo& info : ProofCatalogue())
+        if (info.Kind == TProofKind::Summary && HasProofGroup(proofs, info.Group))
+            keys.push_back(info.Key);
     // Ascending code-unit order of the key strings.
     std::sort(keys.begin(), keys.end(), [](ProofKey a, ProofKey b) { return KeyName(a) < KeyName(b); });
 
     for (ProofKey key : keys) {
-        if (IsHiddenProof(key))
-            continue;
-        const TKIOProof& proof = proofs.Get(key);
+        const TProofInfo& info = ProofInfo(key);
+        const TKIOProof proof =
+            info.Kind == TProofKind::Summary ? GroupSummaryProof(proofs, info.Group) : proofs.Get(key);
         TKIOResult shown = result;
         // Value3: a comparison or a proof that could not be computed, shown by its verdict only.
         shown.IsWorkloadCalculate = !proof.Value3;
@@ -371,7 +346,7 @@ void TKioResultForm::ShowChoice() {
         FTreeViewResult->scrollToItem(FSelectedItem);
         FLblResultKioResult->setText(kio::ui::KioResultText(chosen));
         QPalette palette = FLblResultKioResult->palette();
-        const bool suitable = chosen.IsAllProof && !(chosen.MaxWorkload > 100);
+        const bool suitable = IsResultSuitable(chosen);
         palette.setColor(QPalette::WindowText,
                          suitable ? TKioResultTreeViewItem::DarkGreen : TKioResultTreeViewItem::DarkRed);
         FLblResultKioResult->setPalette(palette);

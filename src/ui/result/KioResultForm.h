@@ -73,7 +73,7 @@ public:
     ~TKioResultForm() override;
 
     // Builds the tree from a result table and pre-selects. The results keep sharing their proof
-    // tables with the design case; the summary buckling entry is set in them (again on every build).
+    // tables with the design case and are only read; the buckling checks show as one summary row.
     void SetKioModelResultDB(const TKIOModelResultDB& db);
     // The same, then the length row of `selected` (same model and length) becomes the choice; an
     // empty result, or one the tree does not hold, leaves the pre-selection.

@@ -1,0 +1,62 @@
+#pragma once
+
+// The proof catalogue: every proof of a calculation with its group, kind, when it is evaluated, how a
+// failure counts for the overall verdict and the unit of its acting value and resistance. The result
+// overview, the proof report, the print-outs and kio-cli read the proofs through it; the verdicts of
+// KioResult.h follow its rules.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "KioKeys.h"
+
+enum class TProofGroup : std::uint8_t {
+    StructuralSafety, // 3.1 load-bearing safety at A, B and C
+    Buckling,         // 3.3 plate buckling of the profile walls
+    FixedEnd,         // 4 inner design moment of the fixed end
+    FrontBearing,     // 5 load introduction at the front pressure bearing
+    RearBearing,      // 6.1, 6.2 chord and toothing of the rear tension bearing
+    Washer,           // 6.3 to 6.5 serrated washer
+    Geometry,         // panel thickness and position of the anchor in the panel
+};
+
+enum class TProofKind : std::uint8_t {
+    Utilisation, // Value1 the utilisation, Value2 exactly 1
+    Comparison,  // Value1 compared with Value2 by the operator
+    Summary,     // not evaluated: the overview's row for a whole group
+};
+
+// When a calculation evaluates the proof.
+enum class TProofApplies : std::uint8_t {
+    Always,
+    Adjustable,     // adjustable modality only
+    WasherCustom,   // custom serrated washer (Z-line setting "Ninja")
+    WasherStandard, // standard serrated washer (Z-line setting "Drop")
+    Never,          // the summary entries
+};
+
+// How a failure counts for the overall verdict.
+enum class TProofVerdictRule : std::uint8_t {
+    Counts,
+    Ignored,          // the geometry checks of the anchor's position
+    OverruledBy4And5, // the top chord: fulfilled checks under the minimum stress overrule it
+};
+
+struct TProofInfo {
+    ProofKey Key;
+    TProofGroup Group;
+    TProofKind Kind;
+    TProofApplies Applies;
+    TProofVerdictRule Verdict;
+    const char* Unit; // of the acting value and the resistance: "N/mm²", "kN", "kNm", "mm", "" (ratios)
+    bool InOverview;  // the result overview shows it as a row of its own
+    // Dictionary key of the display name: the proof key itself.
+    std::string_view LabelKey() const { return KeyName(Key); }
+};
+
+// Every proof in the order of evaluation, then the summary entries.
+std::span<const TProofInfo> ProofCatalogue();
+const TProofInfo& ProofInfo(ProofKey key);
+// Whether a calculation with these settings evaluates the proof.
+bool ProofApplies(const TProofInfo& info, bool adjustable, bool zLineStandard);
