@@ -392,8 +392,3 @@ bool TKio::IsNotDetachedInputComplete() const {
     return area >= u'A' && area <= u'E' && !TStandardFnc::IsNullReal(FBuilding_h) &&
            !TStandardFnc::IsNullReal(FBuilding_d);
 }
-
-void TKio::GetKIOModelResultDB(TKIOModelResultDB& db) const {
-    if (FIsCalculateDB)
-        db = FKIOModelResultDB;
-}

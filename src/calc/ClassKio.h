@@ -5,7 +5,9 @@
 // intermediate tables of the calculation and its results.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "KioTables.h"
 #include "KioTypes.h"
@@ -177,11 +179,21 @@ public:
 
     // One run for the current model at the current length.
     TKIOResult Calculate();
-    // All models and lengths that the model and length settings ask for.
+    // All models and lengths that the model and length settings ask for. The case keeps what it needs
+    // afterwards (the validity of the run, the pick), not the table of up to 144 results with their
+    // proofs: GetKIOModelResultDB calculates it again on demand.
     void CalculateDB();
+    // The same run, handing its result table to the caller (left untouched when the run throws).
+    void CalculateDB(TKIOModelResultDB& db);
     bool IsCalculateDB() const { return FIsCalculateDB; }
-    // Copies the result table into `db` when it holds a valid run; leaves `db` untouched otherwise.
+    // The result table of the last run of CalculateDB into `db` while that run is valid; leaves `db`
+    // untouched otherwise. The run is repeated on a copy of the inputs it was made with (about a
+    // millisecond), so the table is the one that run gave, number for number, with the stamp of its
+    // inputs. Safe to call from several threads at once.
     void GetKIOModelResultDB(TKIOModelResultDB& db) const;
+    // Frees the intermediate tables of the last run (they read as not created until the next run): a
+    // project of many calculated members keeps only inputs, validity and picks.
+    void ReleaseTables();
 
     // --- Validity of results and pick ---------------------------------------------------------------
     // Results and the pick belong to the inputs they were calculated from. Every change of an input
@@ -217,6 +229,8 @@ public:
 private:
     void InitDefaults();
     void ResetCalculated();
+    // A new case with the inputs of the last run of CalculateDB and the stamp they had.
+    std::unique_ptr<TKio> CopyOfRunInputs() const;
     // The one place where an input change takes effect: a new stamp, the pick dropped, and with
     // `invalidatesResults` the validity flags cleared. While the driver runs only the flags are cleared.
     void InputChanged(bool invalidatesResults);
@@ -246,7 +260,8 @@ private:
     void AddProof(ProofKey key, const TKIOProof& proof, double acting, double resistance);
     double Env(EnvelopeKind kind, DesignKey key) const;
 
-    // Inputs
+    // Inputs. Each one has its row in the input table (KioInputs.h), through which a run of the result
+    // table is repeated (CopyOfRunInputs): an input without a row would be lost there.
     double Ff_ck;
     double Fh_br;
     double Fl_br;
@@ -308,7 +323,9 @@ private:
     // Calculated
     double FE_seky = 0;
     bool FIsCalculateDB = false;
-    TKIOModelResultDB FKIOModelResultDB;
+    // Values, in input-table order, of the inputs that a change leaves the results valid for (the
+    // length method, the version, the fastener...), as the last run of CalculateDB had them.
+    std::vector<double> FRunInputs;
     TValueDB FValueDB{"FValueDB"};
     TModelDB FModelDB{"FModelDB"};
     TMinMaxLoadingDB FMinMaxLoadingDB;

@@ -4,6 +4,7 @@
 
 #include "ClassKio.h"
 #include "KioConstants.h"
+#include "KioInputs.h"
 #include "KioResult.h"
 
 void TKio::CopyCaseFlags(TKIOResult& r) const {
@@ -126,6 +127,11 @@ TKIOResult TKio::Calculate() {
 }
 
 void TKio::CalculateDB() {
+    TKIOModelResultDB db;
+    CalculateDB(db);
+}
+
+void TKio::CalculateDB(TKIOModelResultDB& out) {
     // The models and lengths the driver steps through are no change of the inputs: the stamp and the
     // pick stay; a pick made from an earlier run with the same inputs keeps belonging to them.
     struct TDriverScope {
@@ -184,5 +190,48 @@ void TKio::CalculateDB() {
     FModelLengthMethod = method;
     FIsCalculateDB = true;
     FResultStamp = FInputStamp;
-    FKIOModelResultDB = std::move(*db);
+    FRunInputs.clear();
+    for (const TKioInputRow& row : KioInputs())
+        if (!row.InvalidatesResults)
+            for (int i = 0; i < row.Count; ++i)
+                FRunInputs.push_back(GetInputValue(*this, row, i));
+    out = std::move(*db);
+}
+
+std::unique_ptr<TKio> TKio::CopyOfRunInputs() const {
+    // The inputs that invalidate the results cannot have changed since the run (the table would not be
+    // valid); the others are taken as the run had them.
+    auto copy = std::make_unique<TKio>(FModel);
+    std::vector<double> elements;
+    std::size_t kept = 0;
+    for (const TKioInputRow& row : KioInputs()) {
+        elements.resize(row.Count);
+        for (int i = 0; i < row.Count; ++i)
+            elements[i] = row.InvalidatesResults ? GetInputValue(*this, row, i) : FRunInputs.at(kept++);
+        if (row.SetElements)
+            row.SetElements(*copy, elements.data());
+        else
+            row.Set(*copy, elements[0]);
+    }
+    copy->FInputStamp = FResultStamp;
+    return copy;
+}
+
+void TKio::GetKIOModelResultDB(TKIOModelResultDB& db) const {
+    if (FIsCalculateDB)
+        CopyOfRunInputs()->CalculateDB(db);
+}
+
+void TKio::ReleaseTables() {
+    FValueDB = TValueDB("FValueDB");
+    FModelDB = TModelDB("FModelDB");
+    FMinMaxLoadingDB = TMinMaxLoadingDB{};
+    FProofDB.reset();
+    FProofValueDB = TProofValueDB("FProofValueDB");
+    FVigoursMX = TVigoursMX{};
+    FLoadingMX = TLoadingMX{};
+    FIsValueDBCalculated = false;
+    FIsVigoursMXCalculated = false;
+    FIsLoadingMXCalculated = false;
+    FIsMaxMinLoading = false;
 }

@@ -5,7 +5,9 @@
 // key string. Entries are enumerated in the order of insertion.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,55 +26,99 @@ private:
     std::string FKey;
 };
 
+// Storage that a table takes from the heap when it is first written: a design case that is never
+// calculated holds one empty pointer per table instead of the table (the combinations alone are 36 kB).
+// Reading storage that was never written gives the initial value of T and allocates nothing.
+template <typename T> class TLazy {
+public:
+    TLazy() = default;
+    TLazy(const TLazy& other) : FData(other.FData ? std::make_unique<T>(*other.FData) : nullptr) {}
+    TLazy& operator=(const TLazy& other) {
+        if (this != &other)
+            FData = other.FData ? std::make_unique<T>(*other.FData) : nullptr;
+        return *this;
+    }
+    TLazy(TLazy&&) noexcept = default;
+    TLazy& operator=(TLazy&&) noexcept = default;
+
+    const T& Read() const { return FData ? *FData : Initial; }
+    T& Write() {
+        if (!FData)
+            FData = std::make_unique<T>();
+        return *FData;
+    }
+    bool IsAllocated() const { return FData != nullptr; }
+
+    // Elements of an array: reading never allocates, writing allocates on first use.
+    decltype(auto) operator[](std::size_t i) const { return Read()[i]; }
+    decltype(auto) operator[](std::size_t i) { return Write()[i]; }
+    auto begin() const { return Read().begin(); }
+    auto end() const { return Read().end(); }
+
+private:
+    inline static const T Initial{};
+    std::unique_ptr<T> FData;
+};
+
 template <typename K, int N, const std::string_view* Names, int (*Find)(std::string_view)> class TRealTable {
 public:
-    explicit TRealTable(const char* tableName) : FName(tableName) { FPos.fill(-1); }
+    explicit TRealTable(const char* tableName) : FName(tableName) {}
 
     // Adds a new key; a key already present is a programming error.
     void Add(K key, double value) {
         const int i = static_cast<int>(key);
-        if (FPos[i] >= 0)
+        TStorage& s = FStorage.Write();
+        if (s.Pos[i] >= 0)
             throw EKioTableError(FName, Names[i], "duplicate key");
-        FPos[i] = static_cast<std::int16_t>(FCount);
-        FOrder[FCount++] = static_cast<std::uint8_t>(i);
-        FValues[i] = value;
+        s.Pos[i] = static_cast<std::int16_t>(FCount);
+        s.Order[FCount++] = static_cast<std::uint8_t>(i);
+        s.Values[i] = value;
     }
     // Adds the key or overwrites its value in place (the enumeration position stays).
     void Set(K key, double value) {
         const int i = static_cast<int>(key);
-        if (FPos[i] < 0)
+        TStorage& s = FStorage.Write();
+        if (s.Pos[i] < 0)
             Add(key, value);
         else
-            FValues[i] = value;
+            s.Values[i] = value;
     }
     double Get(K key) const {
         const int i = static_cast<int>(key);
-        if (FPos[i] < 0)
+        const TStorage& s = FStorage.Read();
+        if (s.Pos[i] < 0)
             throw EKioTableError(FName, Names[i], "key not found");
-        return FValues[i];
+        return s.Values[i];
     }
     double operator[](K key) const { return Get(key); }
     double Get(std::string_view key) const {
         const int i = Find(key);
-        if (i < 0 || FPos[i] < 0)
+        const TStorage& s = FStorage.Read();
+        if (i < 0 || s.Pos[i] < 0)
             throw EKioTableError(FName, key, "key not found");
-        return FValues[i];
+        return s.Values[i];
     }
-    bool Contains(K key) const { return FPos[static_cast<int>(key)] >= 0; }
+    bool Contains(K key) const { return FStorage.Read().Pos[static_cast<int>(key)] >= 0; }
     bool Contains(std::string_view key) const {
         const int i = Find(key);
-        return i >= 0 && FPos[i] >= 0;
+        return i >= 0 && FStorage.Read().Pos[i] >= 0;
     }
     void Clear() {
-        for (int n = 0; n < FCount; ++n)
-            FPos[FOrder[n]] = -1;
+        if (FStorage.IsAllocated()) {
+            TStorage& s = FStorage.Write();
+            for (int n = 0; n < FCount; ++n)
+                s.Pos[s.Order[n]] = -1;
+        }
         FCount = 0;
     }
     int Count() const { return FCount; }
     // n-th entry in insertion order.
-    K KeyAt(int n) const { return static_cast<K>(FOrder[n]); }
-    std::string_view NameAt(int n) const { return Names[FOrder[n]]; }
-    double ValueAt(int n) const { return FValues[FOrder[n]]; }
+    K KeyAt(int n) const { return static_cast<K>(FStorage.Read().Order[n]); }
+    std::string_view NameAt(int n) const { return Names[FStorage.Read().Order[n]]; }
+    double ValueAt(int n) const {
+        const TStorage& s = FStorage.Read();
+        return s.Values[s.Order[n]];
+    }
     const char* Name() const { return FName; }
 
     // Whether the table has been created by its calculation step (tables start absent).
@@ -80,10 +126,14 @@ public:
     void MarkCreated() { FCreated = true; }
 
 private:
+    struct TStorage {
+        TStorage() { Pos.fill(-1); }
+        std::array<double, N> Values{};
+        std::array<std::int16_t, N> Pos;
+        std::array<std::uint8_t, N> Order{};
+    };
     const char* FName;
-    std::array<double, N> FValues{};
-    std::array<std::int16_t, N> FPos{};
-    std::array<std::uint8_t, N> FOrder{};
+    TLazy<TStorage> FStorage;
     int FCount = 0;
     bool FCreated = false;
 };
@@ -96,7 +146,7 @@ using TProofValueDB = TRealTable<ProofValueKey, ProofValueKeyCount, ProofValueKe
 struct TVigoursMX {
     bool Created = false;
     // Stored by action so that the combinations run over contiguous rows of forces.
-    std::array<std::array<double, ForceKeyCount>, ActionKeyCount> Cells{};
+    TLazy<std::array<std::array<double, ForceKeyCount>, ActionKeyCount>> Cells;
 
     double Get(ForceKey f, ActionKey a) const { return Cells[static_cast<int>(a)][static_cast<int>(f)]; }
     void Set(ForceKey f, ActionKey a, double v) { Cells[static_cast<int>(a)][static_cast<int>(f)] = v; }
@@ -107,7 +157,7 @@ struct TVigoursMX {
 struct TLoadingMX {
     static constexpr int Count = 2 * CombinationCount;
     bool Created = false;
-    std::array<std::array<double, DesignKeyCount>, Count> Rows{};
+    TLazy<std::array<std::array<double, DesignKeyCount>, Count>> Rows;
 
     double Get(int combination, DesignKey k) const { return Rows[combination][static_cast<int>(k)]; }
     double Get(std::string_view combination, std::string_view key) const; // throws on an unknown key
@@ -119,7 +169,7 @@ struct TLoadingMX {
 struct TMinMaxLoadingDB {
     static constexpr int Count = 4 * DesignKeyCount;
     bool Created = false;
-    std::array<double, Count> Values{};
+    TLazy<std::array<double, Count>> Values;
 
     double Get(EnvelopeKind kind, DesignKey k) const {
         return Values[static_cast<int>(kind) * DesignKeyCount + static_cast<int>(k)];

@@ -1,6 +1,8 @@
 // kio-cli calc: a design-case file or a project file calculated, as JSON or as a readable summary.
 
+#include <functional>
 #include <iostream>
+#include <memory>
 
 #include "ClassKioProject.h"
 #include "ClassLanguage.h"
@@ -9,6 +11,7 @@
 #include "CliSummary.h"
 #include "DesignCaseFile.h"
 #include "JSONKio.h"
+#include "KioParallel.h"
 #include "KioValidation.h"
 #include "ResultJson.h"
 
@@ -35,9 +38,9 @@ std::string ProblemLine(const TKioProblem& problem, const QLocale& locale) {
     return problem.Field() + ": " + ProblemTextOf(problem, locale);
 }
 
-void Calculate(TKio& kio, const std::string& path) {
+void Calculate(TKio& kio, TKIOModelResultDB& db, const std::string& path) {
     try {
-        kio.CalculateDB();
+        kio.CalculateDB(db);
     } catch (const EKioTableError& e) {
         throw EUsageError(path + ": calculation aborted: " + e.what());
     }
@@ -78,42 +81,52 @@ void WriteCaseSummary(const TKio& kio, const TKIOModelResultDB& db, bool restore
 }
 
 // A member that is not calculated: its problems instead of results.
-void WriteMemberWithProblems(TJsonWriter& w, const TKioComponent& member,
-                             const std::vector<TKioProblem>& problems, const TCalcOptions& o, std::size_t n) {
-    if (o.json) {
+std::string MemberWithProblemsJson(const TKioComponent& member, const std::vector<TKioProblem>& problems,
+                                   const TCalcOptions& o) {
+    TJsonWriter w;
+    w.BeginObject();
+    w.Key("FPosition"), w.Value(member.GetPosition());
+    w.Key("FComponent"), w.Value(member.GetComponent());
+    w.Key("FQuantity"), w.Value(member.GetQuantity());
+    w.Key("problems");
+    w.BeginArray();
+    for (const TKioProblem& p : problems) {
         w.BeginObject();
-        w.Key("FPosition"), w.Value(member.GetPosition());
-        w.Key("FComponent"), w.Value(member.GetComponent());
-        w.Key("FQuantity"), w.Value(member.GetQuantity());
-        w.Key("problems");
-        w.BeginArray();
-        for (const TKioProblem& p : problems) {
-            w.BeginObject();
-            w.Key("field"), w.Value(p.Field());
-            w.Key("text"), w.Value(ProblemTextOf(p, o.locale));
-            w.EndObject();
-        }
-        w.EndArray();
-        w.Key("results");
-        w.BeginArray();
-        w.EndArray();
-        w.Key("selected");
-        w.Null();
-        if (o.tables) {
-            w.Key("tables");
-            WriteTables(w, member.GetKio());
-        }
+        w.Key("field"), w.Value(p.Field());
+        w.Key("text"), w.Value(ProblemTextOf(p, o.locale));
         w.EndObject();
-        return;
     }
-    if (n > 0)
-        std::cout << "\n";
+    w.EndArray();
+    w.Key("results");
+    w.BeginArray();
+    w.EndArray();
+    w.Key("selected");
+    w.Null();
+    if (o.tables) {
+        w.Key("tables");
+        WriteTables(w, member.GetKio());
+    }
+    w.EndObject();
+    return w.Text();
+}
+
+void WriteMemberWithProblemsSummary(const TKioComponent& member, const std::vector<TKioProblem>& problems,
+                                    const TCalcOptions& o) {
     const TSummaryMember header{member.GetPosition(), member.GetComponent(), member.GetQuantity()};
     WriteSummary(std::cout, TKIOModelResultDB{}, EmptyKIOResult(), &header, o.locale);
     std::cout << kio::Language().PrintL("ProblemsHeading") << "\n";
     for (const TKioProblem& p : problems)
         std::cout << "  " << ProblemLine(p, o.locale) << "\n";
 }
+
+// What the calculation of one member hands to the output.
+struct TMemberRun {
+    std::vector<TKioProblem> problems;     // not calculated when there are any
+    bool restored = false;                 // the pick the file named, looked up in the new table
+    bool anyResult = false;                // the table holds a result
+    std::unique_ptr<TKIOModelResultDB> db; // for the text summary
+    std::string json;                      // with --json: the member's object
+};
 
 int CalcDesignCase(const std::string& path, const TCalcOptions& o) {
     TKio kio;
@@ -129,9 +142,8 @@ int CalcDesignCase(const std::string& path, const TCalcOptions& o) {
             std::cerr << ProblemLine(p, o.locale) << "\n";
         return 2;
     }
-    Calculate(kio, path);
     TKIOModelResultDB db;
-    kio.GetKIOModelResultDB(db);
+    Calculate(kio, db, path);
 
     if (o.json) {
         TJsonWriter w;
@@ -146,7 +158,11 @@ int CalcDesignCase(const std::string& path, const TCalcOptions& o) {
 }
 
 int CalcProject(const std::string& path, const TCliArgs& a, bool admin, const TCalcOptions& o) {
-    const std::unique_ptr<TKioProject> project = OpenProjectFile(path, admin);
+    // The members are calculated here, on all cores, rather than by the reader: each member's run gives
+    // its output at once, and a member then keeps only its pick.
+    std::vector<TSavedSelection> saved;
+    const std::unique_ptr<TKioProject> project =
+        OpenProjectFile(path, admin, {.RestoreSelection = false, .SavedSelections = &saved});
     std::vector<int> members;
     if (a.Has("--member")) {
         const int index = project->IndexOf(a.Get("--member"));
@@ -158,8 +174,64 @@ int CalcProject(const std::string& path, const TCliArgs& a, bool admin, const TC
             members.push_back(i);
     }
 
-    TJsonWriter w;
+    // Runs on a worker thread: the calculation and, with --json, the member's object (plain C++ only;
+    // texts of the dictionary and the locale are left to the calling thread).
+    const std::function<TMemberRun(std::size_t)> calculate = [&](std::size_t n) {
+        TKioComponent& member = project->Component(members[n]);
+        TKio& kio = member.GetKio();
+        TMemberRun run;
+        // A member with impossible inputs is loaded as it is but not calculated.
+        run.problems = ValidateKio(kio);
+        if (!run.problems.empty())
+            return run;
+        auto db = std::make_unique<TKIOModelResultDB>();
+        // The pick the file names is restored as the reader restores it.
+        run.restored = RestoreSavedSelection(kio, saved[members[n]], *db);
+        if (!run.restored)
+            Calculate(kio, *db, path + ": " + member.GetPosition());
+        run.anyResult = !IsKioModelResultDBEmpty(*db);
+        if (o.json) {
+            TJsonWriter w;
+            w.BeginObject();
+            w.Key("FPosition"), w.Value(member.GetPosition());
+            w.Key("FComponent"), w.Value(member.GetComponent());
+            w.Key("FQuantity"), w.Value(member.GetQuantity());
+            WriteCaseJson(w, kio, *db, run.restored, o.tables);
+            w.EndObject();
+            run.json = w.Text();
+        } else {
+            run.db = std::move(db);
+        }
+        kio.ReleaseTables();
+        return run;
+    };
+
+    // The output, member by member in project order, as each is ready.
+    bool anyResult = false;
+    bool anyProblem = false;
+    const std::function<void(std::size_t, TMemberRun&)> write = [&](std::size_t n, TMemberRun& run) {
+        const TKioComponent& member = project->Component(members[n]);
+        if (n > 0)
+            std::cout << (o.json ? "," : "\n");
+        if (!run.problems.empty()) {
+            anyProblem = true;
+            if (o.json)
+                std::cout << MemberWithProblemsJson(member, run.problems, o);
+            else
+                WriteMemberWithProblemsSummary(member, run.problems, o);
+            return;
+        }
+        anyResult = anyResult || run.anyResult;
+        if (o.json) {
+            std::cout << run.json;
+        } else {
+            const TSummaryMember header{member.GetPosition(), member.GetComponent(), member.GetQuantity()};
+            WriteCaseSummary(member.GetKio(), *run.db, run.restored, &header, o.locale);
+        }
+    };
     if (o.json) {
+        // The members' objects follow as they are ready: the text of a large project is never held whole.
+        TJsonWriter w;
         w.BeginObject();
         w.Key("project");
         w.BeginObject();
@@ -171,45 +243,11 @@ int CalcProject(const std::string& path, const TCliArgs& a, bool admin, const TC
         w.EndObject();
         w.Key("members");
         w.BeginArray();
+        std::cout << w.Text();
     }
-    bool anyResult = false;
-    bool anyProblem = false;
-    for (std::size_t n = 0; n < members.size(); ++n) {
-        TKioComponent& member = project->Component(members[n]);
-        TKio& kio = member.GetKio();
-        // A member with impossible inputs is loaded as it is but not calculated.
-        const std::vector<TKioProblem> problems = ValidateKio(kio);
-        if (!problems.empty()) {
-            anyProblem = true;
-            WriteMemberWithProblems(w, member, problems, o, n);
-            continue;
-        }
-        // The reader has recalculated exactly the members whose file names a pick.
-        const bool restored = kio.IsCalculateDB();
-        if (!restored)
-            Calculate(kio, path + ": " + member.GetPosition());
-        TKIOModelResultDB db;
-        kio.GetKIOModelResultDB(db);
-        anyResult = anyResult || !IsKioModelResultDBEmpty(db);
-        if (o.json) {
-            w.BeginObject();
-            w.Key("FPosition"), w.Value(member.GetPosition());
-            w.Key("FComponent"), w.Value(member.GetComponent());
-            w.Key("FQuantity"), w.Value(member.GetQuantity());
-            WriteCaseJson(w, kio, db, restored, o.tables);
-            w.EndObject();
-        } else {
-            if (n > 0)
-                std::cout << "\n";
-            const TSummaryMember header{member.GetPosition(), member.GetComponent(), member.GetQuantity()};
-            WriteCaseSummary(kio, db, restored, &header, o.locale);
-        }
-    }
-    if (o.json) {
-        w.EndArray();
-        w.EndObject();
-        std::cout << w.Text() << "\n";
-    }
+    kio::ParallelInOrder<TMemberRun>(members.size(), kio::CalculationThreads(), calculate, write);
+    if (o.json)
+        std::cout << "]}\n";
     return anyResult && !anyProblem ? 0 : 1;
 }
 

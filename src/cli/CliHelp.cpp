@@ -43,15 +43,18 @@ constexpr std::array<THelpItem, 3> ExitCodes = {{
     {"2", "bad usage or unreadable input"},
 }};
 
-constexpr std::array<THelpItem, 1> Environment = {{
+constexpr std::array<THelpItem, 2> Environment = {{
     {"LC_ALL, LC_NUMERIC, LANG", "The form of numbers in the output, unless --locale is given."},
+    {"KIO_THREADS", "The number of members of a project calculated at once (1 to 256); one per processor "
+                    "core unless given. The output is the same for any number."},
 }};
 
 constexpr std::array<THelpItem, 2> Files = {{
     {"/etc/xdg/KIO/kio.conf",
      "Installation settings: addresses of the update server and the web pages, and the hash of the "
      "administrator password (see kio-admin-hash(1))."},
-    {"~/.config/KIO/kio.conf", "One user's settings: each address given overrides the installation setting (never the "
+    {"~/.config/KIO/kio.conf",
+     "One user's settings: each address given overrides the installation setting (never the "
      "administrator password)."},
 }};
 

@@ -81,9 +81,10 @@ void RequireAdministrator() {
         throw EUsageError("administrator password not accepted");
 }
 
-std::unique_ptr<TKioProject> OpenProjectFile(const std::string& path, bool admin) {
+std::unique_ptr<TKioProject> OpenProjectFile(const std::string& path, bool admin,
+                                             const TProjectReadOptions& options) {
     try {
-        return Checked(ReadProjectFile(path), path, admin);
+        return Checked(ReadProjectFile(path, options), path, admin);
     } catch (const EProjectFileError& e) {
         throw EUsageError(e.what());
     }

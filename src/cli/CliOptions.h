@@ -8,7 +8,7 @@
 
 #include <QLocale>
 
-class TKioProject;
+#include "ProjectFile.h"
 
 bool EndsWith(const std::string& text, const std::string& suffix);
 
@@ -24,7 +24,8 @@ void RequireAdministrator();
 // Reads a project file as the desktop program opens it, including the restored picks; without `admin`
 // a project that needs the unlocked settings is refused with the dictionary's text. Throws EUsageError
 // naming the file and the reason.
-std::unique_ptr<TKioProject> OpenProjectFile(const std::string& path, bool admin);
+std::unique_ptr<TKioProject> OpenProjectFile(const std::string& path, bool admin,
+                                             const TProjectReadOptions& options = {});
 // The same for an unscrambled JSON text file.
 std::unique_ptr<TKioProject> OpenProjectJson(const std::string& path, bool admin);
 // Writes the bytes to the target named by -o: "-" is standard output, a character device or a FIFO is

@@ -40,14 +40,14 @@ void TJsonWriter::EndArray() {
 
 void TJsonWriter::Key(std::string_view key) {
     Separator();
-    FText += Quote(key);
+    AppendQuoted(FText, key);
     FText += ':';
     FAfterKey = true;
 }
 
 void TJsonWriter::Value(double value) {
     Separator();
-    FText += Number(value);
+    AppendNumber(FText, value);
 }
 
 void TJsonWriter::Value(int value) {
@@ -62,7 +62,7 @@ void TJsonWriter::Value(bool value) {
 
 void TJsonWriter::Value(std::string_view value) {
     Separator();
-    FText += Quote(value);
+    AppendQuoted(FText, value);
 }
 
 void TJsonWriter::Null() {
@@ -71,23 +71,41 @@ void TJsonWriter::Null() {
 }
 
 std::string TJsonWriter::Number(double value) {
-    if (std::isnan(value))
-        return "\"NaN\"";
-    if (std::isinf(value))
-        return value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
-    if (value == 0)
-        return std::signbit(value) ? "-0" : "0";
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    std::string out;
+    AppendNumber(out, value);
+    return out;
+}
+
+void TJsonWriter::AppendNumber(std::string& out, double value) {
+    if (std::isnan(value)) {
+        out += "\"NaN\"";
+    } else if (std::isinf(value)) {
+        out += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+    } else if (value == 0) {
+        out += std::signbit(value) ? "-0" : "0";
+    } else {
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        out.append(buffer, result.ptr);
+    }
 }
 
 std::string TJsonWriter::Quote(std::string_view text) {
     std::string out;
-    out.reserve(text.size() + 2);
+    AppendQuoted(out, text);
+    return out;
+}
+
+void TJsonWriter::AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
+    // Runs without a character to escape are copied at once.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(text, run, i - run);
+        run = i + 1;
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -96,16 +114,13 @@ std::string TJsonWriter::Quote(std::string_view text) {
         case '\t': out += "\\t"; break;
         case '\b': out += "\\b"; break;
         case '\f': out += "\\f"; break;
-        default:
-            if (c < 0x20) {
-                char esc[8];
-                std::snprintf(esc, sizeof esc, "\\u%04x", c);
-                out += esc;
-            } else {
-                out += ch;
-            }
+        default: {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", c);
+            out += esc;
+        }
         }
     }
+    out.append(text, run, text.size() - run);
     out += '"';
-    return out;
 }

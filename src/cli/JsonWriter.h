@@ -25,6 +25,8 @@ public:
 
     static std::string Number(double value);
     static std::string Quote(std::string_view text);
+    static void AppendNumber(std::string& out, double value);
+    static void AppendQuoted(std::string& out, std::string_view text);
 
 private:
     void Separator();

@@ -219,23 +219,27 @@ void TJSONKio::SetJSONData(const TKio& kio) {
         FillJSONKioField(f, *this, kio);
 }
 
+bool RestoreSavedSelection(TKio& kio, const TSavedSelection& saved, TKIOModelResultDB& db) {
+    // A case with inputs outside their valid range loads as it is but is not calculated: no pick.
+    if (saved.Model < 0 || !ValidateKio(kio).empty())
+        return false;
+    try {
+        kio.CalculateDB(db);
+    } catch (const EKioTableError&) {
+        // A run the calculation aborts leaves the member without a pick; its inputs still load.
+        return false;
+    }
+    kio.SetSelectedKIOResult(FindSavedKIOResult(db, saved.Model, saved.Length));
+    return true;
+}
+
 std::unique_ptr<TKio> TJSONKio::CreateKio(bool restoreSelection) const {
     auto kio = std::make_unique<TKio>();
     ApplyJSONKio(*this, *kio, TJSONKioFieldMask().set(), false);
-    // A case with inputs outside their valid range loads as it is but is not calculated: no pick.
-    if (restoreSelection && FSelectedKIOResultModel >= 0 && ValidateKio(*kio).empty()) {
-        try {
-            kio->CalculateDB();
-        } catch (const EKioTableError&) {
-            // A run the calculation aborts (a special anchor of impossible geometry) leaves the member
-            // without a pick; its inputs still load.
-        }
-        if (kio->IsCalculateDB()) {
-            TKIOModelResultDB db;
-            kio->GetKIOModelResultDB(db);
-            kio->SetSelectedKIOResult(
-                FindSavedKIOResult(db, FSelectedKIOResultModel, FSelectedKIOResultLength));
-        }
+    if (restoreSelection) {
+        TKIOModelResultDB db;
+        RestoreSavedSelection(*kio, SavedSelection(), db);
+        kio->ReleaseTables();
     }
     return kio;
 }

@@ -16,6 +16,12 @@
 
 using TSpecialAnchorValues = std::array<double, TKIOSpecialAnchor::FieldCount>;
 
+// The pick a member's record names: its model (below 0: none) and length (mm).
+struct TSavedSelection {
+    int Model = -1;
+    double Length = -1;
+};
+
 class TJSONKio {
 public:
     static constexpr const char* TypeTag = "JSONKio.TJSONKio";
@@ -27,8 +33,10 @@ public:
     void SetJSONData(const TKio& kio);
     // A new design case with the record's values (the project reader's rules); when the record names a
     // selected result and `restoreSelection` is set, the case is recalculated and the saved pick looked
-    // up in the new result table.
+    // up in the new result table (RestoreSavedSelection; the intermediate tables are released after).
     std::unique_ptr<TKio> CreateKio(bool restoreSelection = true) const;
+    // The pick the record names.
+    TSavedSelection SavedSelection() const { return {FSelectedKIOResultModel, FSelectedKIOResultLength}; }
 
     // File values; a field missing from a file keeps its zero value. Names are the JSON keys.
     double Ff_ck = 0, Fh_br = 0, Fl_br = 0, Ff = 0, Fl_0 = 0, Fx = 0, Fe_ = 0, Fh1 = 0;
@@ -113,3 +121,9 @@ bool FindSavedKIOResultPosition(const TKIOModelResultDB& db, int model, double l
                                 TKIOResultPosition& position);
 // The result at that position, or the empty result.
 TKIOResult FindSavedKIOResult(const TKIOModelResultDB& db, int model, double length);
+
+// The reader's restoring of a saved pick: when `saved` names one (model 0 or more) and the case has no
+// problem (ValidateKio), the case is calculated (CalculateDB) and the pick looked up in the new table. A
+// run that the calculation aborts (a special anchor of impossible geometry) leaves the case without a
+// pick. True when the case was calculated; `db` then holds the table of that run.
+bool RestoreSavedSelection(TKio& kio, const TSavedSelection& saved, TKIOModelResultDB& db);

@@ -1,5 +1,6 @@
 #include "JSONKioProject.h"
 
+#include "KioParallel.h"
 #include "ProjectFile.h"
 
 void TJSONKioComponent::SetJSONData(const TKioComponent& component) {
@@ -29,25 +30,45 @@ void TJSONKioProject::SetJSONData(const TKioProject& project) {
     FProject = project.GetProject();
 }
 
-std::unique_ptr<TKioProject> TJSONKioProject::CreateKioProject(bool restoreSelection) const {
+std::unique_ptr<TKioProject> TJSONKioProject::CreateKioProject(const TProjectReadOptions& options) const {
     auto project = std::make_unique<TKioProject>();
     project->SetCompany(FCompany);
     project->SetCompanyAddress(FCompanyAddress);
     project->SetCompanyReviser(FCompanyReviser);
     project->SetDate(FDate);
+    std::vector<TSavedSelection> saved; // per member of the project
+    saved.reserve(FKioComponentList.size());
     for (const auto& record : FKioComponentList) {
         if (!record)
             throw EProjectFileError("a member record is null");
-        // A duplicate position is dropped without recalculating its design case; a missing design case
+        // A duplicate position is dropped without calculating its design case; a missing design case
         // still makes the file unreadable.
         if (project->IsPositionExisting(record->FPosition)) {
             if (!record->FKio)
                 throw EProjectFileError("member \"" + record->FPosition + "\" has no design case");
             continue;
         }
-        std::unique_ptr<TKioComponent> component = record->CreateKioComponent(restoreSelection);
+        std::unique_ptr<TKioComponent> component = record->CreateKioComponent(false);
+        saved.push_back(record->FKio->SavedSelection());
         project->AddKioComponent(component);
     }
     project->SetProject(FProject);
+
+    if (options.RestoreSelection) {
+        // Each member is calculated on one thread, the members on all; what a member keeps afterwards is
+        // its pick, not the tables of the run.
+        std::vector<int> picked;
+        for (int i = 0; i < project->Count(); ++i)
+            if (saved[i].Model >= 0)
+                picked.push_back(i);
+        kio::ParallelFor(picked.size(), options.Threads, [&](std::size_t n) {
+            TKio& kio = project->Component(picked[n]).GetKio();
+            TKIOModelResultDB db;
+            RestoreSavedSelection(kio, saved[picked[n]], db);
+            kio.ReleaseTables();
+        });
+    } else if (options.SavedSelections) {
+        *options.SavedSelections = std::move(saved);
+    }
     return project;
 }

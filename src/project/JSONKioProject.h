@@ -8,6 +8,7 @@
 
 #include "ClassKioProject.h"
 #include "JSONKioComponent.h"
+#include "ProjectFile.h"
 
 class TJSONKioProject {
 public:
@@ -18,8 +19,8 @@ public:
 
     void SetJSONData(const TKioProject& project);
     // A new project: header, then the members in array order (a member whose position already occurs
-    // is dropped), then the project name.
-    std::unique_ptr<TKioProject> CreateKioProject(bool restoreSelection = true) const;
+    // is dropped), then the project name; the saved picks as `options` say (ProjectFile.h).
+    std::unique_ptr<TKioProject> CreateKioProject(const TProjectReadOptions& options) const;
 
     std::string FCompany;
     std::string FCompanyAddress;

@@ -97,6 +97,44 @@ std::u16string JoinLines(std::u16string_view text) {
     return out;
 }
 
+// The file as the program writes it (Windows-1252 without a mark) in one pass: each byte decoded, the
+// lines joined with CR LF and the scramble undone (XorStr: code units above 31), then written as UTF-8.
+// The same text as DecodeCp1252, JoinLines, XorStr and ToUtf8 one after the other; a code unit of
+// Windows-1252 is never a surrogate, with or without the scramble.
+std::string DecodeScrambledCp1252(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    auto append = [&out](char16_t c) {
+        if (c > 31)
+            c = static_cast<char16_t>(c ^ ProjectFileKey);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    };
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b == '\r' || b == '\n') {
+            if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+            if (i + 1 < bytes.size()) {
+                append(u'\r');
+                append(u'\n');
+            }
+            continue;
+        }
+        // The five undefined bytes map to the control code of the same number, as Windows reads them.
+        append((b >= 0x80 && b <= 0x9F && Cp1252High[b - 0x80] != 0) ? Cp1252High[b - 0x80] : char16_t(b));
+    }
+    return out;
+}
+
 std::string ToUtf8(std::u16string_view text) {
     std::string out;
     if (!kio::Utf16ToUtf8Strict(text, out))
@@ -117,6 +155,9 @@ std::string EncodeProjectFile(const std::string& json) {
 }
 
 std::string DecodeProjectFile(const std::string& bytes) {
+    if (bytes.size() <= MaxProjectFileBytes && !StartsWith(bytes, Utf8Bom) &&
+        !StartsWith(bytes, "\xFF\xFE") && !StartsWith(bytes, "\xFE\xFF"))
+        return DecodeScrambledCp1252(bytes);
     const std::u16string text = DecodeByMark(bytes, [](std::string_view b) { return DecodeCp1252(b); });
     return ToUtf8(TStandardFnc::XorStr(JoinLines(text), ProjectFileKey));
 }

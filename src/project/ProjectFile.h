@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ClassKioProject.h"
 #include "OutputFile.h"
@@ -38,9 +39,17 @@ inline constexpr int MaxProjectJsonDepth = 64;
 inline constexpr std::size_t MaxProjectMembers = 10000;
 inline constexpr std::size_t MaxProjectTextLength = 4096; // characters of one text or key
 
+struct TSavedSelection;
+
 struct TProjectReadOptions {
-    // Recalculate members whose record names a selected result and restore the pick.
+    // Recalculate members whose record names a selected result and restore the pick. The members are
+    // calculated on `Threads` threads at once (0: one per core, kio::CalculationThreads()); each
+    // member's numbers are those of a calculation on one thread.
     bool RestoreSelection = true;
+    unsigned Threads = 0;
+    // Without RestoreSelection: receives the pick each member's record names, in list order, for a
+    // caller that calculates the members itself (RestoreSavedSelection of JSONKio.h).
+    std::vector<TSavedSelection>* SavedSelections = nullptr;
 };
 
 // The JSON text (UTF-8) of the project in the file layout.

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "OutputFile.h"
 #include "ProjectFile.h"
@@ -33,11 +32,16 @@ std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw EProjectFileError(path + ": cannot be opened: " + SystemError(errno));
-    std::ostringstream s;
-    s << in.rdbuf();
+    // Read straight into the text (a stream buffer would copy a large project twice more).
+    std::string bytes;
+    if (!ec)
+        bytes.reserve(static_cast<std::size_t>(size));
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad())
         throw EProjectFileError(path + ": cannot be read");
-    return s.str();
+    return bytes;
 }
 
 } // namespace

@@ -369,7 +369,7 @@ std::unique_ptr<TKioProject> ProjectFromJsonText(const std::string& text,
                                                  const TProjectReadOptions& options) {
     const json root = ParseJsonText(text);
     const std::unique_ptr<TJSONKioProject> record = ReadProject(root);
-    return record->CreateKioProject(options.RestoreSelection);
+    return record->CreateKioProject(options);
 }
 
 bool ProjectNeedsUnlockedSettings(const TKioProject& project) {

@@ -104,12 +104,17 @@ private:
         if (FFrames.empty())
             return;
         TFrame& parent = FFrames.back();
-        const std::string parentPath = FPath;
-        if (parent.object)
-            FPath += "." + FPendingKey;
-        else
-            FPath += "[" + std::to_string(parent.entries) + "]";
+        const std::size_t parentLength = FPath.size();
+        if (parent.object) {
+            FPath += '.';
+            FPath += FPendingKey;
+        } else {
+            FPath += '[';
+            FPath += std::to_string(parent.entries);
+            FPath += ']';
+        }
         if (++parent.entries > MaxProjectMembers) {
+            const std::string parentPath = FPath.substr(0, parentLength);
             if (parentPath == "$.fields.FKioComponentList")
                 Fail(parentPath, "more than " + std::to_string(MaxProjectMembers) + " construction members");
             Fail(parentPath, "more than " + std::to_string(MaxProjectMembers) + " entries");

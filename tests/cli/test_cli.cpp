@@ -252,6 +252,55 @@ TEST_F(Cli, ProjectMemberWithAProblemIsNotCalculated) {
         << text.out;
 }
 
+// Members are calculated on several threads: the output is that of one thread, byte for byte, in
+// every form and for any number of threads.
+TEST_F(Cli, ProjectOutputIsTheSameOnAnyNumberOfThreads) {
+    const TRun decoded = Run({"decode", Data + "/project_two_members.kio"});
+    ASSERT_EQ(decoded.exit, 0) << decoded.err;
+    json project = json::parse(decoded.out);
+    const json models = project["fields"]["FKioComponentList"];
+    json& list = project["fields"]["FKioComponentList"];
+    list = json::array();
+    // Members of both kinds of the fixture with varied panels; picks that are found and one that is not,
+    // members without a pick and one with an impossible input.
+    for (int k = 0; k < 23; ++k) {
+        json member = models[k % 2];
+        member["id"] = 2 + 2 * k;
+        member["fields"]["FPosition"] = "Pos " + std::to_string(k + 1);
+        json& kio = member["fields"]["FKio"];
+        kio["id"] = 3 + 2 * k;
+        kio["fields"]["Fh_br"] = 800 + 50 * (k % 7);
+        if (k % 5 == 1) {
+            kio["fields"]["FSelectedKIOResultModel"] = 4;
+            kio["fields"]["FSelectedKIOResultLength"] = k == 6 ? 525 : 600;
+        }
+        if (k == 9)
+            kio["fields"]["Ff"] = -20;
+        list.push_back(member);
+    }
+    std::ofstream(Path("many.json")) << project.dump();
+    ASSERT_EQ(Run({"encode", Path("many.json"), "-o", Path("many.kio")}).exit, 0);
+
+    const std::vector<std::vector<std::string>> forms = {
+        {"calc", "many.kio", "--json", "--tables"},
+        {"calc", "many.kio", "--json"},
+        {"calc", "many.kio", "--lang", "en"},
+        {"calc", "many.kio", "--locale", "de_DE"},
+        {"calc", "many.kio", "--member", "Pos 7", "--json", "--tables"},
+    };
+    for (const auto& args : forms) {
+        const TRun serial = Run(args, "", "KIO_THREADS=1");
+        EXPECT_NE(serial.exit, 2) << args[2] << ": " << serial.err;
+        EXPECT_GT(serial.out.size(), 1000u) << args[2];
+        for (const char* threads : {"KIO_THREADS=2", "KIO_THREADS=5", "KIO_THREADS=64", ""}) {
+            const TRun parallel = Run(args, "", threads);
+            EXPECT_EQ(parallel.exit, serial.exit) << args[2] << " " << threads;
+            EXPECT_EQ(parallel.err, serial.err) << args[2] << " " << threads;
+            EXPECT_TRUE(parallel.out == serial.out) << args[2] << " " << threads;
+        }
+    }
+}
+
 TEST_F(Cli, ProjectsThatNeedTheUnlockedSettings) {
     for (const char* file : {"project_admin_length.kio", "project_special_anchor.kio"}) {
         const std::string path = Data + "/" + file;

@@ -96,6 +96,23 @@ TEST(ProjectEncoding, Windows1252BytesDecodeToTheirCharacters) {
     EXPECT_EQ(DecodeProjectFile(bytes), kio::Utf16ToUtf8(expected));
 }
 
+// A file without a mark is read in one pass; the text is the one the steps give one after the other
+// (the code page, the joined lines, the scramble): every byte value, line breaks of every convention,
+// also at the start and the end.
+TEST(ProjectEncoding, OnePassReadingGivesTheTextOfTheSteps) {
+    std::string every = "x";
+    for (int b = 0; b < 256; ++b)
+        every += static_cast<char>(b);
+    for (const std::string& bytes :
+         {every, every + "\r\n", every + "\r", every + "\n\r", std::string("a\r\rb\n\nc\r\n\r\nd"),
+          std::string("\r\nabc"), std::string("\n"), std::string("\r\n"),
+          std::string("\x81\x8D\x8F\x90\x9D")}) {
+        const std::string steps = kio::Utf16ToUtf8(
+            TStandardFnc::XorStr(kio::Utf8ToUtf16(DecodeJsonTextFile(bytes)), ProjectFileKey));
+        EXPECT_EQ(DecodeProjectFile(bytes), steps) << bytes.size();
+    }
+}
+
 TEST(ProjectEncoding, DamagedEncodingsAreRefused) {
     EXPECT_THROW(DecodeProjectFile("\xEF\xBB\xBF{\xC3"), EProjectFileError);
     EXPECT_THROW(DecodeProjectFile("\xFF\xFE{\x00x"), EProjectFileError);
