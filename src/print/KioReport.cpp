@@ -6,9 +6,9 @@
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextBlock>
@@ -518,19 +518,18 @@ void TReport::WritePdf(const QString& path, const TDocumentInfo& info, bool repl
     }
 }
 
-void TReport::Print(QPrinter& printer) {
+void TReport::Print(QPagedPaintDevice& device) {
     if (!FIsPrepared)
         Prepare();
-    printer.setFullPage(true);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageOrientation(QPageLayout::Portrait);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return;
-    const double dotsPerMm = printer.resolution() / 25.4;
+    const double dotsPerMm = device.logicalDpiX() / 25.4;
     for (int i = 0; i < PreparedPageCount(); ++i) {
         if (i > 0)
-            printer.newPage();
+            device.newPage();
         RenderPage(painter, i, dotsPerMm);
     }
     painter.end();

@@ -3,7 +3,7 @@
 // A small report layer: A4 pages with text fields, pictures and rules at millimetre positions,
 // named variables written as [Name] in the texts, the markup <sub>, <sup> and <b>, list documents
 // with page head, column head, one data band per row and page foot, [Page] and [TotalPages] filled
-// in a second pass, and output to PDF or a printer.
+// in a second pass, and output to PDF or any paged device (a printer). Needs QtGui only.
 
 #include <QByteArray>
 #include <QColor>
@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
 class QPaintDevice;
-class QPrinter;
 
 namespace kio::report {
 
@@ -208,8 +208,9 @@ public:
     // document is complete, a read-only one only with `replaceReadOnly`). Throws EReportError.
     QByteArray PdfBytes(const TDocumentInfo& info);
     void WritePdf(const QString& path, const TDocumentInfo& info, bool replaceReadOnly = false);
-    // Prepares when needed and prints every page on the printer (full page, margins 0).
-    void Print(QPrinter& printer);
+    // Prepares when needed and draws every page on a paged device (a printer set to the full page:
+    // the painter's origin is the paper's corner), A4 portrait.
+    void Print(QPagedPaintDevice& device);
 
 private:
     struct TPreparedText {

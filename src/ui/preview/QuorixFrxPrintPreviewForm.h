@@ -93,16 +93,19 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowZoomPercent();
     void ShowPageNumber();
+    void ShowFirstPage();
     void SetToolBarEnabled(bool enabled);
     void OnPaintRequested(QPrinter* printer);
 
     kio::report::TReport* FReport = nullptr;
     TKioPdfExport* FPDFExport = nullptr;
     bool FIsSetReport = false;
+    bool FFirstPagePending = false; // loaded while hidden: to the first page once shown
     QPrinter* FPrinter;
 };

@@ -2,9 +2,12 @@
 // change of language, and the PDF export with a prepared answer for the file dialog.
 
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -36,6 +39,29 @@ class TestPreview : public QObject {
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, text);
+    }
+
+    // The page that fills most of the preview's view (1-based), as the user sees it.
+    static int ShownPage(TQuorixFrxPrintPreviewForm& form) {
+        auto* view = form.FPreview->findChild<QGraphicsView*>();
+        if (!view)
+            return 0;
+        QList<QGraphicsItem*> pages;
+        for (QGraphicsItem* item : view->scene()->items())
+            if (!item->parentItem() && item->boundingRect().height() > 100)
+                pages << item;
+        std::sort(pages.begin(), pages.end(),
+                  [](QGraphicsItem* a, QGraphicsItem* b) { return a->pos().y() < b->pos().y(); });
+        const QRect viewport = view->viewport()->rect();
+        int shown = 0, best = 0;
+        for (int i = 0; i < pages.size(); ++i) {
+            const QRect r = view->mapFromScene(pages[i]->sceneBoundingRect()).boundingRect() & viewport;
+            if (r.width() * r.height() > best) {
+                best = r.width() * r.height();
+                shown = i + 1;
+            }
+        }
+        return shown;
     }
 
 private slots:
@@ -138,6 +164,65 @@ private slots:
         QCOMPARE(form.CurrentPage(), 2);
         form.BtPageBack->click();
         QCOMPARE(form.EditPageNumber->text(), QStringLiteral("1"));
+    }
+
+    // Each document opens on its first page at the default zoom (page width), whatever page and zoom
+    // the document before it was left at, also when the window was hidden in between (as the main
+    // window reuses it).
+    void newDocumentOpensOnPageOneAtTheDefaultZoom_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("hiddenBetween");
+        QTest::addColumn<bool>("shortSecond");
+        QTest::newRow("de, shown, fewer pages") << false << false << true;
+        QTest::newRow("de, hidden, fewer pages") << false << true << true;
+        QTest::newRow("de, hidden, same document") << false << true << false;
+        QTest::newRow("en, shown, fewer pages") << true << false << true;
+        QTest::newRow("en, hidden, fewer pages") << true << true << true;
+        QTest::newRow("en, hidden, same document") << true << true << false;
+    }
+    void newDocumentOpensOnPageOneAtTheDefaultZoom() {
+        QFETCH(bool, english);
+        QFETCH(bool, hiddenBetween);
+        QFETCH(bool, shortSecond);
+        const auto german = qScopeGuard([] { UseGerman(); });
+        if (english)
+            UseEnglish();
+        kio::print::TKioPrintOuts outs;
+        kio::report::TDocumentInfo info;
+        // The default zoom: what a fresh window shows the document with.
+        double defaultZoom = 0;
+        {
+            TQuorixFrxPrintPreviewForm fresh;
+            fresh.Show(&outs.FullPrint(*FProject, 0, true, info));
+            QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+            defaultZoom = fresh.ZoomFactor();
+        }
+        TQuorixFrxPrintPreviewForm form;
+        form.Show(&outs.FullPrint(*FProject, 0, true, info));
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.PageCount() >= 4);
+        Type(form.EditPageNumber, "3");
+        QCOMPARE(form.CurrentPage(), 3);
+        Type(form.EditZoomPercent, "150");
+        QTest::keyClick(form.EditZoomPercent, Qt::Key_Return);
+        QCOMPARE(qRound(form.ZoomFactor() * 100), 150);
+        QCOMPARE(ShownPage(form), 3);
+
+        if (hiddenBetween)
+            form.hide();
+        kio::report::TReport& second = shortSecond ? outs.ShortPrint(*FProject, 0, false, info)
+                                                   : outs.FullPrint(*FProject, 0, true, info);
+        form.SetReport(&second);
+        form.Load();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QApplication::processEvents();
+        QCOMPARE(form.EditPageNumber->text(), QStringLiteral("1"));
+        QCOMPARE(form.CurrentPage(), 1);
+        QCOMPARE(ShownPage(form), 1);
+        QCOMPARE(form.LblPageMax->text(), QStringLiteral("/ ") + QString::number(second.PreparedPageCount()));
+        QCOMPARE(qRound(form.ZoomFactor() * 100), qRound(defaultZoom * 100));
+        QCOMPARE(form.EditZoomPercent->text(), QString::number(qRound(defaultZoom * 100)) + " %");
     }
 
     void translationAfterALanguageChange() {

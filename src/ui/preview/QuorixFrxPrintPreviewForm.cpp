@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
+#include <QGraphicsView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QToolButton>
@@ -150,6 +152,10 @@ TQuorixFrxPrintPreviewForm::TQuorixFrxPrintPreviewForm(QWidget* parent) : QDialo
 }
 
 TQuorixFrxPrintPreviewForm::~TQuorixFrxPrintPreviewForm() {
+    // Hiding the dialog takes the focus from the zoom field, whose end of edit would zoom the preview
+    // deleted here.
+    EditZoomPercent->disconnect(this);
+    EditPageNumber->disconnect(this);
     delete FPreview;
     FPreview = nullptr;
     delete FPrinter;
@@ -175,14 +181,41 @@ void TQuorixFrxPrintPreviewForm::Load() {
         EditPageNumber->setText(QStringLiteral("1"));
         SetToolBarEnabled(true);
         FIsSetReport = true;
+        // Every document opens on its first page at the default zoom (page width), not where the
+        // document before it was left.
+        FPreview->fitToWidth();
         FPreview->updatePreview();
-        FPreview->setCurrentPage(1);
+        ShowFirstPage();
+        FFirstPagePending = !isVisible();
         LblPageMax->setText(QStringLiteral("/ ") + QString::number(FReport->PreparedPageCount()));
-        ShowZoomPercent();
     } else {
         SetToolBarEnabled(false);
         FIsSetReport = false;
         FPreview->updatePreview();
+    }
+}
+
+void TQuorixFrxPrintPreviewForm::ShowFirstPage() {
+    // The view keeps its scroll position over a new document while the page number is kept apart from
+    // it: both go to the top.
+    if (auto* view = FPreview->findChild<QGraphicsView*>()) {
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+    }
+    FPreview->setCurrentPage(1);
+    EditPageNumber->setText(QStringLiteral("1"));
+    ShowZoomPercent();
+}
+
+void TQuorixFrxPrintPreviewForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Loaded while hidden: the view is laid out for its size only now.
+    if (FFirstPagePending) {
+        FFirstPagePending = false;
+        QTimer::singleShot(0, this, [this] {
+            if (FIsSetReport)
+                ShowFirstPage();
+        });
     }
 }
 
@@ -246,8 +279,11 @@ void TQuorixFrxPrintPreviewForm::OnClickPrint() {
         QPrintDialog dialog(&printer, this);
         accepted = dialog.exec() == QDialog::Accepted;
     }
-    if (accepted)
+    if (accepted) {
+        // The report places its fields from the paper's corner.
+        printer.setFullPage(true);
         FReport->Print(printer);
+    }
 }
 
 void TQuorixFrxPrintPreviewForm::OnClickExportPDF() {
