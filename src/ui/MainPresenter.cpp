@@ -117,7 +117,10 @@ void TMainPresenter::NewProject() {
     if (user.isEmpty())
         user = qEnvironmentVariable("USER");
     project->SetCompanyReviser(user.toStdString());
-    auto component = std::make_unique<TKioComponent>(std::make_unique<TKio>(),
+    auto kio = std::make_unique<TKio>();
+    // The window's members give the wind directly (area loads); the pressure path is for stored cases.
+    kio->SetW_International(true);
+    auto component = std::make_unique<TKioComponent>(std::move(kio),
                                                      Tr("DefaultNewComponentPosition").toStdString() + " 1",
                                                      Tr("DefaultNewComponentComponent").toStdString(), 1);
     project->AddKioComponent(component);
@@ -240,8 +243,11 @@ void TMainPresenter::AddMember() {
     if (TKio* selected = SelectedDesignCase()) {
         ReadDesignCase();
         kio = std::make_unique<TKio>(*selected);
+        // The copy gives the wind as the member it copies.
+        kio->SetW_International(selected->GetW_International());
     } else {
         kio = std::make_unique<TKio>();
+        kio->SetW_International(true);
     }
     auto component = std::make_unique<TKioComponent>(std::move(kio), position,
                                                      Tr("DefaultNewComponentComponent").toStdString(), 1);

@@ -108,12 +108,13 @@ QString AllowedRangeText(const TKioProblem& problem, const QString& symbol) {
     const QString sym = symbol.isEmpty() ? QString::fromUtf8(row.Symbol) : symbol;
     const QString name = sym.isEmpty() ? QStringLiteral("x") : sym;
     const TKioRange& r = problem.Range;
-    const QString lower = r.MinExclusive ? QStringLiteral(" < ") : QStringLiteral(" ≤ ");
+    // Rich text (the symbols carry sub- and superscripts): the comparison signs as entities.
+    const QString lower = r.MinExclusive ? QStringLiteral(" &lt; ") : QStringLiteral(" ≤ ");
     QString text;
     if (!std::isnan(r.Min) && !std::isnan(r.Max))
         text = Number(r.Min) + lower + name + QStringLiteral(" ≤ ") + Number(r.Max);
     else if (!std::isnan(r.Min))
-        text = name + (r.MinExclusive ? QStringLiteral(" > ") : QStringLiteral(" ≥ ")) + Number(r.Min);
+        text = name + (r.MinExclusive ? QStringLiteral(" &gt; ") : QStringLiteral(" ≥ ")) + Number(r.Min);
     else if (!std::isnan(r.Max))
         text = name + QStringLiteral(" ≤ ") + Number(r.Max);
     const std::string_view unit = InputUnit(row, problem.Element);

@@ -46,7 +46,7 @@ struct TCompleteness {
     bool IsComplete() const;
 };
 
-// The allowed range of a problem's input in words and symbols: "0 < q<sub>p</sub> ≤ 50 kN/m²" (rich
+// The allowed range of a problem's input in words and symbols: "0 &lt; q<sub>p</sub> ≤ 50 kN/m²" (rich
 // text; numbers in the locale's format). `symbol` names the value ("" gives the input's own symbol).
 QString AllowedRangeText(const TKioProblem& problem, const QString& symbol = {});
 // The problem in a sentence of the current language, numbers in the locale's format.

@@ -199,9 +199,12 @@ void TWorkloadPanel::ShowCase(const TKio& kio) {
     const TFilling filling(*this);
     for (TInputPanel* page : Pages())
         page->ShowCase(kio);
-    // The direct-input box shows how the case gives its wind; the guided switch stays as the program
-    // keeps it (hidden, unchecked), so the form always gives the wind directly.
-    FGuided->InternationalBox()->setChecked(kio.GetW_International());
+    // Wind given as area loads on the direct page; wind derived from the pressure on the guided page, so
+    // that a stored case is shown as it is and read back unchanged. New members give the wind directly.
+    if (kio.GetW_International())
+        FGuided->InternationalBox()->setChecked(true);
+    else
+        FDirect->GermanyBox()->setChecked(true);
 }
 
 void TWorkloadPanel::ReadCase(TKio& kio) const {
