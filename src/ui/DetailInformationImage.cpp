@@ -1,8 +1,8 @@
 #include "DetailInformationImage.h"
 
-#include "ClassLanguage.h"
 #include "KioArtwork.h"
 #include "KioSvgPicture.h"
+#include "KioTr.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -10,7 +10,7 @@
 
 namespace {
 
-QString Tr(const char* key) { return QString::fromStdString(kio::Language().PrintL(key)); }
+using kio::ui::Tr;
 
 } // namespace
 
@@ -37,7 +37,7 @@ TDetailInformationImageForm::TDetailInformationImageForm(QWidget* parent) : QDia
 void TDetailInformationImageForm::PrepareWindZone() {
     ImgWindZone->hide();
     ImgWindZone->SetPicture(
-        QString::fromLatin1(kio::artwork::windZoneMap(kio::Language().PrintL("LShortCut") == "DE")));
+        QString::fromLatin1(kio::artwork::windZoneMap(Tr("LShortCut") == QLatin1String("DE"))));
     ImgWindZone->show();
     BtOK->setText(Tr("BtOK"));
     setWindowTitle(Tr("DetailInformationImageFormWindZone"));

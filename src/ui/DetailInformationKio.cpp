@@ -1,9 +1,9 @@
 #include "DetailInformationKio.h"
 
-#include "ClassLanguage.h"
 #include "KioArtwork.h"
 #include "KioCallout.h"
 #include "KioSvgPicture.h"
+#include "KioTr.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,7 +13,7 @@
 
 namespace {
 
-QString Tr(const char* key) { return QString::fromStdString(kio::Language().PrintL(key)); }
+using kio::ui::Tr;
 
 } // namespace
 

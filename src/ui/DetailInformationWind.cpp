@@ -1,8 +1,8 @@
 #include "DetailInformationWind.h"
 
-#include "ClassLanguage.h"
 #include "KioArtwork.h"
 #include "KioSvgPicture.h"
+#include "KioTr.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,9 +11,9 @@
 
 namespace {
 
-QString Tr(const char* key) { return QString::fromStdString(kio::Language().PrintL(key)); }
+using kio::ui::Tr;
 
-bool IsGerman() { return kio::Language().PrintL("LShortCut") == "DE"; }
+bool IsGerman() { return Tr("LShortCut") == QLatin1String("DE"); }
 
 // The largest font (up to `maxPoints`) with which the text fits the box, wrapped at word boundaries.
 void FitFont(QLabel* label, double maxPoints) {

@@ -1,11 +1,11 @@
 #include "Information.h"
 
-#include "ClassLanguage.h"
 #include "ClassStandardFnc.h"
 #include "InstallationSettings.h"
 #include "KioArtwork.h"
 #include "KioCallout.h"
 #include "KioSvgPicture.h"
+#include "KioTr.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -19,7 +19,7 @@
 
 namespace {
 
-QString Tr(const char* key) { return QString::fromStdString(kio::Language().PrintL(key)); }
+using kio::ui::Tr;
 
 std::function<void(const QUrl&)>& OpenUrlHook() {
     static std::function<void(const QUrl&)> hook;

@@ -1,8 +1,8 @@
 #include "KioProjectSettings.h"
 
 #include "ClassKioProject.h"
-#include "ClassLanguage.h"
 #include "ClassStandardFnc.h"
+#include "KioTr.h"
 #include "TabHandling.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@
 
 namespace {
 
-QString Tr(const char* key) { return QString::fromStdString(kio::Language().PrintL(key)); }
+using kio::ui::Tr;
 
 QDate ToQDate(double days) {
     int y = 0, m = 0, d = 0;

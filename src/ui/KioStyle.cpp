@@ -42,6 +42,8 @@ QWidget[kioExpanderContent="true"] QLineEdit:focus, QWidget[kioExpanderContent="
 QWidget[kioExpanderContent="true"] QLineEdit:disabled, QWidget[kioExpanderContent="true"] QComboBox:disabled {
     background: #f0f2f4; color: #8a939c; border-color: #cfd6dd; }
 QWidget[kioExpanderContent="true"] QLineEdit[readOnly="true"] { background: #f4f6f8; }
+QWidget[kioExpanderContent="true"] QLineEdit[kioProblem="true"], QWidget[kioExpanderContent="true"] QComboBox[kioProblem="true"] {
+    background: #fdecea; border: 1px solid #c62828; }
 QWidget[kioExpanderContent="true"] QTabWidget::pane { border: 1px solid #c9d3dd; background: #ffffff; top: -1px; }
 QWidget[kioExpanderContent="true"] QTabBar::tab { background: #e7edf3; border: 1px solid #c9d3dd; padding: 4px 8px; margin-right: 2px; }
 QWidget[kioExpanderContent="true"] QTabBar::tab:selected { background: #ffffff; border-bottom-color: #ffffff; }

@@ -2,12 +2,12 @@
 
 #include "ClassKioCheckBox.h"
 #include "ClassKioRadioButton.h"
-#include "ClassLanguage.h"
 #include "ClassStandardFncUi.h"
 #include "InstallationSettings.h"
 #include "KioCallout.h"
 #include "KioMessages.h"
 #include "KioStyle.h"
+#include "KioTr.h"
 #include "NumEditBinding.h"
 #include "TabHandling.h"
 
@@ -32,8 +32,7 @@ TSettingsForm::TPasswordPrompt& PasswordPrompt() {
     return prompt;
 }
 
-QString Tr(const char* key) { return QString::fromStdString(kio::Language().PrintL(key)); }
-QString Tr(const QString& key) { return QString::fromStdString(kio::Language().PrintL(key.toStdString())); }
+using kio::ui::Tr;
 
 QLabel* NewLabel(const QString& name, QWidget* parent, bool heading = false) {
     auto* label = new QLabel(parent);
@@ -276,7 +275,7 @@ void TSettingsForm::TranslationToFormObjects() {
     for (QLabel* label : findChildren<QLabel*>()) {
         const QString key = label->property("kioTextKey").toString();
         if (!key.isEmpty())
-            label->setText(kio::ui::DisplayText(Tr(key)));
+            label->setText(kio::ui::DisplayText(Tr(key.toStdString())));
     }
     ChBoxExpander->setText(Tr("ChBoxExpander"));
     RadioBtZLCustomBuild->setText(Tr("RadioBtZLCustomBuild"));

@@ -155,7 +155,8 @@ constexpr std::string_view ProgramKeys[] = {
     "6.5.1_x_y_direction_variant_2_1", "6.5.2_x_y_direction_variant_2_2", "6.5.3_x_y_direction_variant_2_3",
     "6.5.4_x_y_direction_variant_2_4", "sill_plate_thickness", "geometry check A-B", "geometry check adj",
     // Inputs outside their valid range: the rules, then the subjects of the input table
-    "ProblemGreaterThan", "ProblemAtLeast", "ProblemAtMost", "ProblemsHeading", "InputFf_ck", "InputFh_br",
+    "ProblemGreaterThan", "ProblemAtLeast", "ProblemAtMost", "ProblemsHeading", "ProblemAllowedRange",
+    "InputFf_ck", "InputFh_br",
     "InputFl_br", "InputFf", "InputFl_0", "InputFx", "InputFe_", "InputFh1", "InputFModelLengthMethod",
     "InputFModelSpecialLength", "InputFModel", "InputFx_w", "InputFh_w", "InputFh_g", "InputFBuilding_h",
     "InputFBuilding_d", "InputFq_p", "InputFDelta_T", "InputFH_1k", "InputFa_1z", "InputFH_2k", "InputFa_2z",
@@ -199,6 +200,7 @@ const std::map<std::string_view, int> ArgumentCounts = {
     {"ProblemGreaterThan", 2},
     {"ProblemAtLeast", 2},
     {"ProblemAtMost", 2},
+    {"ProblemAllowedRange", 1},
     {"InputFLKio", 1},
     {"InputFLws", 1},
     {"InputFSpecialAnchor", 1},

@@ -102,7 +102,8 @@ QDate TStandardFncUi::StringToDate(const QString& dateString) {
     return QDate(y, m, d);
 }
 
-bool TStandardFncUi::IsKeyAccepted(const QLineEdit& edit, const QString& typed, bool noFloatNumbers) {
+bool TStandardFncUi::IsKeyAccepted(const QLineEdit& edit, const QString& typed, bool noFloatNumbers,
+                                   bool negativeAllowed) {
     if (typed.isEmpty())
         return true;
     for (const QChar c : typed) {
@@ -121,7 +122,7 @@ bool TStandardFncUi::IsKeyAccepted(const QLineEdit& edit, const QString& typed, 
             rest.remove(caret, static_cast<int>(edit.selectedText().size()));
         }
         if (c == QLatin1Char('-')) {
-            if (rest.contains(c) || caret != 0)
+            if (!negativeAllowed || rest.contains(c) || caret != 0)
                 return false;
         } else if (c == sep && !noFloatNumbers) {
             if (rest.contains(c))
@@ -133,11 +134,12 @@ bool TStandardFncUi::IsKeyAccepted(const QLineEdit& edit, const QString& typed, 
     return true;
 }
 
-bool TStandardFncUi::OnKeyDownNumValidation(QObject* sender, const QKeyEvent& event, bool noFloatNumbers) {
+bool TStandardFncUi::OnKeyDownNumValidation(QObject* sender, const QKeyEvent& event, bool noFloatNumbers,
+                                            bool negativeAllowed) {
     auto* edit = qobject_cast<QLineEdit*>(sender);
     if (!edit)
         return false;
-    return !IsKeyAccepted(*edit, event.text(), noFloatNumbers);
+    return !IsKeyAccepted(*edit, event.text(), noFloatNumbers, negativeAllowed);
 }
 
 void TStandardFncUi::OnChangeTrackingNumValidation(QObject* sender) {

@@ -37,9 +37,12 @@ public:
 
     // The key filter: true when the typed text may pass into the edit. Only the typed character is
     // judged: keys without text (cursor keys, Delete, Tab) and control characters always pass.
-    static bool IsKeyAccepted(const QLineEdit& edit, const QString& typed, bool noFloatNumbers);
+    // A minus sign passes only with `negativeAllowed`.
+    static bool IsKeyAccepted(const QLineEdit& edit, const QString& typed, bool noFloatNumbers,
+                              bool negativeAllowed = true);
     // The same on a key event; true when the event is to be dropped.
-    static bool OnKeyDownNumValidation(QObject* sender, const QKeyEvent& event, bool noFloatNumbers = false);
+    static bool OnKeyDownNumValidation(QObject* sender, const QKeyEvent& event, bool noFloatNumbers = false,
+                                       bool negativeAllowed = true);
 
     // While typing: a text that is not a number and not exactly "-" is emptied.
     static void OnChangeTrackingNumValidation(QObject* sender);

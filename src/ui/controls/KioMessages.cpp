@@ -1,7 +1,7 @@
 #include "KioMessages.h"
 
-#include "ClassLanguage.h"
 #include "KioCallout.h"
+#include "KioTr.h"
 #include "QuorixMessageBox.h"
 
 #include <QAbstractButton>
@@ -21,10 +21,9 @@ void Show(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
         Hook()(text);
         return;
     }
-    QMessageBox box(icon, QString::fromStdString(kio::Language().PrintL("SoftwareName")), DisplayText(text),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(icon, Tr("SoftwareName"), DisplayText(text), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorMessageBox"));
-    box.button(QMessageBox::Ok)->setText(QString::fromStdString(kio::Language().PrintL("BtOK")));
+    box.button(QMessageBox::Ok)->setText(Tr("BtOK"));
     box.exec();
 }
 
@@ -38,7 +37,7 @@ void ShowInformationMessage(QWidget* parent, const QString& text) {
 
 bool AskReplaceReadOnlyFile(QWidget* parent, const QString& path) {
     TMessageBox box(parent);
-    const QString question = QString::fromStdString(kio::Language().PrintL("QuestionReplaceReadOnlyFile"));
+    const QString question = Tr("QuestionReplaceReadOnlyFile");
     return box.ShowModal(question + QStringLiteral("\n\r") + path) == TMessageBoxAction::mbaYes;
 }
 

@@ -58,7 +58,7 @@ bool TNumEditBinding::eventFilter(QObject* watched, QEvent* event) {
             FinishEdit();
             return false;
         }
-        return TStandardFncUi::OnKeyDownNumValidation(FEdit, key, FNoFloatNumbers);
+        return TStandardFncUi::OnKeyDownNumValidation(FEdit, key, FNoFloatNumbers, FNegativeAllowed);
     }
     case QEvent::FocusOut:
         if (static_cast<const QFocusEvent&>(*event).reason() != Qt::PopupFocusReason)

@@ -22,6 +22,9 @@ public:
     static TNumEditBinding* Of(const QLineEdit* edit);
 
     bool NoFloatNumbers() const { return FNoFloatNumbers; }
+    // Whether the key filter lets a minus sign through (true unless set otherwise).
+    void SetNegativeAllowed(bool allowed) { FNegativeAllowed = allowed; }
+    bool NegativeAllowed() const { return FNegativeAllowed; }
     // True while the user has changed the text since the last end-of-edit check.
     bool IsEdited() const { return FEdited; }
     // Runs the end-of-edit handler now (also when the text is unchanged).
@@ -36,6 +39,7 @@ private:
 
     QLineEdit* FEdit;
     bool FNoFloatNumbers;
+    bool FNegativeAllowed = true;
     TEndOfEdit FEndOfEdit;
     int* FLastClickedTabNumber;
     bool FEdited = false;

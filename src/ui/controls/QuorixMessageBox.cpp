@@ -1,9 +1,9 @@
 #include "QuorixMessageBox.h"
 
-#include "ClassLanguage.h"
 #include "KioArtwork.h"
 #include "KioCallout.h"
 #include "KioSvgPicture.h"
+#include "KioTr.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -23,7 +23,7 @@ QString& LastMessage() {
     return message;
 }
 
-QString Tr(const char* key) { return QString::fromStdString(kio::Language().PrintL(key)); }
+using kio::ui::Tr;
 
 } // namespace
 

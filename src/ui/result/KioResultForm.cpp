@@ -15,14 +15,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "ClassLanguage.h"
 #include "KioArtwork.h"
 #include "KioResultDetailsForm.h"
 #include "KioResultText.h"
+#include "KioTr.h"
 
 namespace {
 
-QString Tr(std::string_view key) { return QString::fromStdString(kio::Language().PrintL(key)); }
+using kio::ui::Tr;
 
 // Lengths in mm, equal within the relative tolerance the project reader uses for a saved pick.
 bool SameLength(double a, double b) {

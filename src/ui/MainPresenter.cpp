@@ -1,0 +1,463 @@
+// The presenter's project commands: members and their numbering, files with the save question, the
+// calculation and the result overview.
+#include "MainPresenter.h"
+
+#include "ClassLanguage.h"
+#include "ClassStandardFncUi.h"
+#include "KioMessages.h"
+#include "KioPrintJobs.h"
+#include "KioResult.h"
+#include "KioResultForm.h"
+#include "KioTr.h"
+#include "OutputFile.h"
+#include "ProjectFile.h"
+#include "QuorixFrxPrintPreviewForm.h"
+#include "QuorixMessageBox.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QScopedValueRollback>
+#include <QTemporaryDir>
+
+#include <pcre2.h>
+
+#include <charconv>
+
+namespace kio::ui {
+
+namespace {
+
+// Line break of the assembled messages: LF, then CR.
+const QString LineBreak = QStringLiteral("\n\r");
+const QString ProjectFilter = QStringLiteral("KioProject (*.kio)");
+
+// Every match of `pattern` in `subject` replaced by `replacement` ("$1" names a group), with
+// PCRE2's global substitution on UTF-8 text; a text PCRE2 refuses comes back unchanged.
+std::string ReplaceAll(const std::string& subject, const char* pattern, const char* replacement) {
+    int error = 0;
+    PCRE2_SIZE errorOffset = 0;
+    std::unique_ptr<pcre2_code, void (*)(pcre2_code*)> code(
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED, PCRE2_UTF, &error,
+                      &errorOffset, nullptr),
+        [](pcre2_code* c) { pcre2_code_free(c); });
+    if (!code)
+        return subject;
+    std::string out(subject.size() + 32, '\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        PCRE2_SIZE length = out.size();
+        const int rc =
+            pcre2_substitute(code.get(), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0,
+                             PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, nullptr, nullptr,
+                             reinterpret_cast<PCRE2_SPTR>(replacement), PCRE2_ZERO_TERMINATED,
+                             reinterpret_cast<PCRE2_UCHAR*>(out.data()), &length);
+        if (rc >= 0) {
+            out.resize(length);
+            return out;
+        }
+        if (rc != PCRE2_ERROR_NOMEMORY)
+            return subject;
+        out.resize(length); // the size PCRE2 asked for
+    }
+    return subject;
+}
+
+// A whole text that is a decimal integer of the int range, with an optional minus sign.
+bool ParseInteger(const std::string& text, int& value) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, ec] = std::from_chars(first, last, value);
+    return !text.empty() && ec == std::errc() && end == last;
+}
+
+std::string TrimRight(std::string text) {
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+std::string FilePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The suggested folder of a file dialog: the open project's, else the working directory.
+QString DialogFolder(const QString& fileName) {
+    return fileName.isEmpty() ? QDir::currentPath() : QFileInfo(fileName).absolutePath();
+}
+
+// Restores the cursor however the block is left.
+struct TWaitCursor {
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+} // namespace
+
+TMainPresenter::TMainPresenter(TMainView& view, QObject* parent) : QObject(parent), FView(view) {}
+
+// Defined here, where the owned print-outs, export settings and notes folder are complete types.
+TMainPresenter::~TMainPresenter() = default;
+
+int TMainPresenter::RunModal(QDialog& dialog) { return FModalRunner ? FModalRunner(dialog) : dialog.exec(); }
+
+// --- Project and members ----------------------------------------------------------------------------------
+
+void TMainPresenter::NewProject() {
+    FFilename.clear();
+    auto project = std::make_unique<TKioProject>();
+    const QDate today = QDate::currentDate();
+    project->SetDate(kio::EncodeDate(today.year(), today.month(), today.day()));
+    project->SetProject(Tr("DefaultNewProject").toStdString());
+    // The user's login name as the reviser.
+    QString user = qEnvironmentVariable("USERNAME");
+    if (user.isEmpty())
+        user = qEnvironmentVariable("USER");
+    project->SetCompanyReviser(user.toStdString());
+    auto kio = std::make_unique<TKio>();
+    // The window's members give the wind directly (area loads); the pressure path is for stored cases.
+    kio->SetW_International(true);
+    auto component = std::make_unique<TKioComponent>(std::move(kio),
+                                                     Tr("DefaultNewComponentPosition").toStdString() + " 1",
+                                                     Tr("DefaultNewComponentComponent").toStdString(), 1);
+    project->AddKioComponent(component);
+    ShowProject(std::move(project));
+}
+
+void TMainPresenter::ShowProject(std::unique_ptr<TKioProject> project) {
+    FSelectedKioComponentIndex = -1;
+    FView.ResetMissingMarks();
+    FKioProject = std::move(project);
+    if (!FKioProject) {
+        FView.ShowMemberList(TKioProject());
+        return;
+    }
+    // All rows at once; then the last member is shown, once.
+    FView.ShowMemberList(*FKioProject);
+    FView.SetProjectOfDialogs(FKioProject.get());
+    const TKio defaults;
+    FView.PushDesignValuesToSettings(defaults, true);
+    SelectComponent(FKioProject->Count() - 1);
+    FView.UpdateNonStandardSizeItem();
+    RefreshProjectInfo();
+    FIsChangeForSave = false;
+    FView.ExpandProjectPanel();
+}
+
+TKio* TMainPresenter::SelectedDesignCase() const {
+    if (!FKioProject || FSelectedKioComponentIndex < 0 || FSelectedKioComponentIndex >= FKioProject->Count())
+        return nullptr;
+    return &FKioProject->Component(FSelectedKioComponentIndex).GetKio();
+}
+
+void TMainPresenter::SelectComponent(int index) {
+    if (!FKioProject)
+        return;
+    // The form belongs to the member shown so far.
+    ReadDesignCase();
+    if (index < 0 || index >= FKioProject->Count())
+        return;
+    FSelectedKioComponentIndex = index;
+    FView.SetCurrentMemberRow(index);
+    FView.ResetMissingMarks();
+    const TKioComponent& c = FKioProject->Component(index);
+    FView.ShowMember(c);
+    // Filling the controls counts as a change of the project.
+    FIsChangeForSave = true;
+    ShowMemberState();
+    FView.PushDesignValuesToSettings(c.GetKio(), false);
+    FView.FocusMemberList();
+}
+
+void TMainPresenter::ReadDesignCase() {
+    if (TKio* kio = SelectedDesignCase())
+        FView.ReadForm(*kio);
+}
+
+void TMainPresenter::OnInputChanged() {
+    FIsChangeForSave = true;
+    ReadDesignCase();
+    ShowMemberState();
+}
+
+bool TMainPresenter::AnyCurrentPick() const {
+    for (int i = 0; FKioProject && i < FKioProject->Count(); ++i)
+        if (FKioProject->Component(i).GetKio().IsSelectedKIOResultCurrent())
+            return true;
+    return false;
+}
+
+void TMainPresenter::ShowMemberState() {
+    const TKio* kio = SelectedDesignCase();
+    FView.ShowProblems(kio ? ValidateKio(*kio) : std::vector<TKioProblem>{});
+    FView.ShowResultPanel(kio, AnyCurrentPick());
+    if (kio)
+        FView.RefreshMemberRow(FSelectedKioComponentIndex,
+                               FKioProject->Component(FSelectedKioComponentIndex));
+}
+
+void TMainPresenter::RefreshProjectInfo() {
+    if (!FKioProject)
+        return;
+    const TKio* kio = SelectedDesignCase();
+    FView.RefreshProjectInfo(*FKioProject,
+                             kio ? &FKioProject->Component(FSelectedKioComponentIndex) : nullptr);
+}
+
+// "Position 2" gives "Position 3"; a position without a number ("Wand Nord") gives "Wand Nord 1";
+// a proposal that exists already is replaced by the base name with the first free number.
+std::string TMainPresenter::NewMemberPosition(const TKioProject* project,
+                                              const std::string& defaultPosition) {
+    const bool hasMembers = project && project->Count() > 0;
+    std::string proposal;
+    std::string baseName = defaultPosition;
+    if (hasMembers) {
+        const std::string last = project->Component(project->Count() - 1).GetPosition();
+        int n = 0;
+        if (ParseInteger(ReplaceAll(last, "^[A-Za-z ]+([0-9]+)", "$1"), n)) {
+            const std::string prefix = ReplaceAll(last, "([A-Za-z ]+)([0-9]+)", "$1");
+            proposal = prefix + std::to_string(static_cast<long long>(n) + 1);
+            baseName = TrimRight(prefix);
+        } else {
+            proposal = last;
+            baseName = last;
+        }
+    } else {
+        proposal = defaultPosition + " 1";
+    }
+    for (long long k = 1; project && project->IsPositionExisting(proposal); ++k)
+        proposal = baseName + " " + std::to_string(k);
+    return proposal;
+}
+
+void TMainPresenter::AddMember() {
+    if (!FKioProject)
+        return;
+    ApplyMemberEdits();
+    const std::string position =
+        NewMemberPosition(FKioProject.get(), Tr("DefaultNewComponentPosition").toStdString());
+    std::unique_ptr<TKio> kio;
+    if (TKio* selected = SelectedDesignCase()) {
+        ReadDesignCase();
+        kio = std::make_unique<TKio>(*selected);
+        // The copy gives the wind as the member it copies.
+        kio->SetW_International(selected->GetW_International());
+    } else {
+        kio = std::make_unique<TKio>();
+        kio->SetW_International(true);
+    }
+    auto component = std::make_unique<TKioComponent>(std::move(kio), position,
+                                                     Tr("DefaultNewComponentComponent").toStdString(), 1);
+    if (!FKioProject->AddKioComponent(component))
+        return;
+    FIsChangeForSave = true;
+    FView.AppendMemberRow(FKioProject->Component(FKioProject->Count() - 1));
+    SelectComponent(FKioProject->Count() - 1);
+}
+
+void TMainPresenter::DeleteMember() {
+    if (!FKioProject)
+        return;
+    if (FKioProject->Count() < 2) {
+        ShowErrorMessage(FView.Window(), Tr("ErrorLastProjectComponent"));
+        return;
+    }
+    const int index = FSelectedKioComponentIndex;
+    if (index < 0 || index >= FKioProject->Count())
+        return;
+    // The form belongs to the member being deleted: it is written into no other.
+    FSelectedKioComponentIndex = -1;
+    FView.RemoveMemberRow(index);
+    FKioProject->RemoveKioComponent(index);
+    FIsChangeForSave = true;
+    SelectComponent(FKioProject->Count() - 1);
+}
+
+void TMainPresenter::ApplyMemberEdits() {
+    if (FApplyingMemberEdits || !SelectedDesignCase())
+        return;
+    // The message box takes the focus from the field, which would apply the edits a second time.
+    const QScopedValueRollback<bool> applying(FApplyingMemberEdits, true);
+    TKioComponent& c = FKioProject->Component(FSelectedKioComponentIndex);
+    const QString typed = FView.MemberPosition();
+    const std::string position = typed.toStdString();
+    if (position != c.GetPosition() && FKioProject->IsPositionExisting(position)) {
+        FView.SetMemberPosition(QString::fromStdString(c.GetPosition()));
+        ShowErrorMessage(FView.Window(), Tr("ErrorProjectPositionAlreadyExist") + typed);
+    } else {
+        c.SetPosition(position);
+        c.SetComponent(FView.MemberName().toStdString());
+        bool ok = false;
+        const int quantity = FView.MemberQuantityText().toInt(&ok);
+        if (ok)
+            c.SetQuantity(quantity);
+    }
+    RefreshProjectInfo();
+}
+
+// --- Files ------------------------------------------------------------------------------------------------
+
+bool TMainPresenter::AskSaveChanges() {
+    if (!FIsChangeForSave)
+        return true;
+    switch (FView.MessageBox()->ShowModal(Tr("SaveQuestion"))) {
+    case TMessageBoxAction::mbaYes: return SaveProject();
+    case TMessageBoxAction::mbaNo: return true;
+    case TMessageBoxAction::mbaCancel: break;
+    }
+    return false;
+}
+
+// The member fields being edited and the inputs go into the project before it is written, so the
+// file holds what the user sees.
+bool TMainPresenter::WriteProject(const QString& fileName) {
+    ApplyMemberEdits();
+    ReadDesignCase();
+    // A read-only file is replaced only when the user says so.
+    const bool readOnly = kio::IsReadOnlyOutputFile(FilePath(fileName));
+    if (readOnly && !AskReplaceReadOnlyFile(FView.Window(), fileName))
+        return false;
+    try {
+        WriteProjectFile(*FKioProject, FilePath(fileName), {.ReplaceReadOnly = readOnly});
+    } catch (const std::exception& e) {
+        ShowErrorMessage(FView.Window(),
+                         Tr("ErrorSaveProjectData") + LineBreak + QString::fromStdString(e.what()));
+        return false;
+    }
+    FIsChangeForSave = false;
+    return true;
+}
+
+bool TMainPresenter::SaveProject() {
+    if (!FKioProject)
+        return false;
+    if (FFilename.isEmpty())
+        return SaveProjectAs();
+    return WriteProject(FFilename);
+}
+
+bool TMainPresenter::SaveProjectAs() {
+    if (!FKioProject)
+        return false;
+    const QString suggested =
+        FFilename.isEmpty() ? QDir(DialogFolder({})).filePath(QStringLiteral("KioProject.kio")) : FFilename;
+    const QString fileName =
+        FSaveFileDialog
+            ? FSaveFileDialog(suggested, ProjectFilter)
+            : QFileDialog::getSaveFileName(FView.Window(), Tr("TTipHeadSaveAs"), suggested, ProjectFilter);
+    if (fileName.isEmpty())
+        return false;
+    if (!WriteProject(fileName))
+        return false;
+    FFilename = fileName;
+    return true;
+}
+
+void TMainPresenter::OpenProject(const QString& fileName) {
+    if (!AskSaveChanges())
+        return;
+    QString name = fileName;
+    if (name.isEmpty()) {
+        const QString folder = DialogFolder(FFilename);
+        name = FOpenFileDialog
+                   ? FOpenFileDialog(folder, ProjectFilter)
+                   : QFileDialog::getOpenFileName(FView.Window(), Tr("TTipHeadOpen"), folder, ProjectFilter);
+        if (name.isEmpty())
+            return;
+    }
+    std::unique_ptr<TKioProject> project;
+    try {
+        // Members with a chosen anchor are calculated again while reading.
+        const TWaitCursor wait;
+        project = ReadProjectFile(FilePath(name));
+    } catch (const std::exception&) {
+        ShowErrorMessage(FView.Window(), Tr("ErrorLoadProjectData"));
+        return;
+    }
+    if (!FView.IsSettingsUnlocked() && ProjectNeedsUnlockedSettings(*project)) {
+        ShowErrorMessage(FView.Window(), Tr("ErrorLoadAdminProjectData"));
+        return;
+    }
+    ShowProject(std::move(project));
+    FFilename = QFileInfo(name).absoluteFilePath();
+}
+
+// --- Calculation and result -----------------------------------------------------------------------------
+
+void TMainPresenter::CalculateSelectedMember() {
+    if (!FKioProject || !FView.CheckFormComplete(true))
+        return;
+    ReadDesignCase();
+    TKio* kio = SelectedDesignCase();
+    if (!kio)
+        return;
+    // An impossible case is not calculated; each problem is named.
+    if (const std::vector<TKioProblem> problems = ValidateKio(*kio); !problems.empty()) {
+        const std::string separator = QString(TStandardFncUi::DecimalSeparator()).toStdString();
+        QString text = Tr("ProblemsHeading");
+        for (const TKioProblem& p : problems)
+            text += LineBreak + QStringLiteral("- ") +
+                    QString::fromStdString(ProblemText(
+                        p,
+                        [](std::string_view key, const std::vector<std::string>& args) {
+                            return kio::Language().PrintL(key, args);
+                        },
+                        separator));
+        ShowErrorMessage(FView.Window(), text);
+        return;
+    }
+    bool failed = false;
+    try {
+        const TWaitCursor wait;
+        kio->CalculateDB();
+    } catch (const std::exception& e) {
+        // A table without the key a proof reads: this case cannot be calculated.
+        qWarning("calculation aborted: %s", e.what());
+        failed = true;
+    }
+    TKIOModelResultDB db;
+    if (!failed)
+        kio->GetKIOModelResultDB(db);
+    if (failed || IsKioModelResultDBEmpty(db)) {
+        ShowErrorMessage(FView.Window(),
+                         Tr("UnknowErrorInCalculation") + LineBreak + QStringLiteral("CalcError: 1"));
+        return;
+    }
+    ShowResultOverview(true);
+}
+
+void TMainPresenter::ShowResult() {
+    const TKio* kio = SelectedDesignCase();
+    if (kio && kio->AreResultsCurrent())
+        ShowResultOverview(false);
+    else
+        CalculateSelectedMember();
+}
+
+// The overview is filled for the selected member right before it is shown, and its choice goes back
+// into that member when it closes: a choice never reaches a member it was not made for.
+void TMainPresenter::ShowResultOverview(bool preselect) {
+    TKio* kio = SelectedDesignCase();
+    if (!kio || !kio->AreResultsCurrent())
+        return;
+    TKIOModelResultDB db;
+    kio->GetKIOModelResultDB(db);
+    TKioResultForm* form = FView.ResultForm();
+    if (preselect)
+        form->SetKioModelResultDB(db);
+    else
+        form->SetKioModelResultDB(db, kio->GetSelectedKIOResult());
+    RunModal(*form);
+    const TKIOResult before = kio->GetSelectedKIOResult();
+    const TKIOResult chosen = form->GetSelectedKIOResult();
+    kio->SetSelectedKIOResult(chosen);
+    // The pick is saved with the project: another pick is a change.
+    if (before.Model != chosen.Model || before.Length != chosen.Length)
+        FIsChangeForSave = true;
+    ShowMemberState();
+}
+
+} // namespace kio::ui

@@ -1,0 +1,190 @@
+#pragma once
+
+// The presenter of the main window: it owns the open project and runs the window's commands (members,
+// files with the save question, calculation and result, print-outs, design notes, links, language,
+// picture export). It reaches the window only through TMainView, and the platform's dialogs through
+// hooks that tests replace by prepared answers.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ClassKioProject.h"
+#include "KioValidation.h"
+
+class QDialog;
+class QTemporaryDir;
+class QUrl;
+class QWidget;
+class TKioResultForm;
+class TKioSvgPicture;
+class TMessageBox;
+class TQuorixFrxPrintPreviewForm;
+class TUpdaterForm;
+struct TKioPdfExport;
+namespace kio::print {
+class TKioPrintOuts;
+}
+namespace kio::report {
+class TReport;
+struct TDocumentInfo;
+} // namespace kio::report
+
+namespace kio::ui {
+
+// What the presenter asks of the window.
+class TMainView {
+public:
+    virtual ~TMainView() = default;
+    virtual QWidget* Window() = 0;
+
+    // Member list: all rows in one pass, one row more or less, the current row, and a refresh of the
+    // project name, the rows and the selected member's name and position wherever they are shown.
+    virtual void ShowMemberList(const TKioProject& project) = 0;
+    virtual void AppendMemberRow(const TKioComponent& component) = 0;
+    virtual void RemoveMemberRow(int index) = 0;
+    virtual void SetCurrentMemberRow(int index) = 0;
+    virtual void RefreshProjectInfo(const TKioProject& project, const TKioComponent* selected) = 0;
+    // The row of one member: its position, quantity and problem mark.
+    virtual void RefreshMemberRow(int index, const TKioComponent& component) = 0;
+    virtual void FocusMemberList() = 0;
+    // The member's inputs and its name, position and quantity into the controls.
+    virtual void ShowMember(const TKioComponent& component) = 0;
+    // What the member fields hold.
+    virtual QString MemberName() const = 0;
+    virtual QString MemberPosition() const = 0;
+    virtual QString MemberQuantityText() const = 0;
+    virtual void SetMemberPosition(const QString& position) = 0;
+    virtual void SetMemberName(const QString& name) = 0;
+    virtual void ExpandProjectPanel() = 0;
+
+    // The inputs: written into a case, the completeness test, marks and problems.
+    virtual void ReadForm(TKio& kio) = 0;
+    virtual bool CheckFormComplete(bool showMessage) = 0;
+    virtual void ResetMissingMarks() = 0;
+    virtual void ShowProblems(const std::vector<TKioProblem>& problems) = 0;
+    // The result panel for the selected member; the print commands follow.
+    virtual void ShowResultPanel(const TKio* kio, bool anyPick) = 0;
+
+    // Settings dialog: administrator state and the material values of a case.
+    virtual bool IsSettingsUnlocked() const = 0;
+    virtual void PushDesignValuesToSettings(const TKio& kio, bool asDefaults) = 0;
+    virtual void UpdateNonStandardSizeItem() = 0;
+    virtual void SetProjectOfDialogs(TKioProject* project) = 0;
+    // Every text of the window and its dialogs in the current language.
+    virtual void ApplyLanguage() = 0;
+
+    virtual TKioResultForm* ResultForm() = 0;
+    virtual TQuorixFrxPrintPreviewForm* PrintPreviewForm() = 0;
+    virtual TMessageBox* MessageBox() = 0;
+    virtual TUpdaterForm* UpdaterForm() = 0;
+    // The picture of the drawing area's current tab and its caption.
+    virtual const TKioSvgPicture* CurrentPicture() const = 0;
+    virtual QString CurrentPictureCaption() const = 0;
+};
+
+class TMainPresenter : public QObject {
+    Q_OBJECT
+public:
+    // A file name for the open or save dialog ("" cancels); `suggested` is a path, `filter` in Qt form.
+    using TFileDialog = std::function<QString(const QString& suggested, const QString& filter)>;
+    // Runs a modal dialog and returns its result.
+    using TModalRunner = std::function<int(QDialog& dialog)>;
+    // Hands a file or web address to the desktop.
+    using TUrlOpener = std::function<bool(const QUrl& url)>;
+
+    explicit TMainPresenter(TMainView& view, QObject* parent = nullptr);
+    ~TMainPresenter() override;
+
+    void SetOpenFileDialog(TFileDialog dialog) { FOpenFileDialog = std::move(dialog); }
+    void SetSaveFileDialog(TFileDialog dialog) { FSaveFileDialog = std::move(dialog); }
+    void SetModalRunner(TModalRunner runner) { FModalRunner = std::move(runner); }
+    void SetUrlOpener(TUrlOpener opener) { FUrlOpener = std::move(opener); }
+    int RunModal(QDialog& dialog);
+
+    // --- Project and members ------------------------------------------------------------------------
+    // A new project: today, the default names, the user's name as reviser and one member.
+    void NewProject();
+    // Takes the project over and shows it in one pass: all rows, then the last member selected.
+    void ShowProject(std::unique_ptr<TKioProject> project);
+    TKioProject* Project() const { return FKioProject.get(); }
+    int SelectedComponentIndex() const { return FSelectedKioComponentIndex; }
+    // The selected member's design case, or nullptr when none is selected.
+    TKio* SelectedDesignCase() const;
+    // Stores the form into the selected member and shows member `index`.
+    void SelectComponent(int index);
+    void AddMember();
+    void DeleteMember();
+    // Position (unique), name and quantity from the member fields into the selected member.
+    void ApplyMemberEdits();
+    // Writes the form into the selected member.
+    void ReadDesignCase();
+    bool IsChangeForSave() const { return FIsChangeForSave; }
+    void SetChangeForSave(bool changed) { FIsChangeForSave = changed; }
+    // An input changed in the window: the form goes into the member, its problems and result follow.
+    void OnInputChanged();
+    // The problems, the result panel and the member's mark after a change of its inputs.
+    void ShowMemberState();
+    // The project name, the member rows and the selected member wherever the window shows them.
+    void RefreshProjectInfo();
+    // Position proposed for a new member after the project's last member (see the naming rules).
+    static std::string NewMemberPosition(const TKioProject* project, const std::string& defaultPosition);
+
+    // --- Files ----------------------------------------------------------------------------------------
+    bool AskSaveChanges();
+    bool SaveProject();
+    bool SaveProjectAs();
+    // Opens a project file after the save question; without a name the open dialog asks for one.
+    void OpenProject(const QString& fileName = {});
+    QString FileName() const { return FFilename; }
+
+    // --- Calculation and result -----------------------------------------------------------------------
+    void CalculateSelectedMember();
+    // The result button: the overview of current results, or a calculation.
+    void ShowResult();
+    // Shows the result overview modally for the selected member and takes the choice made there.
+    void ShowResultOverview(bool preselect);
+
+    // --- Print-outs, notes, links, language, picture --------------------------------------------------
+    void PrintMember(bool full);
+    void PrintPartsList();
+    void PrintTenderText();
+    void AttachPrintPreview(TQuorixFrxPrintPreviewForm* preview);
+    // Writes the notes of the current language to a file of a temporary folder; the path, or "".
+    QString WriteDesignNotes();
+    void ShowDesignNotes();
+    void OpenBim();
+    void OpenWeb();
+    void ChangeLanguage(bool english);
+    void ExportPicture();
+
+private:
+    bool WriteProject(const QString& fileName);
+    bool OpenUrl(const QUrl& url);
+    bool OpenWebAddress(const QString& address);
+    void ShowPrintPreview(kio::report::TReport& report, const kio::report::TDocumentInfo& info);
+    kio::print::TKioPrintOuts& PrintOuts();
+    void SwapDefaultNames();
+    bool AnyCurrentPick() const;
+
+    TMainView& FView;
+    std::unique_ptr<TKioProject> FKioProject;
+    int FSelectedKioComponentIndex = -1;
+    bool FIsChangeForSave = false;
+    bool FIsLanguageChange = false;
+    bool FApplyingMemberEdits = false;
+    QString FFilename;
+    std::unique_ptr<kio::print::TKioPrintOuts> FPrintOuts;
+    std::unique_ptr<TKioPdfExport> FPDFExport;
+    std::unique_ptr<QTemporaryDir> FNotesDir;
+    TFileDialog FOpenFileDialog;
+    TFileDialog FSaveFileDialog;
+    TModalRunner FModalRunner;
+    TUrlOpener FUrlOpener;
+};
+
+} // namespace kio::ui
