@@ -355,8 +355,9 @@ void TestMainForm::keyFilterOfMillimetreField() {
     TFixture f;
     QLineEdit* e = f.Edit("EditWallHeight");
     e->clear();
+    // The comma is refused and the digit after it too: never 127.
     QTest::keyClicks(e, QStringLiteral("12,7"));
-    QCOMPARE(e->text(), QStringLiteral("127"));
+    QCOMPARE(e->text(), QStringLiteral("12"));
     f.Get<QRadioButton>("RadioBtWorkloadNotDetached")->click();
     f.Get<QCheckBox>("ChBoxWorkloadNotDetachedUnknownValues")->setChecked(false);
     QLineEdit* m = f.Edit("EditWorkloadBuildingHeight");
