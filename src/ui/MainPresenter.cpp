@@ -450,13 +450,15 @@ void TMainPresenter::ShowResultOverview(bool preselect) {
         form->SetKioModelResultDB(db);
     else
         form->SetKioModelResultDB(db, kio->GetSelectedKIOResult());
-    RunModal(*form);
     const TKIOResult before = kio->GetSelectedKIOResult();
-    const TKIOResult chosen = form->GetSelectedKIOResult();
-    kio->SetSelectedKIOResult(chosen);
-    // The pick is saved with the project: another pick is a change.
-    if (before.Model != chosen.Model || before.Length != chosen.Length)
-        FIsChangeForSave = true;
+    // Cancel (Escape, the close button) keeps exactly the pick the overview opened with, also none.
+    if (RunModal(*form) == QDialog::Accepted) {
+        const TKIOResult chosen = form->GetSelectedKIOResult();
+        kio->SetSelectedKIOResult(chosen);
+        // The pick is saved with the project: another pick is a change.
+        if (before.Model != chosen.Model || before.Length != chosen.Length)
+            FIsChangeForSave = true;
+    }
     ShowMemberState();
 }
 
