@@ -37,6 +37,7 @@
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 using namespace kio::ui;
@@ -186,6 +187,53 @@ void TMainForm::CreateHead() {
     });
     connect(MItemHeadLanguageGerman, &QAction::triggered, this, [this] { ChangeLanguage(false); });
     connect(MItemHeadLanguageEnglish, &QAction::triggered, this, [this] { ChangeLanguage(true); });
+    CreateKeyboard();
+}
+
+void TMainForm::CreateKeyboard() {
+    MItemEditUndo = NewAction(this, "MItemEditUndo", nullptr);
+    MItemEditRedo = NewAction(this, "MItemEditRedo", nullptr);
+    MItemClose = NewAction(this, "MItemClose", nullptr);
+    MItemHeadNew->setShortcut(QKeySequence::New);
+    MItemHeadOpen->setShortcut(QKeySequence::Open);
+    MItemHeadSave->setShortcut(QKeySequence::Save);
+    MItemHeadSaveAs->setShortcut(QKeySequence::SaveAs);
+    MItemHeadPrintFull->setShortcut(QKeySequence::Print);
+    MItemHeadCalculate->setShortcut(Qt::Key_F9);
+    MItemHeadDocs->setShortcut(QKeySequence::HelpContents);
+    MItemEditUndo->setShortcut(QKeySequence::Undo);
+    MItemEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
+    MItemClose->setShortcuts({QKeySequence::Quit, QKeySequence::Close});
+    // The items of the sub-menus and the keyboard-only commands act while the window is active.
+    for (QAction* a : {MItemHeadPrintFull, MItemEditUndo, MItemEditRedo, MItemClose}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    QUndoStack& undo = FPresenter->UndoStack();
+    MItemEditUndo->setEnabled(false);
+    MItemEditRedo->setEnabled(false);
+    connect(&undo, &QUndoStack::canUndoChanged, MItemEditUndo, &QAction::setEnabled);
+    connect(&undo, &QUndoStack::canRedoChanged, MItemEditRedo, &QAction::setEnabled);
+    connect(MItemEditUndo, &QAction::triggered, this, [this] { FPresenter->UndoStack().undo(); });
+    connect(MItemEditRedo, &QAction::triggered, this, [this] { FPresenter->UndoStack().redo(); });
+    connect(MItemClose, &QAction::triggered, this, &QWidget::close);
+    // Arrow keys move along the tool bar's buttons.
+    for (QAction* a : MBarHead->actions())
+        if (QWidget* button = MBarHead->widgetForAction(a))
+            button->installEventFilter(this);
+}
+
+QWidget* TMainForm::NextToolButton(QWidget* from, int direction) const {
+    const QList<QAction*> actions = MBarHead->actions();
+    QList<QWidget*> buttons;
+    for (QAction* a : actions)
+        if (auto* b = qobject_cast<QToolButton*>(MBarHead->widgetForAction(a));
+            b && b->isVisible() && b->isEnabled())
+            buttons << b;
+    const qsizetype i = buttons.indexOf(from);
+    if (i < 0 || buttons.isEmpty())
+        return nullptr;
+    return buttons[(i + direction + buttons.size()) % buttons.size()];
 }
 
 // --- Side menu --------------------------------------------------------------------------------------------

@@ -153,6 +153,10 @@ protected:
 private:
     // Construction.
     void CreateHead();
+    // Standard shortcuts, undo and redo, and the arrow keys along the tool bar.
+    void CreateKeyboard();
+    // The tool bar button next to `from` (direction +1 or -1) that can take the focus.
+    QWidget* NextToolButton(QWidget* from, int direction) const;
     QWidget* CreateSideMenu();
     void ConnectPanels();
     QList<kio::ui::TInputPanel*> InputPanels() const;
@@ -209,6 +213,8 @@ private:
             *MItemHeadBim = nullptr, *MItemHeadOptions = nullptr, *MItemHeadUpdate = nullptr,
             *MItemHeadInfos = nullptr, *MItemHeadLanguage = nullptr, *MItemHeadLanguageGerman = nullptr,
             *MItemHeadLanguageEnglish = nullptr, *MItemHeadWeb = nullptr;
+    // Commands of the keyboard only: undo, redo, close.
+    QAction *MItemEditUndo = nullptr, *MItemEditRedo = nullptr, *MItemClose = nullptr;
 
     // Side menu and drawing area.
     QScrollArea* VertScrollBoxPSM = nullptr;

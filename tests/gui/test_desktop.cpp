@@ -7,6 +7,7 @@
 #include "ClassLanguage.h"
 #include "DesignCaseFile.h"
 #include "InstallationSettings.h"
+#include "KioCallout.h"
 #include "KioMessages.h"
 #include "KioResult.h"
 #include "KioResultForm.h"
@@ -14,13 +15,16 @@
 #include "Main.h"
 #include "QuorixMessageBox.h"
 #include "Settings.h"
+#include "TabHandling.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -43,6 +47,9 @@ struct TFixture {
     QStringList messages;
     QStringList modals;
     std::function<int(QDialog&)> onModal;
+    int openAsked = 0;
+    int saveAsked = 0;
+    QList<QUrl> opened;
 
     explicit TFixture(bool english) {
         form->SetSettingsForm(new TSettingsForm(form.get()));
@@ -52,8 +59,23 @@ struct TFixture {
             modals << d.objectName();
             return onModal ? onModal(d) : int(QDialog::Rejected);
         });
+        form->SetOpenFileDialog([this](const QString&, const QString&) {
+            ++openAsked;
+            return QString();
+        });
+        form->SetSaveFileDialog([this](const QString&, const QString&) {
+            ++saveAsked;
+            return QString();
+        });
+        form->SetUrlOpener([this](const QUrl& url) {
+            opened << url;
+            return true;
+        });
         form->NewProject();
         form->ChangeLanguage(english);
+        LoadCase();
+    }
+    void LoadCase() const {
         auto kio = std::make_unique<TKio>();
         ReadDesignCase(kiotest::ReadJsonFile(DataDir + "/case_complete.json").dump(), *kio);
         auto project = std::make_unique<TKioProject>();
@@ -73,6 +95,16 @@ struct TFixture {
         return w;
     }
     TKio& Kio() const { return *form->SelectedDesignCase(); }
+    void ShowActive() const {
+        form->resize(1300, 800);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        LoadCase(); // showing starts a new project
+    }
+    void Key(QKeyCombination key) const {
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    }
     // Opens the overview with the result button; `user` acts in it.
     void Overview(std::function<void(TKioResultForm&)> user) {
         onModal = [user](QDialog& d) {
@@ -106,6 +138,12 @@ private slots:
     }
     void cancelKeepsThePickTheOverviewOpenedWith_data() { languages_data(); }
     void cancelKeepsThePickTheOverviewOpenedWith();
+    void shortcutsReachTheCommands_data() { languages_data(); }
+    void shortcutsReachTheCommands();
+    void undoAndRedoOfInputs_data() { languages_data(); }
+    void undoAndRedoOfInputs();
+    void toolBarIsReachedByKeyboard_data() { languages_data(); }
+    void toolBarIsReachedByKeyboard();
 };
 
 // Clearing the pick and OK leaves no pick; the overview pre-selects an anchor when opened again, and
@@ -142,6 +180,95 @@ void TestDesktop::cancelKeepsThePickTheOverviewOpenedWith() {
     });
     QVERIFY(SamePick(f.Kio().GetSelectedKIOResult(), again));
     QCOMPARE(f.form->ResultForm()->BtCancel()->text(), Text(english, "BtCancel"));
+}
+
+// F9 calculates and opens the overview, F1 the design notes, Ctrl+O and Ctrl+S ask for a file, Ctrl+N
+// starts a new project; the hints name the shortcuts.
+void TestDesktop::shortcutsReachTheCommands() {
+    QFETCH(bool, english);
+    TFixture f(english);
+    f.ShowActive();
+    f.Get<QLineEdit>("EditWallHeight")->setFocus();
+    f.Key(Qt::Key_F9);
+    QCOMPARE(f.modals, QStringList{QStringLiteral("KioResultForm")});
+    QVERIFY(f.Kio().IsCalculateDB());
+    f.Key(Qt::Key_F1);
+    QCOMPARE(f.opened.size(), 1);
+    QVERIFY(f.opened.front().isLocalFile());
+    f.Key(QKeyCombination(Qt::ControlModifier, Qt::Key_O));
+    QCOMPARE(f.openAsked, 1);
+    f.Key(QKeyCombination(Qt::ControlModifier, Qt::Key_S));
+    QCOMPARE(f.saveAsked, 1); // never saved: Save asks for the name
+    f.Key(QKeyCombination(Qt::ControlModifier, Qt::Key_N));
+    QCOMPARE(f.form->Project()->Count(), 1);
+    QCOMPARE(QString::fromStdString(f.form->Project()->Component(0).GetPosition()),
+             Text(english, "DefaultNewComponentPosition") + QStringLiteral(" 1"));
+
+    QCOMPARE(f.Get<QAction>("MItemHeadPrintFull")->shortcut(), QKeySequence(QKeySequence::Print));
+    QCOMPARE(f.Get<QAction>("MItemHeadSaveAs")->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    QCOMPARE(TKioCallout::HintOf(f.Get<QAction>("MItemHeadCalculate")),
+             Text(english, "TTipHeadCalculate") + QStringLiteral(" (F9)"));
+    QCOMPARE(TKioCallout::HintOf(f.Get<QAction>("MItemHeadPrint")),
+             Text(english, "TTipHeadPrint") + QStringLiteral(" (") +
+                 QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    QCOMPARE(f.Get<QAction>("MItemEditUndo")->text(), Text(english, "MItemEditUndo"));
+}
+
+// Ctrl+Z takes back a typed value (also while the field has the focus), Ctrl+Shift+Z brings it again;
+// the member's case follows and another member is shown where the change was made.
+void TestDesktop::undoAndRedoOfInputs() {
+    QFETCH(bool, english);
+    TFixture f(english);
+    f.ShowActive();
+    QVERIFY(!f.Get<QAction>("MItemEditUndo")->isEnabled());
+    auto* height = f.Get<QLineEdit>("EditWallHeight");
+    QCOMPARE(height->text(), QStringLiteral("1100"));
+    height->setFocus();
+    height->selectAll();
+    QTest::keyClicks(height, QStringLiteral("1250"));
+    f.Key(Qt::Key_Tab);
+    QCOMPARE(f.Kio().GetH_br(), 1250.0);
+    auto* slab = f.Get<QLineEdit>("EditCeilingWallConcreteThickness");
+    slab->setFocus();
+    slab->selectAll();
+    QTest::keyClicks(slab, QStringLiteral("200"));
+    QCOMPARE(f.Kio().GetH1(), 200.0);
+
+    f.Key(QKeyCombination(Qt::ControlModifier, Qt::Key_Z)); // the slab, typed in three keys, at once
+    QCOMPARE(f.Kio().GetH1(), 160.0);
+    QCOMPARE(slab->text(), QStringLiteral("160"));
+    QCOMPARE(f.Kio().GetH_br(), 1250.0);
+    f.Key(QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+    QCOMPARE(f.Kio().GetH_br(), 1100.0);
+    QCOMPARE(height->text(), QStringLiteral("1100"));
+    QVERIFY(!f.Get<QAction>("MItemEditUndo")->isEnabled());
+    f.Key(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z));
+    QCOMPARE(f.Kio().GetH_br(), 1250.0);
+    QCOMPARE(height->text(), QStringLiteral("1250"));
+    f.Key(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z));
+    QCOMPARE(f.Kio().GetH1(), 200.0);
+    // Another project empties the history.
+    f.Key(QKeyCombination(Qt::ControlModifier, Qt::Key_N));
+    QVERIFY(!f.Get<QAction>("MItemEditUndo")->isEnabled());
+    QVERIFY(!f.Get<QAction>("MItemEditRedo")->isEnabled());
+}
+
+// Tab from the last control reaches the tool bar; the arrow keys move along it and Space runs a command.
+void TestDesktop::toolBarIsReachedByKeyboard() {
+    QFETCH(bool, english);
+    TFixture f(english);
+    f.ShowActive();
+    auto* newButton = f.Get<QToolButton>("MItemHeadNewButton");
+    QCOMPARE(kio::ui::TabNumber(newButton), TMainForm::MaxTabOrder);
+    f.form->DoTabHandlingXE(nullptr, TMainForm::MaxTabOrder - 1, TMainForm::MaxTabOrder);
+    QVERIFY(newButton->hasFocus());
+    f.Key(Qt::Key_Right);
+    QVERIFY(f.Get<QToolButton>("MItemHeadOpenButton")->hasFocus());
+    f.Key(Qt::Key_Space);
+    QCOMPARE(f.openAsked, 1);
+    f.Key(Qt::Key_Left);
+    f.Key(Qt::Key_Left); // wraps to the last button
+    QVERIFY(f.Get<QToolButton>("MItemHeadWebButton")->hasFocus());
 }
 
 QTEST_MAIN(TestDesktop)

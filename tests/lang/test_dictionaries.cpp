@@ -156,7 +156,7 @@ constexpr std::string_view ProgramKeys[] = {
     "6.5.4_x_y_direction_variant_2_4", "sill_plate_thickness", "geometry check A-B", "geometry check adj",
     // Inputs outside their valid range: the rules, then the subjects of the input table
     "ProblemGreaterThan", "ProblemAtLeast", "ProblemAtMost", "ProblemsHeading", "ProblemAllowedRange",
-    "NumInputWholeNumbers", "NumInputDecimals", "NumInputClamped",
+    "NumInputWholeNumbers", "NumInputDecimals", "NumInputClamped", "MItemEditUndo", "MItemEditRedo", "MItemClose",
     "InputFf_ck", "InputFh_br",
     "InputFl_br", "InputFf", "InputFl_0", "InputFx", "InputFe_", "InputFh1", "InputFModelLengthMethod",
     "InputFModelSpecialLength", "InputFModel", "InputFx_w", "InputFh_w", "InputFh_g", "InputFBuilding_h",

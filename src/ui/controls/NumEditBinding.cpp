@@ -123,6 +123,12 @@ bool TNumEditBinding::eventFilter(QObject* watched, QEvent* event) {
     if (watched != FEdit)
         return false;
     switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // Undo and redo are the window's (all inputs of the member), not the edit's own.
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ||
+               key.keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    }
     case QEvent::KeyPress: {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
