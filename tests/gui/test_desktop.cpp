@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +51,7 @@ struct TFixture {
     int openAsked = 0;
     int saveAsked = 0;
     QList<QUrl> opened;
+    bool desktopOpens = true;
 
     explicit TFixture(bool english) {
         form->SetSettingsForm(new TSettingsForm(form.get()));
@@ -69,7 +71,7 @@ struct TFixture {
         });
         form->SetUrlOpener([this](const QUrl& url) {
             opened << url;
-            return true;
+            return desktopOpens;
         });
         form->NewProject();
         form->ChangeLanguage(english);
@@ -130,6 +132,7 @@ private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         kio::ui::ApplyKioStyle(*qApp);
+        TInstallationSettings::SetFileForTesting(QString::fromStdString(DataDir + "/settings/test_kio.conf"));
     }
     void languages_data() {
         QTest::addColumn<bool>("english");
@@ -144,6 +147,8 @@ private slots:
     void undoAndRedoOfInputs();
     void toolBarIsReachedByKeyboard_data() { languages_data(); }
     void toolBarIsReachedByKeyboard();
+    void failedOpeningIsReported_data() { languages_data(); }
+    void failedOpeningIsReported();
 };
 
 // Clearing the pick and OK leaves no pick; the overview pre-selects an anchor when opened again, and
@@ -269,6 +274,30 @@ void TestDesktop::toolBarIsReachedByKeyboard() {
     f.Key(Qt::Key_Left);
     f.Key(Qt::Key_Left); // wraps to the last button
     QVERIFY(f.Get<QToolButton>("MItemHeadWebButton")->hasFocus());
+}
+
+// The desktop cannot open the design notes or the web address: a message names the file or address.
+void TestDesktop::failedOpeningIsReported() {
+    QFETCH(bool, english);
+    TFixture f(english);
+    f.desktopOpens = false;
+    f.Get<QAction>("MItemHeadDocs")->trigger();
+    QCOMPARE(f.opened.size(), 1);
+    QCOMPARE(f.messages.size(), 1);
+    const QString path = QDir::toNativeSeparators(f.opened.front().toLocalFile());
+    QCOMPARE(f.messages.front(), Text(english, "ErrorOpenFile").replace(QStringLiteral("%s"), path));
+
+    f.Get<QAction>("MItemHeadWeb")->trigger();
+    QCOMPARE(f.opened.size(), 2);
+    QCOMPARE(f.messages.size(), 2);
+    QVERIFY(f.opened.back().scheme().startsWith(QStringLiteral("http")));
+    QCOMPARE(
+        f.messages.back(),
+        Text(english, "ErrorOpenAddress").replace(QStringLiteral("%s"), f.opened.back().toDisplayString()));
+
+    f.desktopOpens = true; // no message when the desktop opens it
+    f.Get<QAction>("MItemHeadDocs")->trigger();
+    QCOMPARE(f.messages.size(), 2);
 }
 
 QTEST_MAIN(TestDesktop)

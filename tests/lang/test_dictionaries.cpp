@@ -157,6 +157,7 @@ constexpr std::string_view ProgramKeys[] = {
     // Inputs outside their valid range: the rules, then the subjects of the input table
     "ProblemGreaterThan", "ProblemAtLeast", "ProblemAtMost", "ProblemsHeading", "ProblemAllowedRange",
     "NumInputWholeNumbers", "NumInputDecimals", "NumInputClamped", "MItemEditUndo", "MItemEditRedo", "MItemClose",
+    "ErrorOpenFile", "ErrorOpenFolder", "ErrorOpenAddress",
     "InputFf_ck", "InputFh_br",
     "InputFl_br", "InputFf", "InputFl_0", "InputFx", "InputFe_", "InputFh1", "InputFModelLengthMethod",
     "InputFModelSpecialLength", "InputFModel", "InputFx_w", "InputFh_w", "InputFh_g", "InputFBuilding_h",
@@ -204,6 +205,9 @@ const std::map<std::string_view, int> ArgumentCounts = {
     {"ProblemAllowedRange", 1},
     {"NumInputDecimals", 1},
     {"NumInputClamped", 1},
+    {"ErrorOpenFile", 1},
+    {"ErrorOpenFolder", 1},
+    {"ErrorOpenAddress", 1},
     {"InputFLKio", 1},
     {"InputFLws", 1},
     {"InputFSpecialAnchor", 1},
