@@ -50,6 +50,10 @@ public:
     static constexpr int MaxTabOrder = 113;
     // Size box: item 0 automatic, 1..8 the standard sizes, 9 the special anchor (unlocked only).
     static constexpr int NonStandardSizeItem = 9;
+    // Smallest window (logical pixels) and the room kept for title bar and task bar at the first size.
+    static constexpr int MinimumWidth = 960;
+    static constexpr int MinimumHeight = 600;
+    static constexpr int TitleAndTaskBarAllowance = 100;
 
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;

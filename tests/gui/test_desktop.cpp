@@ -149,6 +149,8 @@ private slots:
     void toolBarIsReachedByKeyboard();
     void failedOpeningIsReported_data() { languages_data(); }
     void failedOpeningIsReported();
+    void windowFitsSmallScreens_data() { languages_data(); }
+    void windowFitsSmallScreens();
 };
 
 // Clearing the pick and OK leaves no pick; the overview pre-selects an anchor when opened again, and
@@ -298,6 +300,37 @@ void TestDesktop::failedOpeningIsReported() {
     f.desktopOpens = true; // no message when the desktop opens it
     f.Get<QAction>("MItemHeadDocs")->trigger();
     QCOMPARE(f.messages.size(), 2);
+}
+
+// The smallest window (1366 × 768 and 1920 × 1080 at 150 % with title and task bar) holds the pinned
+// result panel and the drawing; the input column grows with the window.
+void TestDesktop::windowFitsSmallScreens() {
+    QFETCH(bool, english);
+    TFixture f(english);
+    f.ShowActive();
+    QVERIFY(TMainForm::MinimumHeight + 30 <= 700);
+    QVERIFY(TMainForm::MinimumHeight + 30 <= 720 - 40);
+    f.form->resize(TMainForm::MinimumWidth, TMainForm::MinimumHeight);
+    QApplication::processEvents();
+    QCOMPARE(f.form->size(), QSize(TMainForm::MinimumWidth, TMainForm::MinimumHeight));
+    const QRect window = f.form->rect();
+    for (const char* name :
+         {"ExpanderPSMResult", "BtKioResult", "LblResult", "PanelDrawArea", "MItemHeadWebButton"}) {
+        QWidget* w = f.Get(name);
+        QVERIFY2(w->isVisible(), name);
+        const QRect r(w->mapTo(f.form.get(), QPoint(0, 0)), w->size());
+        QVERIFY2(window.contains(r), name);
+    }
+    // After a calculation the result is in view without scrolling.
+    f.Overview(Ok);
+    QVERIFY(f.Get<QLabel>("LblResult")->text().startsWith(QStringLiteral("KIO-")));
+    QVERIFY(!f.Get("ExpanderPSMResult")->visibleRegion().isEmpty());
+
+    QWidget* column = f.Get("PanelSideColumn");
+    const int narrow = column->width();
+    f.form->resize(1900, 1000);
+    QApplication::processEvents();
+    QVERIFY2(column->width() > narrow + 100, qPrintable(QString::number(column->width())));
 }
 
 QTEST_MAIN(TestDesktop)

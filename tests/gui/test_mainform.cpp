@@ -189,7 +189,8 @@ void TestMainForm::startsWithOneMemberAndTheRuntimeControls() {
     QCOMPARE(f.Get<QListWidget>("LBoxKioProjectComponent")->count(), 1);
     QCOMPARE(f.Edit("EditSelectedProjectComponentPosition")->text(), QStringLiteral("Position 1"));
     QCOMPARE(f.Get<QLabel>("LblResult")->text(), QStringLiteral("Noch nicht berechnet!"));
-    QVERIFY(f.form->minimumSize() == QSize(1000, 730));
+    // Small enough for 1366 × 768 and 1920 × 1080 at 150 % with title and task bar.
+    QVERIFY(f.form->minimumSize() == QSize(960, 600));
     // The guided wind switch exists but is hidden and unchecked; direct input is checked.
     auto* germany = f.Get<QCheckBox>("ChBoxWindInGermanyValues");
     QVERIFY(germany->isHidden());
