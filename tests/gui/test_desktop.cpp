@@ -12,6 +12,7 @@
 #include "KioResult.h"
 #include "KioResultForm.h"
 #include "KioStyle.h"
+#include "KioUtilisationMap.h"
 #include "Main.h"
 #include "QuorixMessageBox.h"
 #include "Settings.h"
@@ -151,6 +152,8 @@ private slots:
     void failedOpeningIsReported();
     void windowFitsSmallScreens_data() { languages_data(); }
     void windowFitsSmallScreens();
+    void utilisationMapShowsAndPicks_data() { languages_data(); }
+    void utilisationMapShowsAndPicks();
 };
 
 // Clearing the pick and OK leaves no pick; the overview pre-selects an anchor when opened again, and
@@ -331,6 +334,55 @@ void TestDesktop::windowFitsSmallScreens() {
     f.form->resize(1900, 1000);
     QApplication::processEvents();
     QVERIFY2(column->width() > narrow + 100, qPrintable(QString::number(column->width())));
+}
+
+// The map holds a row per calculated model and a cell per length, coloured by the verdict and the
+// utilisation; a click on a cell picks that anchor, the tree follows, OK takes it.
+void TestDesktop::utilisationMapShowsAndPicks() {
+    QFETCH(bool, english);
+    TFixture f(english);
+    TKIOResult clicked;
+    QString title;
+    f.Overview([&](TKioResultForm& o) {
+        TKioUtilisationMap* map = o.UtilisationMap();
+        title = o.findChild<QLabel*>(QStringLiteral("LblUtilisationMap"))->text();
+        QCOMPARE(map->columnCount(), 12);
+        QVERIFY(map->rowCount() >= 1);
+        int green = 0;
+        for (int r = 0; r < map->rowCount(); ++r)
+            for (int c = 0; c < map->columnCount(); ++c) {
+                TKIOResultPosition p;
+                const bool has = map->PositionAt(r, c, p);
+                const QColor shown = map->item(r, c)->background().color();
+                if (!has) {
+                    QCOMPARE(shown, TKioUtilisationMap::Colour(TKioUtilisationMap::TShade::Missing));
+                    QCOMPARE(map->item(r, c)->text(), QStringLiteral("–"));
+                    continue;
+                }
+                green += shown == TKioUtilisationMap::Colour(TKioUtilisationMap::TShade::Green) ? 1 : 0;
+            }
+        QVERIFY(green > 0); // the complete case has suitable anchors
+        // A click on the first suitable cell of the last row picks it.
+        const int row = map->rowCount() - 1;
+        for (int c = 0; c < map->columnCount(); ++c) {
+            TKIOResultPosition p;
+            if (!map->PositionAt(row, c, p) ||
+                map->item(row, c)->background().color() ==
+                    TKioUtilisationMap::Colour(TKioUtilisationMap::TShade::Red))
+                continue;
+            const QRect cell = map->visualItemRect(map->item(row, c));
+            QTest::mouseClick(map->viewport(), Qt::LeftButton, {}, cell.center());
+            QCOMPARE(o.GetSelectedKIOResult().Model, p.Model);
+            QCOMPARE(o.GetSelectedKIOResult().Length, 400.0 + 50 * c);
+            QVERIFY(map->item(row, c)->font().bold());
+            clicked = o.GetSelectedKIOResult();
+            break;
+        }
+        Ok(o);
+    });
+    QCOMPARE(title, Text(english, "UtilisationMapTitle"));
+    QVERIFY(clicked.Model > 0);
+    QVERIFY(SamePick(f.Kio().GetSelectedKIOResult(), clicked));
 }
 
 QTEST_MAIN(TestDesktop)

@@ -157,7 +157,8 @@ constexpr std::string_view ProgramKeys[] = {
     // Inputs outside their valid range: the rules, then the subjects of the input table
     "ProblemGreaterThan", "ProblemAtLeast", "ProblemAtMost", "ProblemsHeading", "ProblemAllowedRange",
     "NumInputWholeNumbers", "NumInputDecimals", "NumInputClamped", "MItemEditUndo", "MItemEditRedo", "MItemClose",
-    "ErrorOpenFile", "ErrorOpenFolder", "ErrorOpenAddress",
+    "ErrorOpenFile", "ErrorOpenFolder", "ErrorOpenAddress", "UtilisationMapTitle", "UtilisationMapEntered",
+    "UtilisationMapMissing", "UtilisationMapHint",
     "InputFf_ck", "InputFh_br",
     "InputFl_br", "InputFf", "InputFl_0", "InputFx", "InputFe_", "InputFh1", "InputFModelLengthMethod",
     "InputFModelSpecialLength", "InputFModel", "InputFx_w", "InputFh_w", "InputFh_g", "InputFBuilding_h",
