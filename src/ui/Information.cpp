@@ -4,9 +4,11 @@
 #include "InstallationSettings.h"
 #include "KioArtwork.h"
 #include "KioCallout.h"
+#include "KioMessages.h"
 #include "KioSvgPicture.h"
 #include "KioTr.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
@@ -32,8 +34,9 @@ void OpenUrl(const QUrl& url) {
         return;
     if (OpenUrlHook())
         OpenUrlHook()(url);
-    else
-        QDesktopServices::openUrl(url);
+    else if (!QDesktopServices::openUrl(url))
+        kio::ui::ShowErrorMessage(QApplication::activeWindow(),
+                                  Tr("ErrorOpenAddress", {url.toDisplayString()}));
 }
 
 QLabel* NewLabel(const char* name, QWidget* parent) {

@@ -37,6 +37,7 @@
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 using namespace kio::ui;
@@ -55,11 +56,13 @@ QAction* NewAction(QObject* parent, const char* name, const char* icon) {
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
-    setMinimumSize(1000, 730);
-    // As large as the screen allows, up to a comfortable working size.
+    // Fits 1366 × 768 and 1920 × 1080 at 150 % (1280 × 720 logical) with title and task bar.
+    setMinimumSize(MinimumWidth, MinimumHeight);
+    // As large as the screen allows, up to a comfortable working size; the height leaves room for the
+    // title bar and a task bar that the available geometry may not know of.
     QSize size(1320, 820);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size());
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(0, TitleAndTaskBarAllowance));
     resize(size.expandedTo(minimumSize()));
     setWindowIcon(QIcon(QString::fromLatin1(kio::artwork::kLogoProduct)));
     FPresenter = std::make_unique<TMainPresenter>(static_cast<TMainView&>(*this));
@@ -70,9 +73,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);
-    layout->addWidget(CreateSideMenu());
+    // The input column grows with the window (a third of it), never below its readable width.
+    layout->addWidget(CreateSideMenu(), 1);
     FDrawArea = new TDrawArea(central);
-    layout->addWidget(FDrawArea, 1);
+    layout->addWidget(FDrawArea, 2);
     setCentralWidget(central);
 
     ConnectPanels();
@@ -186,6 +190,53 @@ void TMainForm::CreateHead() {
     });
     connect(MItemHeadLanguageGerman, &QAction::triggered, this, [this] { ChangeLanguage(false); });
     connect(MItemHeadLanguageEnglish, &QAction::triggered, this, [this] { ChangeLanguage(true); });
+    CreateKeyboard();
+}
+
+void TMainForm::CreateKeyboard() {
+    MItemEditUndo = NewAction(this, "MItemEditUndo", nullptr);
+    MItemEditRedo = NewAction(this, "MItemEditRedo", nullptr);
+    MItemClose = NewAction(this, "MItemClose", nullptr);
+    MItemHeadNew->setShortcut(QKeySequence::New);
+    MItemHeadOpen->setShortcut(QKeySequence::Open);
+    MItemHeadSave->setShortcut(QKeySequence::Save);
+    MItemHeadSaveAs->setShortcut(QKeySequence::SaveAs);
+    MItemHeadPrintFull->setShortcut(QKeySequence::Print);
+    MItemHeadCalculate->setShortcut(Qt::Key_F9);
+    MItemHeadDocs->setShortcut(QKeySequence::HelpContents);
+    MItemEditUndo->setShortcut(QKeySequence::Undo);
+    MItemEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
+    MItemClose->setShortcuts({QKeySequence::Quit, QKeySequence::Close});
+    // The items of the sub-menus and the keyboard-only commands act while the window is active.
+    for (QAction* a : {MItemHeadPrintFull, MItemEditUndo, MItemEditRedo, MItemClose}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    QUndoStack& undo = FPresenter->UndoStack();
+    MItemEditUndo->setEnabled(false);
+    MItemEditRedo->setEnabled(false);
+    connect(&undo, &QUndoStack::canUndoChanged, MItemEditUndo, &QAction::setEnabled);
+    connect(&undo, &QUndoStack::canRedoChanged, MItemEditRedo, &QAction::setEnabled);
+    connect(MItemEditUndo, &QAction::triggered, this, [this] { FPresenter->UndoStack().undo(); });
+    connect(MItemEditRedo, &QAction::triggered, this, [this] { FPresenter->UndoStack().redo(); });
+    connect(MItemClose, &QAction::triggered, this, &QWidget::close);
+    // Arrow keys move along the tool bar's buttons.
+    for (QAction* a : MBarHead->actions())
+        if (QWidget* button = MBarHead->widgetForAction(a))
+            button->installEventFilter(this);
+}
+
+QWidget* TMainForm::NextToolButton(QWidget* from, int direction) const {
+    const QList<QAction*> actions = MBarHead->actions();
+    QList<QWidget*> buttons;
+    for (QAction* a : actions)
+        if (auto* b = qobject_cast<QToolButton*>(MBarHead->widgetForAction(a));
+            b && b->isVisible() && b->isEnabled())
+            buttons << b;
+    const qsizetype i = buttons.indexOf(from);
+    if (i < 0 || buttons.isEmpty())
+        return nullptr;
+    return buttons[(i + direction + buttons.size()) % buttons.size()];
 }
 
 // --- Side menu --------------------------------------------------------------------------------------------
@@ -220,23 +271,37 @@ QWidget* TMainForm::CreateSideMenu() {
                            "ExpanderPSMCeilingWall", "ExpanderPSMFixtures", "ExpanderPSMWorkload",
                            "ExpanderPSMResult"};
     int i = 0;
+    // The column: the inputs scroll, the result panel stays pinned below them, in view after a
+    // calculation.
+    auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("PanelSideColumn"));
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(8);
+    columnLayout->addWidget(VertScrollBoxPSM, 1);
     for (const auto& [field, panel] : panels) {
-        auto* expander = new TExpander(QString::fromLatin1(names[i++]), content);
+        const bool pinned = panel == FResultPanel;
+        auto* expander = new TExpander(QString::fromLatin1(names[i++]), pinned ? column : content);
         *field = expander;
         auto* contentLayout = new QVBoxLayout(expander->Content());
         contentLayout->setContentsMargins(0, 0, 0, 0);
         panel->setParent(expander->Content());
         contentLayout->addWidget(panel);
-        layout->addWidget(expander);
+        if (pinned)
+            columnLayout->addWidget(expander);
+        else
+            layout->addWidget(expander);
     }
     layout->addStretch(1);
     VertScrollBoxPSM->setWidget(content);
     VertScrollBoxPSM->verticalScrollBar()->setValue(0);
-    // Wide enough for the longest label next to its field at the standard font; grows with the font.
-    VertScrollBoxPSM->setFixedWidth(fontMetrics().averageCharWidth() * 62 + 40);
+    // Wide enough for the longest label next to its field at the standard font; grows with the font and
+    // with the window.
+    column->setMinimumWidth(fontMetrics().averageCharWidth() * 62 + 40);
+    column->setMaximumWidth(fontMetrics().averageCharWidth() * 110);
     FIsExpanderExpanded = true;
     SetAllExpanded(true);
-    return VertScrollBoxPSM;
+    return column;
 }
 
 QList<TInputPanel*> TMainForm::InputPanels() const {

@@ -50,6 +50,10 @@ public:
     static constexpr int MaxTabOrder = 113;
     // Size box: item 0 automatic, 1..8 the standard sizes, 9 the special anchor (unlocked only).
     static constexpr int NonStandardSizeItem = 9;
+    // Smallest window (logical pixels) and the room kept for title bar and task bar at the first size.
+    static constexpr int MinimumWidth = 960;
+    static constexpr int MinimumHeight = 600;
+    static constexpr int TitleAndTaskBarAllowance = 100;
 
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -153,6 +157,10 @@ protected:
 private:
     // Construction.
     void CreateHead();
+    // Standard shortcuts, undo and redo, and the arrow keys along the tool bar.
+    void CreateKeyboard();
+    // The tool bar button next to `from` (direction +1 or -1) that can take the focus.
+    QWidget* NextToolButton(QWidget* from, int direction) const;
     QWidget* CreateSideMenu();
     void ConnectPanels();
     QList<kio::ui::TInputPanel*> InputPanels() const;
@@ -209,6 +217,8 @@ private:
             *MItemHeadBim = nullptr, *MItemHeadOptions = nullptr, *MItemHeadUpdate = nullptr,
             *MItemHeadInfos = nullptr, *MItemHeadLanguage = nullptr, *MItemHeadLanguageGerman = nullptr,
             *MItemHeadLanguageEnglish = nullptr, *MItemHeadWeb = nullptr;
+    // Commands of the keyboard only: undo, redo, close.
+    QAction *MItemEditUndo = nullptr, *MItemEditRedo = nullptr, *MItemClose = nullptr;
 
     // Side menu and drawing area.
     QScrollArea* VertScrollBoxPSM = nullptr;

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QToolBar>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -124,6 +126,15 @@ bool TMainForm::focusNextPrevChild(bool next) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->parent() == static_cast<QObject*>(MBarHead)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right)
+            if (QWidget* next =
+                    NextToolButton(static_cast<QWidget*>(watched), key == Qt::Key_Right ? 1 : -1)) {
+                next->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+    }
     if (event->type() == QEvent::FocusIn) {
         const QString picture = watched->property("kioPicture").toString();
         if (qobject_cast<TKioRadioButton*>(watched)) {

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <pcre2.h>
 
@@ -97,7 +98,8 @@ struct TWaitCursor {
 
 } // namespace
 
-TMainPresenter::TMainPresenter(TMainView& view, QObject* parent) : QObject(parent), FView(view) {}
+TMainPresenter::TMainPresenter(TMainView& view, QObject* parent)
+    : QObject(parent), FView(view), FUndo(new QUndoStack(this)) {}
 
 // Defined here, where the owned print-outs, export settings and notes folder are complete types.
 TMainPresenter::~TMainPresenter() = default;
@@ -128,6 +130,7 @@ void TMainPresenter::NewProject() {
 }
 
 void TMainPresenter::ShowProject(std::unique_ptr<TKioProject> project) {
+    FUndo->clear();
     FSelectedKioComponentIndex = -1;
     FView.ResetMissingMarks();
     FKioProject = std::move(project);
@@ -179,7 +182,32 @@ void TMainPresenter::ReadDesignCase() {
 
 void TMainPresenter::OnInputChanged() {
     FIsChangeForSave = true;
+    TKio* kio = SelectedDesignCase();
+    if (!kio || FApplyingUndo) {
+        ReadDesignCase();
+        ShowMemberState();
+        return;
+    }
+    TInputSnapshot before = TakeInputs(*kio);
     ReadDesignCase();
+    TInputSnapshot after = TakeInputs(*kio);
+    if (!SameInputs(before, after))
+        FUndo->push(new TInputChangeCommand(
+            FSelectedKioComponentIndex, std::move(before), std::move(after), QApplication::focusWidget(),
+            [this](int member, const TInputSnapshot& inputs) { ApplyInputs(member, inputs); }));
+    ShowMemberState();
+}
+
+void TMainPresenter::ApplyInputs(int member, const TInputSnapshot& inputs) {
+    if (!FKioProject || member < 0 || member >= FKioProject->Count())
+        return;
+    const QScopedValueRollback<bool> applying(FApplyingUndo, true);
+    if (member != FSelectedKioComponentIndex)
+        SelectComponent(member);
+    TKioComponent& component = FKioProject->Component(member);
+    RestoreInputs(component.GetKio(), inputs);
+    FView.ShowMember(component);
+    FIsChangeForSave = true;
     ShowMemberState();
 }
 
@@ -236,6 +264,8 @@ std::string TMainPresenter::NewMemberPosition(const TKioProject* project,
 void TMainPresenter::AddMember() {
     if (!FKioProject)
         return;
+    // The commands name members by their place in the list.
+    FUndo->clear();
     ApplyMemberEdits();
     const std::string position =
         NewMemberPosition(FKioProject.get(), Tr("DefaultNewComponentPosition").toStdString());
@@ -265,6 +295,7 @@ void TMainPresenter::DeleteMember() {
         ShowErrorMessage(FView.Window(), Tr("ErrorLastProjectComponent"));
         return;
     }
+    FUndo->clear();
     const int index = FSelectedKioComponentIndex;
     if (index < 0 || index >= FKioProject->Count())
         return;
@@ -450,13 +481,15 @@ void TMainPresenter::ShowResultOverview(bool preselect) {
         form->SetKioModelResultDB(db);
     else
         form->SetKioModelResultDB(db, kio->GetSelectedKIOResult());
-    RunModal(*form);
     const TKIOResult before = kio->GetSelectedKIOResult();
-    const TKIOResult chosen = form->GetSelectedKIOResult();
-    kio->SetSelectedKIOResult(chosen);
-    // The pick is saved with the project: another pick is a change.
-    if (before.Model != chosen.Model || before.Length != chosen.Length)
-        FIsChangeForSave = true;
+    // Cancel (Escape, the close button) keeps exactly the pick the overview opened with, also none.
+    if (RunModal(*form) == QDialog::Accepted) {
+        const TKIOResult chosen = form->GetSelectedKIOResult();
+        kio->SetSelectedKIOResult(chosen);
+        // The pick is saved with the project: another pick is a change.
+        if (before.Model != chosen.Model || before.Length != chosen.Length)
+            FIsChangeForSave = true;
+    }
     ShowMemberState();
 }
 

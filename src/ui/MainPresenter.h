@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "ClassKioProject.h"
+#include "InputUndo.h"
 #include "KioValidation.h"
 
 class QDialog;
 class QTemporaryDir;
+class QUndoStack;
 class QUrl;
 class QWidget;
 class TKioResultForm;
@@ -127,6 +129,9 @@ public:
     void SetChangeForSave(bool changed) { FIsChangeForSave = changed; }
     // An input changed in the window: the form goes into the member, its problems and result follow.
     void OnInputChanged();
+    // Undo and redo of input changes; emptied when another project is shown or members are added or
+    // deleted.
+    QUndoStack& UndoStack() const { return *FUndo; }
     // The problems, the result panel and the member's mark after a change of its inputs.
     void ShowMemberState();
     // The project name, the member rows and the selected member wherever the window shows them.
@@ -170,6 +175,8 @@ private:
     kio::print::TKioPrintOuts& PrintOuts();
     void SwapDefaultNames();
     bool AnyCurrentPick() const;
+    // Shows member `member` with the inputs of an undo snapshot.
+    void ApplyInputs(int member, const TInputSnapshot& inputs);
 
     TMainView& FView;
     std::unique_ptr<TKioProject> FKioProject;
@@ -177,6 +184,8 @@ private:
     bool FIsChangeForSave = false;
     bool FIsLanguageChange = false;
     bool FApplyingMemberEdits = false;
+    bool FApplyingUndo = false;
+    QUndoStack* FUndo = nullptr;
     QString FFilename;
     std::unique_ptr<kio::print::TKioPrintOuts> FPrintOuts;
     std::unique_ptr<TKioPdfExport> FPDFExport;

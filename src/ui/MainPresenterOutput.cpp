@@ -60,14 +60,26 @@ QString DictionaryText(const IDictionary& dictionary, const char* key) {
 
 } // namespace
 
+// A file, folder or address the desktop could not open is named in a message.
 bool TMainPresenter::OpenUrl(const QUrl& url) {
-    return FUrlOpener ? FUrlOpener(url) : QDesktopServices::openUrl(url);
+    if (FUrlOpener ? FUrlOpener(url) : QDesktopServices::openUrl(url))
+        return true;
+    if (url.isLocalFile()) {
+        const QString path = QDir::toNativeSeparators(url.toLocalFile());
+        ShowErrorMessage(FView.Window(),
+                         Tr(QFileInfo(path).isDir() ? "ErrorOpenFolder" : "ErrorOpenFile", {path}));
+    } else {
+        ShowErrorMessage(FView.Window(), Tr("ErrorOpenAddress", {url.toDisplayString()}));
+    }
+    return false;
 }
 
 // Addresses come from the installation settings: only http and https reach the desktop.
 bool TMainPresenter::OpenWebAddress(const QString& address) {
-    if (!TUpdateChecker::IsWebAddress(address))
+    if (!TUpdateChecker::IsWebAddress(address)) {
+        ShowErrorMessage(FView.Window(), Tr("ErrorOpenAddress", {address}));
         return false;
+    }
     return OpenUrl(QUrl(address));
 }
 
@@ -157,7 +169,9 @@ QString TMainPresenter::WriteDesignNotes() {
 void TMainPresenter::ShowDesignNotes() {
     const QString path = WriteDesignNotes();
     if (path.isEmpty()) {
-        qWarning("design notes could not be written to the temporary folder");
+        ShowErrorMessage(FView.Window(),
+                         Tr("ErrorOpenFile", {QDir::toNativeSeparators(QDir::temp().filePath(
+                                                 QFileInfo(Tr("DesignNotesFileName")).fileName()))}));
         return;
     }
     OpenUrl(QUrl::fromLocalFile(path));

@@ -246,10 +246,20 @@ void TMainForm::ApplyLanguage() {
         {MItemHeadLanguage, "TTipHeadLanguage"},
         {MItemHeadWeb, "TTipHeadWeb"},
     };
+    // The hints name the shortcut of the command (of its full print-out for the print button).
+    auto withShortcut = [](const QString& text, const QAction* shortcutOf) {
+        const QKeySequence key = shortcutOf->shortcut();
+        return key.isEmpty()
+                   ? text
+                   : text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')');
+    };
     for (const auto& [action, key] : tips) {
         action->setText(Tr(key));
-        AttachHint(action, Tr(key));
+        AttachHint(action, withShortcut(Tr(key), action == MItemHeadPrint ? MItemHeadPrintFull : action));
     }
+    MItemEditUndo->setText(Tr("MItemEditUndo"));
+    MItemEditRedo->setText(Tr("MItemEditRedo"));
+    MItemClose->setText(Tr("MItemClose"));
     MItemHeadPrintShort->setText(Tr("MItemHeadPrintShort"));
     MItemHeadPrintFull->setText(Tr("MItemHeadPrintFull"));
     MItemHeadPrintTenderText->setText(Tr("MItemHeadPrintTenderText"));

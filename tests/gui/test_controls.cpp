@@ -1,8 +1,11 @@
 // Number validation, the run-time controls, the tab routine, the tooltip callout and the message box,
 // in the German locale (decimal comma).
+#include "ClassDictionaryEnglish.h"
+#include "ClassDictionaryGerman.h"
 #include "ClassKioIDListBoxItem.h"
 #include "ClassKioProjectListBoxItem.h"
 #include "ClassKioRadioButton.h"
+#include "ClassLanguage.h"
 #include "ClassStandardFncUi.h"
 #include "KioCallout.h"
 #include "KioMessages.h"
@@ -50,7 +53,10 @@ private slots:
     void keyFilter();
     void endOfEdit_data();
     void endOfEdit();
-    void pastedTextIsCleared();
+    void pastedTextIsMendedOrRefused_data();
+    void pastedTextIsMendedOrRefused();
+    void refusedKeySaysWhatTheFieldTakes_data();
+    void refusedKeySaysWhatTheFieldTakes();
     void programTextIsNoEdit();
     void selectAllOnFirstClick();
     void stringToDate();
@@ -133,23 +139,30 @@ void TestControls::keyFilter_data() {
     QTest::addColumn<QString>("after");
     QTest::newRow("digits") << "" << 0 << false << "127"
                             << "127";
-    QTest::newRow("comma in mm field dropped") << "" << 0 << true << "12,7"
-                                               << "127";
+    // A refused character is never concatenated: the digits right after it are refused too.
+    QTest::newRow("comma in mm field refused") << "" << 0 << true << "12,7"
+                                               << "12";
+    QTest::newRow("point in mm field refused") << "" << 0 << true << "12.7"
+                                               << "12";
     QTest::newRow("comma in m field") << "" << 0 << false << "12,5"
                                       << "12,5";
-    QTest::newRow("second comma dropped") << "1,5" << 3 << false << ",2"
-                                          << "1,52";
-    QTest::newRow("point dropped") << "" << 0 << false << "1.5"
-                                   << "15";
-    QTest::newRow("letters dropped") << "" << 0 << false << "a1b2"
-                                     << "12";
+    QTest::newRow("second comma refused") << "1,5" << 3 << false << ",2"
+                                          << "1,5";
+    QTest::newRow("point is the decimal comma") << "" << 0 << false << "1.5"
+                                                << "1,5";
+    QTest::newRow("point after a comma refused") << "1,5" << 3 << false << ".2"
+                                                 << "1,5";
+    QTest::newRow("letters refused") << "" << 0 << false << "1a2"
+                                     << "1";
+    QTest::newRow("digits after a refused letter refused") << "" << 0 << false << "a12"
+                                                           << "";
     QTest::newRow("minus in the middle dropped") << "150" << 1 << false << "-"
                                                  << "150";
     QTest::newRow("minus at the start") << "150" << 0 << false << "-"
                                         << "-150";
     QTest::newRow("second minus dropped") << "-15" << 0 << false << "-"
                                           << "-15";
-    QTest::newRow("above 255 dropped") << "" << 0 << false << QString::fromUtf8("1€2") << "12";
+    QTest::newRow("above 255 refused") << "" << 0 << false << QString::fromUtf8("1€2") << "1";
 }
 
 void TestControls::keyFilter() {
@@ -200,18 +213,70 @@ void TestControls::endOfEdit() {
     QCOMPARE(edit.text(), after);
 }
 
-void TestControls::pastedTextIsCleared() {
+void TestControls::pastedTextIsMendedOrRefused_data() {
+    QTest::addColumn<bool>("noFloat");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("letters leave the field as it was") << false << "abc"
+                                                       << "15";
+    QTest::newRow("point is the decimal comma") << false << "1.5"
+                                                << "1,5";
+    QTest::newRow("number with comma") << false << "3,5"
+                                       << "3,5";
+    QTest::newRow("decimal in a mm field refused") << true << "12,7"
+                                                   << "15";
+    QTest::newRow("point in a mm field refused") << true << "12.7"
+                                                 << "15";
+    QTest::newRow("whole number in a mm field") << true << "127"
+                                                << "127";
+}
+
+void TestControls::pastedTextIsMendedOrRefused() {
+    QFETCH(bool, noFloat);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
     QLineEdit edit;
-    TNumEditBinding::Bind(&edit, false, nullptr, nullptr);
+    TNumEditBinding::Bind(&edit, noFloat, nullptr, nullptr);
     edit.setText(QStringLiteral("15"));
     edit.selectAll();
-    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    QApplication::clipboard()->setText(pasted);
     edit.paste();
-    QCOMPARE(edit.text(), QString());
-    // A number pasted into a field stays.
-    QApplication::clipboard()->setText(QStringLiteral("3,5"));
-    edit.paste();
-    QCOMPARE(edit.text(), QStringLiteral("3,5"));
+    QCOMPARE(edit.text(), after);
+}
+
+void TestControls::refusedKeySaysWhatTheFieldTakes_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("noFloat");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("German, mm") << false << true << "Nur ganze Zahlen (ohne Komma)";
+    QTest::newRow("German, kN/m") << false << false << "Nur Zahlen, Dezimaltrennzeichen „,“";
+    QTest::newRow("English, mm") << true << true << "Whole numbers only (no decimal separator)";
+    QTest::newRow("English, kN/m") << true << false << "Numbers only, decimal separator “,”";
+}
+
+void TestControls::refusedKeySaysWhatTheFieldTakes() {
+    QFETCH(bool, english);
+    QFETCH(bool, noFloat);
+    QFETCH(QString, text);
+    if (english)
+        kio::Language().SetDictionary(std::make_shared<TDictionaryEnglish>());
+    QWidget form;
+    auto* edit = new QLineEdit(&form);
+    form.resize(300, 200);
+    form.show();
+    TNumEditBinding::Bind(edit, noFloat, nullptr, nullptr);
+    TypeText(edit, QStringLiteral("4x"));
+    QCOMPARE(edit->text(), QStringLiteral("4"));
+    TKioCallout* callout = TKioCallout::Instance();
+    QVERIFY(callout->isVisible());
+    QCOMPARE(callout->parentWidget(), &form);
+    QCOMPARE(callout->Label()->text(), text);
+    // An editing key ends the refusal: typing goes on.
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    TypeText(edit, QStringLiteral("12"));
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    callout->OnMouseLeave();
+    kio::Language().SetDictionary(std::make_shared<TDictionaryGerman>());
 }
 
 void TestControls::programTextIsNoEdit() {

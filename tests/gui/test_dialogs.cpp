@@ -239,9 +239,9 @@ void TestDialogs::settingsValidationLimits_data() {
     QTest::newRow("screw length") << "EditTRASkio1L"
                                   << "0"
                                   << "1";
-    QTest::newRow("weld seam comma dropped") << "EditWas2"
-                                             << "3,5"
-                                             << "35";
+    QTest::newRow("weld seam comma refused, never 35") << "EditWas2"
+                                                       << "3,5"
+                                                       << "3";
 }
 
 void TestDialogs::settingsValidationLimits() {

@@ -7,6 +7,7 @@
 #include "ClassDictionaryGerman.h"
 #include "ClassKioProjectListBoxItem.h"
 #include "DesignCaseFile.h"
+#include "KioCallout.h"
 #include "KioInputs.h"
 #include "KioMessages.h"
 #include "KioResultForm.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -135,6 +137,8 @@ private slots:
     void problemTextsInBothLanguages_data();
     void problemTextsInBothLanguages();
     void typedValueIsClampedLoadedValueIsNot();
+    void typingMendsTheDecimalPoint_data();
+    void typingMendsTheDecimalPoint();
 };
 
 void TestInputCases::windowAndCliAcceptAndRefuseTheSameCases_data() {
@@ -285,6 +289,54 @@ void TestInputCases::typedValueIsClampedLoadedValueIsNot() {
     QCOMPARE(f.form->SelectedDesignCase()->GetH1(), 1.0);
     QVERIFY(!slab->property("kioProblem").toBool());
     QVERIFY(!f.Row(0)->HasProblems());
+}
+
+void TestInputCases::typingMendsTheDecimalPoint_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("German") << false;
+    QTest::newRow("English") << true;
+}
+
+// German locale: "1.5" typed into a line load is 1,5 kN/m; "12,7" typed into a millimetre field is
+// refused at the comma (12, not 127) with the callout; the slab typed as 0 is set to 1 mm and says so.
+void TestInputCases::typingMendsTheDecimalPoint() {
+    QFETCH(bool, english);
+    TFixture f;
+    f.form->ChangeLanguage(english);
+    f.form->resize(1400, 900);
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    auto tr = [english](const char* key) { return english ? English(key) : German(key); };
+    auto type = [&](TKioInput input, const QString& text) {
+        auto* edit = qobject_cast<QLineEdit*>(f.form->ControlOfInput(input));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        TNumEditBinding::Of(edit)->RunEndOfEdit();
+        return edit;
+    };
+    TKioCallout* callout = TKioCallout::Instance();
+
+    QLineEdit* load = type(TKioInput::H_1k, QStringLiteral("1.5"));
+    QCOMPARE(load->text(), QStringLiteral("1,50"));
+    f.form->ReadDesignCase();
+    QCOMPARE(f.form->SelectedDesignCase()->GetH_1k(), 1.5);
+
+    QLineEdit* eccentricity = type(TKioInput::X, QStringLiteral("12,7"));
+    QCOMPARE(eccentricity->text(), QStringLiteral("12"));
+    QCOMPARE(callout->Label()->text(), tr("NumInputWholeNumbers"));
+    callout->OnMouseLeave();
+
+    f.messages.clear();
+    QLineEdit* slab = type(TKioInput::H_1, QStringLiteral("0"));
+    QCOMPARE(slab->text(), QStringLiteral("1"));
+    QVERIFY(f.messages.isEmpty());
+    QVERIFY(callout->isVisible());
+    QCOMPARE(callout->Label()->text(),
+             tr("NumInputClamped").replace(QStringLiteral("%s"), QStringLiteral("1 mm")));
+    callout->OnMouseLeave();
+    f.form->ChangeLanguage(false);
 }
 
 QTEST_MAIN(TestInputCases)

@@ -189,7 +189,8 @@ void TestMainForm::startsWithOneMemberAndTheRuntimeControls() {
     QCOMPARE(f.Get<QListWidget>("LBoxKioProjectComponent")->count(), 1);
     QCOMPARE(f.Edit("EditSelectedProjectComponentPosition")->text(), QStringLiteral("Position 1"));
     QCOMPARE(f.Get<QLabel>("LblResult")->text(), QStringLiteral("Noch nicht berechnet!"));
-    QVERIFY(f.form->minimumSize() == QSize(1000, 730));
+    // Small enough for 1366 × 768 and 1920 × 1080 at 150 % with title and task bar.
+    QVERIFY(f.form->minimumSize() == QSize(960, 600));
     // The guided wind switch exists but is hidden and unchecked; direct input is checked.
     auto* germany = f.Get<QCheckBox>("ChBoxWindInGermanyValues");
     QVERIFY(germany->isHidden());
@@ -355,8 +356,9 @@ void TestMainForm::keyFilterOfMillimetreField() {
     TFixture f;
     QLineEdit* e = f.Edit("EditWallHeight");
     e->clear();
+    // The comma is refused and the digit after it too: never 127.
     QTest::keyClicks(e, QStringLiteral("12,7"));
-    QCOMPARE(e->text(), QStringLiteral("127"));
+    QCOMPARE(e->text(), QStringLiteral("12"));
     f.Get<QRadioButton>("RadioBtWorkloadNotDetached")->click();
     f.Get<QCheckBox>("ChBoxWorkloadNotDetachedUnknownValues")->setChecked(false);
     QLineEdit* m = f.Edit("EditWorkloadBuildingHeight");

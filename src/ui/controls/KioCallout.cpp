@@ -142,9 +142,20 @@ bool TKioCallout::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+void TKioCallout::ShowNote(QWidget* control, const QString& text) {
+    Place(control, text);
+    show();
+    raise();
+    FTimer.start(NoteTime);
+}
+
 void TKioCallout::OnMouseEnter(QWidget* control) {
+    Place(control, kio::ui::DisplayText(HintOf(control)));
+    FTimer.start(ShowDelay);
+}
+
+void TKioCallout::Place(QWidget* control, const QString& text) {
     QWidget* form = control->window();
-    const QString text = kio::ui::DisplayText(HintOf(control));
     hide();
     setParent(form);
     FLabel->setText(text);
@@ -158,7 +169,6 @@ void TKioCallout::OnMouseEnter(QWidget* control) {
     FGeometry = ComputeGeometry(controlRect, form->size(), textWidth, textHeight);
     setGeometry(FGeometry.Rect);
     FLabel->setGeometry(rect().marginsRemoved(FGeometry.LabelMargins));
-    FTimer.start(ShowDelay);
 }
 
 void TKioCallout::OnMouseLeave() {

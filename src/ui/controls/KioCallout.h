@@ -43,6 +43,11 @@ public:
     void AttachHint(QObject* control, const QString& text);
     static QString HintOf(const QObject* control);
 
+    // Shows `text` under the control at once for a few seconds (a refused key says what the field
+    // takes); the mouse leaving or the timer hides it.
+    void ShowNote(QWidget* control, const QString& text);
+    static constexpr int NoteTime = 4000; // ms
+
     // What the mouse does, also for tests.
     void OnMouseEnter(QWidget* control);
     void OnMouseLeave();
@@ -59,6 +64,8 @@ protected:
 private:
     TKioCallout();
     void AttachToWidget(QWidget* control);
+    // Text and geometry for a callout under (or above) the control.
+    void Place(QWidget* control, const QString& text);
 
     QLabel* FLabel;
     QTimer FTimer;

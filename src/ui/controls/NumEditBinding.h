@@ -3,6 +3,11 @@
 // Binds the number validation to one numeric edit: the key filter, the while-typing check, the
 // select-all rule and the end-of-edit handler, which runs when the user leaves the edit or presses
 // Enter after changing its text. A text set by the program does not count as an edit.
+// In a locale with a decimal comma a "." typed or pasted into a decimal field is the decimal comma. A
+// character the field does not take is refused visibly (a short beep and the callout saying what the
+// field takes), and the digits typed right after it are refused too, so that "12,7" in a millimetre
+// field never becomes 127; a key that edits or moves the caret ends that state. A pasted text that is
+// no number leaves the field as it was.
 
 #include <QObject>
 
@@ -29,6 +34,8 @@ public:
     bool IsEdited() const { return FEdited; }
     // Runs the end-of-edit handler now (also when the text is unchanged).
     void RunEndOfEdit();
+    // What the field takes, in the current language (the callout's text after a refused key).
+    QString AcceptedInputText() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +43,10 @@ protected:
 private:
     TNumEditBinding(QLineEdit* edit, bool noFloatNumbers, TEndOfEdit endOfEdit, int* lastClickedTabNumber);
     void FinishEdit();
+    // Handles a key with text; true when the key is consumed.
+    bool OnTypedText(const QString& typed);
+    void Refuse();
+    void OnTextEdited();
 
     QLineEdit* FEdit;
     bool FNoFloatNumbers;
@@ -44,4 +55,7 @@ private:
     int* FLastClickedTabNumber;
     bool FEdited = false;
     bool FRunning = false;
+    bool FRefusing = false; // digits after a refused character are refused as well
+    QString FLastGoodText;  // the text before an edit that was no number
+    bool FRestoring = false;
 };

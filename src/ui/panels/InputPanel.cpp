@@ -106,13 +106,24 @@ void TInputPanel::RowEndOfEdit(const TInputField& field) {
     const TKioInputRow& row = field.Row();
     QLineEdit* edit = field.Edit;
     double v = 0;
-    if (*row.ClampMessageKey && !std::isnan(row.Clamp.Min) &&
-        TStandardFncUi::TryStringToFloat(edit->text(), v) && v < row.Clamp.Min)
+    const bool typed = TStandardFncUi::TryStringToFloat(edit->text(), v);
+    const bool belowMin = typed && !std::isnan(row.Clamp.Min) && v < row.Clamp.Min;
+    const bool aboveMax = typed && !std::isnan(row.Clamp.Max) && v > row.Clamp.Max;
+    const bool message = belowMin && *row.ClampMessageKey;
+    if (message)
         ShowErrorMessage(MessageParent(), Tr(row.ClampMessageKey));
     TStandardFncUi::OnChangeNumValidation(edit, row.Decimals,
                                           std::isnan(row.Clamp.Min) ? kio::NullReal : row.Clamp.Min, true);
     if (!std::isnan(row.Clamp.Max))
         TStandardFncUi::OnChangeNumValidation(edit, row.Decimals, row.Clamp.Max, false);
+    // A value set to its limit says so where the user looks.
+    if ((belowMin || aboveMax) && !message && edit->isVisible()) {
+        const std::string_view unit = InputUnit(row, field.Element);
+        QString limit = edit->text();
+        if (!unit.empty())
+            limit += QLatin1Char(' ') + QString::fromUtf8(unit.data(), qsizetype(unit.size()));
+        TKioCallout::Instance()->ShowNote(edit, Tr("NumInputClamped", {limit}));
+    }
 }
 
 void TInputPanel::FinishEdit(QLineEdit* edit) {

@@ -19,6 +19,7 @@
 #include "KioResultDetailsForm.h"
 #include "KioResultText.h"
 #include "KioTr.h"
+#include "KioUtilisationMap.h"
 
 namespace {
 
@@ -163,8 +164,18 @@ TKioResultForm::TKioResultForm(QWidget* parent)
     headings->addWidget(FLblResultDescription);
     headings->addStretch(1);
     headings->addWidget(FLblResultWorkload);
+    // The map of every model and length above the tree; a click on a cell picks like a tree row.
+    FLblUtilisationMap = new QLabel(panel);
+    FLblUtilisationMap->setObjectName(QStringLiteral("LblUtilisationMap"));
+    FMap = new TKioUtilisationMap(panel);
+    connect(FMap, &TKioUtilisationMap::Picked, this, [this](const TKIOResultPosition& position) {
+        if (TKioResultTreeViewItem* row = ItemAt(position))
+            FTreeViewResult->setCurrentItem(row);
+    });
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(10, 6, 10, 0);
+    panelLayout->addWidget(FLblUtilisationMap);
+    panelLayout->addWidget(FMap);
     panelLayout->addLayout(headings);
     panelLayout->addWidget(FTreeViewResult, 1);
 
@@ -198,7 +209,7 @@ TKioResultForm::TKioResultForm(QWidget* parent)
             [this](QTreeWidgetItem* item, int) { OnDblClickItem(item); });
 
     TranslationToFormObjects();
-    resize(640, 463);
+    resize(760, 640);
 }
 
 TKioResultForm::~TKioResultForm() = default;
@@ -211,6 +222,8 @@ void TKioResultForm::TranslationToFormObjects() {
     FBtUncheck->setText(Tr("BtUncheck"));
     FBtOK->setText(Tr("BtOK"));
     FBtCancel->setText(Tr("BtCancel"));
+    FLblUtilisationMap->setText(Tr("UtilisationMapTitle"));
+    FMap->ApplyLanguage();
     ShowChoice(); // the label's result text follows the locale
     FTreeViewResult->viewport()->update();
 }
@@ -309,6 +322,7 @@ void TKioResultForm::CreateKioResultView() {
         }
         FTreeViewResult->addTopLevelItem(modelRow);
     }
+    FMap->SetResults(FKioModelResultDB);
     FIsShowingChoice = false;
     FIsCreateKioResultView = true;
     PreselectKIOResult();
@@ -339,6 +353,14 @@ void TKioResultForm::ShowChoice() {
     const bool previous = FIsShowingChoice;
     FIsShowingChoice = true;
     const TKIOResult chosen = GetSelectedKIOResult();
+    // The map frames the length row of the choice (a proof row stands for its length).
+    const QTreeWidgetItem* lengthRow =
+        FSelectedItem && FSelectedItem->IsSubSubItem() ? FSelectedItem->parent() : FSelectedItem;
+    const TKIOResultPosition* picked = nullptr;
+    for (const TPositionRow& row : FPositionRows)
+        if (row.Item == lengthRow)
+            picked = &row.Position;
+    FMap->ShowPick(chosen.Model >= 0 ? picked : nullptr);
     if (chosen.Model >= 0) {
         for (QTreeWidgetItem* p = FSelectedItem->parent(); p; p = p->parent())
             p->setExpanded(true);

@@ -21,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class TKioResultDetailsForm;
+class TKioUtilisationMap;
 
 // One row of the result tree. Texts and colours are worked out whenever the row is painted, so they
 // follow the current language and locale.
@@ -98,6 +99,7 @@ public:
 
     // For the main window and the tests: the controls by their names.
     QTreeWidget* TreeViewResult() const { return FTreeViewResult; }
+    TKioUtilisationMap* UtilisationMap() const { return FMap; }
     QLabel* LblResultKioResult() const { return FLblResultKioResult; }
     QPushButton* BtOK() const { return FBtOK; }
     QPushButton* BtCancel() const { return FBtCancel; }
@@ -127,6 +129,8 @@ private:
     QLabel* FLblResultDescription = nullptr;
     QLabel* FLblResultWorkload = nullptr;
     QTreeWidget* FTreeViewResult = nullptr;
+    QLabel* FLblUtilisationMap = nullptr;
+    TKioUtilisationMap* FMap = nullptr;
     QPushButton* FBtUncheck = nullptr;
     QPushButton* FBtOK = nullptr;
     QPushButton* FBtCancel = nullptr;

@@ -1,0 +1,74 @@
+#include "InputUndo.h"
+
+#include "ClassKio.h"
+#include "KioInputs.h"
+
+#include <cmath>
+
+namespace kio::ui {
+
+namespace {
+
+bool Kept(const TKioInputRow& row) { return row.Group != TKioInputGroup::Settings; }
+
+bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+} // namespace
+
+TInputSnapshot TakeInputs(const TKio& kio) {
+    TInputSnapshot s;
+    for (const TKioInputRow& row : KioInputs())
+        if (Kept(row))
+            for (int i = 0; i < row.Count; ++i)
+                s.push_back(GetInputValue(kio, row, i));
+    return s;
+}
+
+bool RestoreInputs(TKio& kio, const TInputSnapshot& snapshot) {
+    bool changed = false;
+    std::size_t k = 0;
+    for (const TKioInputRow& row : KioInputs()) {
+        if (!Kept(row))
+            continue;
+        for (int i = 0; i < row.Count && k < snapshot.size(); ++i, ++k)
+            if (!Same(GetInputValue(kio, row, i), snapshot[k])) {
+                SetInputValue(kio, row, snapshot[k], i);
+                changed = true;
+            }
+    }
+    return changed;
+}
+
+bool SameInputs(const TInputSnapshot& a, const TInputSnapshot& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!Same(a[i], b[i]))
+            return false;
+    return true;
+}
+
+TInputChangeCommand::TInputChangeCommand(int member, TInputSnapshot before, TInputSnapshot after,
+                                         const void* mergeKey, TApply apply)
+    : FMember(member), FBefore(std::move(before)), FAfter(std::move(after)), FMergeKey(mergeKey),
+      FApply(std::move(apply)) {}
+
+void TInputChangeCommand::undo() { FApply(FMember, FBefore); }
+
+void TInputChangeCommand::redo() {
+    if (FDone) {
+        FDone = false;
+        return;
+    }
+    FApply(FMember, FAfter);
+}
+
+bool TInputChangeCommand::mergeWith(const QUndoCommand* other) {
+    const auto* next = static_cast<const TInputChangeCommand*>(other);
+    if (next->FMember != FMember || next->FMergeKey != FMergeKey || !FMergeKey)
+        return false;
+    FAfter = next->FAfter;
+    return true;
+}
+
+} // namespace kio::ui

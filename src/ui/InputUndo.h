@@ -1,0 +1,46 @@
+#pragma once
+
+// Undo and redo of a member's inputs: a snapshot holds every value of the input table (all elements of
+// the tables and of the special anchor) except the material values of the settings dialog, which the
+// settings keep. One command per change; the keystrokes of one field in a row merge into one command.
+
+#include <QUndoCommand>
+
+#include <functional>
+#include <vector>
+
+class TKio;
+
+namespace kio::ui {
+
+using TInputSnapshot = std::vector<double>;
+
+TInputSnapshot TakeInputs(const TKio& kio);
+// Writes back the values that differ (through the input table's setters); false when none differed.
+bool RestoreInputs(TKio& kio, const TInputSnapshot& snapshot);
+// Equal values; NaN (not given) equals NaN.
+bool SameInputs(const TInputSnapshot& a, const TInputSnapshot& b);
+
+class TInputChangeCommand : public QUndoCommand {
+public:
+    // `apply` shows member `member` with the inputs of a snapshot. `mergeKey` names what was edited
+    // (the field); successive changes of the same member and key merge.
+    using TApply = std::function<void(int member, const TInputSnapshot& inputs)>;
+    TInputChangeCommand(int member, TInputSnapshot before, TInputSnapshot after, const void* mergeKey,
+                        TApply apply);
+
+    void undo() override;
+    void redo() override;
+    int id() const override { return 1; }
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    int FMember;
+    TInputSnapshot FBefore;
+    TInputSnapshot FAfter;
+    const void* FMergeKey;
+    TApply FApply;
+    bool FDone = true; // pushed after the change was made: the first redo has nothing to do
+};
+
+} // namespace kio::ui
