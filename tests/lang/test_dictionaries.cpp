@@ -130,6 +130,13 @@ constexpr std::string_view ProgramKeys[] = {
     "RSeventhlySummaryPayload", "RSeventhlySummaryMaxWorkloadd", "RSeventhlySummaryNotes1",
     "RSeventhlySummaryNotes2", "RSeventhlySummaryNotes3", "RSeventhlySummaryNotes4",
     "RSeventhlySummaryNotes5", "RSeventhlySummaryNotes6", "RSeventhlySummaryNotes7", "RDecisiveProof",
+    // Design print-out, proof appendix
+    "RAppendixHeading", "RAppendixIntro", "RAppendixProof", "RAppendixActing", "RAppendixResistance",
+    "RAppendixUtilisation", "RAppendixVerdict", "RAppendixGroupStructuralSafety", "RAppendixGroupBuckling",
+    "RAppendixGroupFixedEnd", "RAppendixGroupFrontBearing", "RAppendixGroupRearBearing",
+    "RAppendixGroupWasher", "RAppendixGroupGeometry", "RAppendixDecisive", "RAppendixNotComputable",
+    "RAppendixCombinations", "RAppendixCombinationsIntro", "RAppendixNoCombination", "RAppendixForce",
+    "RAppendixValue", "RAppendixCombination", "RAppendixFactors",
     // Design print-out, settings page
     "RSettings", "RYield", "RUltimate", "RBearingA", "RBearingAItem", "RBearingB", "RBearingBItem",
     "RXWasher", "RXWasherVariant", "RGame", "RredDist", "RScrew", "RTolerance", "RWeldingSeam", "RFyk",

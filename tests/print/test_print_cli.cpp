@@ -65,8 +65,9 @@ TEST_F(PrintCliTest, WritesTheFourDocumentsInBothLanguages) {
         int pages;
         const char* expected;
     } cases[] = {
-        {{"--full", "Pos. 1", "--lang", "de", "--locale", "de_DE"}, 4, "Gesamtergebnis der Bemessung: OK"},
-        {{"--full", "Pos. 1", "--lang", "en", "--locale", "en_GB"}, 4, "Overall result of the design: OK"},
+        // -1: the four fixed pages and the proof appendix
+        {{"--full", "Pos. 1", "--lang", "de", "--locale", "de_DE"}, -1, "Gesamtergebnis der Bemessung: OK"},
+        {{"--full", "Pos. 1", "--lang", "en", "--locale", "en_GB"}, -1, "Overall result of the design: OK"},
         {{"--short", "Pos. 2", "--lang", "de"}, 2, "3. Nachweise (Auszug)"},
         {{"--short", "Pos. 2", "--lang", "en", "--locale", "en_GB"}, 2, "Version 1.3.3"},
         {{"--parts-list"}, 1, "Benötigte Stückzahlen"},
@@ -80,7 +81,10 @@ TEST_F(PrintCliTest, WritesTheFourDocumentsInBothLanguages) {
         const TRun run = Run(c.args + QStringList{"-o", out});
         ASSERT_EQ(run.exitCode, 0) << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
         const QStringList pages = PdfPages(out);
-        ASSERT_EQ(pages.size(), c.pages) << c.args.join(' ').toStdString();
+        if (c.pages < 0)
+            ASSERT_GT(pages.size(), 4) << c.args.join(' ').toStdString();
+        else
+            ASSERT_EQ(pages.size(), c.pages) << c.args.join(' ').toStdString();
         EXPECT_TRUE(pages.join(' ').contains(QString::fromUtf8(c.expected)))
             << c.args.join(' ').toStdString();
     }
@@ -100,7 +104,7 @@ TEST_F(PrintCliTest, AdministratorModeAddsTheSettingsPage) {
     const TRun run = Run({"--full", "Pos. 2", "--admin", "-o", Out("admin.pdf")}, "kio-test-admin\n");
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList pages = PdfPages(Out("admin.pdf"));
-    ASSERT_EQ(pages.size(), 5);
+    ASSERT_GT(pages.size(), 5); // the settings page before the appendix
     EXPECT_TRUE(pages[0].contains("Version 1.3.3 admin-mode"));
     EXPECT_TRUE(pages[4].contains("Ausführung: Ninja"));
     // The custom X-washer of this member: dashes in 6.3 and 6.4.
