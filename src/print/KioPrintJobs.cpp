@@ -6,6 +6,45 @@
 
 namespace kio::print {
 
+namespace {
+
+QString Plain(const char* key) { return report::StripMarkup(TextOf(key)); }
+
+// The member as its outline entry names it: position and name.
+QString MemberTitle(const TKioProject& project, int memberIndex) {
+    const TKioComponent& member = project.Component(memberIndex);
+    return QString::fromStdString(member.GetPosition()) + QStringLiteral(" – ") +
+           QString::fromStdString(member.GetComponent());
+}
+
+} // namespace
+
+void SetDesignOutline(report::TReport& report, TKIOPrintType type, const TKioProject& project,
+                      int memberIndex, bool adminMode, int firstPage) {
+    auto& outline = report.Outline();
+    outline.push_back({MemberTitle(project, memberIndex), firstPage, 0});
+    auto section = [&](const QString& title, int page) { outline.push_back({title, firstPage + page, 1}); };
+    if (type == TKIOPrintType::FULL_PRINT) {
+        section("1. " + Plain("RFirstInputData"), 0);
+        section("2. " + Plain("RSecondLoad"), 1);
+        section("3. " + Plain("RThirdlyEvidence"), 1);
+        section("4. " + Plain("RFourthlyEvidence"), 2);
+        section("5. " + Plain("RFifthlyEvidence"), 2);
+        section("6. " + Plain("RSixthsEvidence"), 3);
+        section("7. " + Plain("RSeventhlySummary"), 3);
+        if (adminMode)
+            section(Plain("RSettings"), 4);
+        const int appendix = 4 + (adminMode ? 1 : 0);
+        if (appendix < report.PreparedPageCount())
+            section(Plain("RAppendixHeading"), appendix);
+    } else {
+        section("1. " + Plain("RFirstInputData"), 0);
+        section("2. " + Plain("RSecondLoad"), 1);
+        if (adminMode)
+            section(Plain("RSettings"), 2);
+    }
+}
+
 TKioPrintOuts::TKioPrintOuts()
     : FFrxFullPrint(CreateFullPrintTemplate(true)),
       FFrxFullPrintNotAdjustable(CreateFullPrintTemplate(false)), FFrxShortPrint(CreateShortPrintTemplate()),
@@ -46,6 +85,8 @@ report::TReport& TKioPrintOuts::FullPrint(const TKioProject& project, int member
     printOut.CreateFullPrint();
     info = DocumentInfo(TKIOPrintType::FULL_PRINT, project, memberIndex, date);
     report.Prepare();
+    report.Outline().clear();
+    SetDesignOutline(report, TKIOPrintType::FULL_PRINT, project, memberIndex, adminMode, 0);
     return report;
 }
 
@@ -61,6 +102,8 @@ report::TReport& TKioPrintOuts::ShortPrint(const TKioProject& project, int membe
     FKioShortPrintOut->CreateShortPrint();
     info = DocumentInfo(TKIOPrintType::SHORT_PRINT, project, memberIndex, date);
     FFrxShortPrint->Prepare();
+    FFrxShortPrint->Outline().clear();
+    SetDesignOutline(*FFrxShortPrint, TKIOPrintType::SHORT_PRINT, project, memberIndex, adminMode, 0);
     return *FFrxShortPrint;
 }
 
@@ -73,6 +116,7 @@ report::TReport& TKioPrintOuts::PartsList(const TKioProject& project, bool admin
     FKioPartsListPrintOut->CreatePartsList();
     info = DocumentInfo(TKIOPrintType::PARTS_LIST_PRINT, project, -1, date);
     FFrxPartsListPrint->Prepare();
+    FFrxPartsListPrint->Outline() = {{Plain("RPartsList"), 0, 0}};
     return *FFrxPartsListPrint;
 }
 
@@ -85,6 +129,7 @@ report::TReport& TKioPrintOuts::TenderText(const TKioProject& project, bool admi
     FKioTenderTextPrintOut->CreateTenderText();
     info = DocumentInfo(TKIOPrintType::TENDER_TEXT_PRINT, project, -1, date);
     FFrxTenderTextPrint->Prepare();
+    FFrxTenderTextPrint->Outline() = {{Plain("RTenderText"), 0, 0}};
     return *FFrxTenderTextPrint;
 }
 

@@ -56,6 +56,11 @@ private:
 report::TDocumentInfo DocumentInfo(TKIOPrintType type, const TKioProject& project, int memberIndex,
                                    const QDate& date = {});
 
+// Appends the outline entries of a member's design print-out whose first page is `firstPage` of the
+// report: the member (position and name), then its sections.
+void SetDesignOutline(report::TReport& report, TKIOPrintType type, const TKioProject& project,
+                      int memberIndex, bool adminMode, int firstPage);
+
 // A file name for the title: characters that file systems refuse are replaced by "_".
 QString DocumentFileName(const QString& title);
 

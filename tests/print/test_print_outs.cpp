@@ -409,6 +409,77 @@ TEST_F(PrintOutTest, GoverningForcesOfThePickedResult) {
     EXPECT_TRUE(kio::print::GoverningForces(kio, other).empty());
 }
 
+// The outline of a PDF as poppler reads it: "page|title" per item, nested items indented by two blanks.
+QStringList PopplerOutline(const QString& pdfPath) {
+    QProcess p;
+    p.start("pdftohtml", {"-xml", "-stdout", "-i", "-q", pdfPath});
+    if (!p.waitForFinished(30000))
+        return {"pdftohtml failed"};
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    QStringList items;
+    int depth = 0;
+    static const QRegularExpression tag("<outline>|</outline>|<item page=\"(\\d+)\">([^<]*)</item>");
+    for (auto it = tag.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0) == "<outline>")
+            ++depth;
+        else if (m.captured(0) == "</outline>")
+            --depth;
+        else
+            items << QString(2 * (depth - 1), ' ') + m.captured(1) + "|" +
+                         m.captured(2).replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
+    }
+    return items;
+}
+
+// Every PDF has an outline: the member with its sections (the settings page in administrator mode, the
+// appendix), the parts list and the tender texts by name; each entry opens its page.
+TEST_F(PrintOutTest, EveryPdfHasAnOutlineThatPopplerReads) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{});
+    for (const bool admin : {false, true}) {
+        TReport& full = FOuts.FullPrint(*project, 0, admin, FInfo, kDate);
+        const int appendix = admin ? 6 : 5;
+        Pdf(full, FInfo, "outline_full.pdf");
+        QStringList expected = {"1|Pos. 1 – Achse 1",
+                                "  1|1. Eingabedaten",
+                                "  2|2. Charakteristische Lasten je Brüstungsanker",
+                                "  2|3. Nachweise des Ankerprofils",
+                                "  3|4. Nachweise an der Stelle C (Fassadenplatte)",
+                                "  3|5. Nachweise an der Stelle A (Drucklager)",
+                                "  4|6. Nachweise an der Stelle B (Zuglager)",
+                                "  4|7. Zusammenfassung"};
+        if (admin)
+            expected << "  5|" + kio::report::StripMarkup(TextOf("RSettings"));
+        expected << QStringLiteral("  %1|Anhang: alle Nachweise des gewählten Ergebnisses").arg(appendix);
+        EXPECT_EQ(PopplerOutline(FDir.filePath("outline_full.pdf")), expected) << admin;
+    }
+    Pdf(FOuts.ShortPrint(*project, 0, false, FInfo, kDate), FInfo, "outline_short.pdf");
+    EXPECT_EQ(PopplerOutline(FDir.filePath("outline_short.pdf")).value(0), "1|Pos. 1 – Achse 1");
+    Pdf(FOuts.PartsList(*project, false, FInfo, kDate), FInfo, "outline_parts.pdf");
+    EXPECT_EQ(PopplerOutline(FDir.filePath("outline_parts.pdf")),
+              QStringList{"1|" + kio::report::StripMarkup(TextOf("RPartsList"))});
+}
+
+// Entries of pages the document does not have are left out; a section before any member becomes a top
+// entry; the document keeps its properties and pages.
+TEST_F(PrintOutTest, OutlineOfArbitraryEntries) {
+    TReport report;
+    for (int i = 0; i < 3; ++i)
+        report.AddPage().content.Text(0, 0, 50, QStringLiteral("Seite %1").arg(i + 1));
+    report.Prepare();
+    report.Outline() = {{"Vorab", 1, 1}, {"A <&> (B)", 0, 0}, {"A1", 2, 1}, {"fehlt", 7, 1}, {"B", 2, 0}};
+    Pdf(report, TDocumentInfo{"Titel", "Autor", "Thema"}, "outline.pdf");
+    EXPECT_EQ(PopplerOutline(FDir.filePath("outline.pdf")),
+              (QStringList{"2|Vorab", "1|A <&> (B)", "  3|A1", "3|B"}));
+    EXPECT_EQ(PdfPages(FDir.filePath("outline.pdf")).size(), 3);
+    QProcess info;
+    info.start("pdfinfo", {FDir.filePath("outline.pdf")});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(
+        QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Title:\\s+Titel")));
+}
+
 TEST_F(PrintOutTest, ShortPrintHasTwoPagesAndThreeInAdministratorMode) {
     auto project = MakeProject();
     AddMember(*project, TCase{.adjustable = false});
