@@ -1,5 +1,11 @@
 #include "KioPrintJobs.h"
 
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
 #include "ClassKioProject.h"
 #include "ClassStandardFnc.h"
 #include "KioPrintTemplates.h"
@@ -131,6 +137,56 @@ report::TReport& TKioPrintOuts::TenderText(const TKioProject& project, bool admi
     FFrxTenderTextPrint->Prepare();
     FFrxTenderTextPrint->Outline() = {{Plain("RTenderText"), 0, 0}};
     return *FFrxTenderTextPrint;
+}
+
+QByteArray TKioPrintOuts::ProjectPdf(const TKioProject& project, bool full, bool adminMode,
+                                     report::TDocumentInfo& info, const QDate& date) {
+    std::vector<int> members;
+    for (int i = 0; i < project.Count(); ++i)
+        if (project.Component(i).GetKio().IsSelectedKIOResultCurrent())
+            members.push_back(i);
+    if (members.empty())
+        throw EPrintOutError("no construction member has a selected result");
+    const TKIOPrintType type = full ? TKIOPrintType::FULL_PRINT : TKIOPrintType::SHORT_PRINT;
+    info = DocumentInfo(type, project, -1, date);
+    info.title =
+        FormatOf(full ? "PrintOutTitleFullPrintAll" : "PrintOutTitleShortPrintAll",
+                 {(date.isValid() ? date : QDate::currentDate()).toString(QStringLiteral("yyyy-MM-dd")),
+                  QString::fromStdString(project.GetProject())});
+    constexpr int kDpi = 600; // as TReport::PdfBytes
+    QByteArray pdf;
+    std::vector<report::TOutlineEntry> outline;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        writer.setResolution(kDpi);
+        writer.setTitle(info.title.left(1000));
+        writer.setCreator(info.author.left(1000));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw report::EReportError("cannot lay out the PDF document");
+        int pages = 0;
+        for (const int m : members) {
+            report::TDocumentInfo memberInfo;
+            report::TReport& r = full ? FullPrint(project, m, adminMode, memberInfo, date)
+                                      : ShortPrint(project, m, adminMode, memberInfo, date);
+            for (const report::TOutlineEntry& e : r.Outline())
+                outline.push_back({e.title, pages + e.page, e.level});
+            for (int i = 0; i < r.PreparedPageCount(); ++i) {
+                if (pages > 0)
+                    writer.newPage();
+                r.RenderPage(painter, i, kDpi / 25.4);
+                ++pages;
+            }
+        }
+        painter.end();
+    }
+    report::AddPdfOutline(pdf, outline);
+    report::AddPdfDocumentInfo(pdf, {info.title.left(1000), info.author.left(1000), info.subject.left(1000)});
+    return pdf;
 }
 
 report::TDocumentInfo DocumentInfo(TKIOPrintType type, const TKioProject& project, int memberIndex,

@@ -32,6 +32,12 @@ public:
     report::TReport& TenderText(const TKioProject& project, bool adminMode, report::TDocumentInfo& info,
                                 const QDate& date = {});
 
+    // The full (or short) print-outs of every member with a current selected result, in project order,
+    // in one PDF with one outline entry per member (its sections below it); each print-out keeps its
+    // own page numbers. Throws EPrintOutError when no member has a selected result.
+    QByteArray ProjectPdf(const TKioProject& project, bool full, bool adminMode, report::TDocumentInfo& info,
+                          const QDate& date = {});
+
     report::TReport& FrxFullPrint() { return *FFrxFullPrint; }
     report::TReport& FrxFullPrintNotAdjustable() { return *FFrxFullPrintNotAdjustable; }
     report::TReport& FrxShortPrint() { return *FFrxShortPrint; }

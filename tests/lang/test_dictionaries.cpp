@@ -105,7 +105,7 @@ constexpr std::string_view ProgramKeys[] = {
     // Result overview and result list
     "KioResultForm", "LblResultSelectedAnchor", "LblResultDescription", "LblResultWorkload", "RPass", "RFail",
     // Print-out document properties
-    "PrintOutTitleShortPrint", "PrintOutTitleFullPrint", "PrintOutTitlePartsList", "PrintOutTitleTenderText",
+    "PrintOutTitleShortPrint", "PrintOutTitleFullPrint", "PrintOutTitleFullPrintAll", "PrintOutTitleShortPrintAll", "PrintOutTitlePartsList", "PrintOutTitleTenderText",
     "PrintOutAuthor", "PrintOutSubject",
     // Print-out page head and foot
     "RCompanyDesc", "RCompanyAdressDesc", "RCompanyReviserDesc", "RProjectDesc", "RComponentDesc",

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "PrintTestProjects.h"
@@ -132,6 +133,42 @@ TEST_F(PrintCliTest, OutputTargets) {
     EXPECT_TRUE(refused.err.contains("Die Datei ist schreibgeschützt")) << refused.err.toStdString();
     ASSERT_TRUE(locked.open(QIODevice::ReadOnly));
     EXPECT_EQ(locked.readAll(), "locked");
+}
+
+// The print-outs of every member with a selected result in one PDF (the member without result is left
+// out), each member an outline entry with its sections, pages in project order.
+TEST_F(PrintCliTest, WholeProjectInOnePdf) {
+    for (const bool full : {true, false}) {
+        const QString out = Out(full ? "all_full.pdf" : "all_short.pdf");
+        const TRun run = Run({full ? "--full-all" : "--short-all", "-o", out});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QProcess p;
+        p.start("pdftohtml", {"-xml", "-stdout", "-i", "-q", out});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+        // The top entries (members) follow the first <outline>; sections are nested one level deeper.
+        QStringList members;
+        int depth = 0;
+        static const QRegularExpression tag("<outline>|</outline>|<item page=\"(\\d+)\">([^<]*)</item>");
+        for (auto it = tag.globalMatch(xml); it.hasNext();) {
+            const auto m = it.next();
+            depth += m.captured(0) == "<outline>" ? 1 : m.captured(0) == "</outline>" ? -1 : 0;
+            if (depth == 1 && !m.captured(1).isEmpty())
+                members << m.captured(1) + "|" + m.captured(2);
+        }
+        const QStringList pages = PdfPages(out);
+        ASSERT_EQ(members.size(), 2) << xml.toStdString();
+        EXPECT_EQ(members[0], "1|Pos. 1 – Achse 1");
+        EXPECT_TRUE(members[1].endsWith("|Pos. 2 – Achse 2")) << members[1].toStdString();
+        const int second = members[1].section('|', 0, 0).toInt();
+        EXPECT_TRUE(pages[second - 1].contains("Pos. 2"));
+        EXPECT_TRUE(pages[second - 2].contains("Pos. 1"));
+        EXPECT_GE(pages.size(), full ? 2 * 5 : 2 * 2); // full: four fixed pages and the appendix each
+        EXPECT_FALSE(pages.join(' ').contains("Pos. 3"));
+    }
+    // A project without any selected result has nothing to print.
+    const TRun run = Run({"--full-all", "--short-all", "-o", Out("none.pdf")});
+    EXPECT_EQ(run.exitCode, 2);
 }
 
 TEST_F(PrintCliTest, RefusesBadRequests) {
