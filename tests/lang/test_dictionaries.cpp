@@ -105,7 +105,8 @@ constexpr std::string_view ProgramKeys[] = {
     // Result overview and result list
     "KioResultForm", "LblResultSelectedAnchor", "LblResultDescription", "LblResultWorkload", "RPass", "RFail",
     // Print-out document properties
-    "PrintOutTitleShortPrint", "PrintOutTitleFullPrint", "PrintOutTitleFullPrintAll", "PrintOutTitleShortPrintAll", "PrintOutTitlePartsList", "PrintOutTitleTenderText",
+    "PrintOutTitleShortPrint", "PrintOutTitleFullPrint", "PrintOutTitleFullPrintAll", "PrintOutTitleShortPrintAll",
+    "PrintOutTitlePartsList", "PrintOutTitleTenderText",
     "PrintOutAuthor", "PrintOutSubject",
     // Print-out page head and foot
     "RCompanyDesc", "RCompanyAdressDesc", "RCompanyReviserDesc", "RProjectDesc", "RComponentDesc",
@@ -178,6 +179,8 @@ constexpr std::string_view ProgramKeys[] = {
 const std::map<std::string_view, int> ArgumentCounts = {
     {"PrintOutTitleShortPrint", 3},
     {"PrintOutTitleFullPrint", 3},
+    {"PrintOutTitleFullPrintAll", 2},
+    {"PrintOutTitleShortPrintAll", 2},
     {"PrintOutTitlePartsList", 2},
     {"PrintOutTitleTenderText", 2},
     {"PrintOutAuthor", 1},
