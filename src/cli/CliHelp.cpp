@@ -30,7 +30,8 @@ constexpr std::array<THelpItem, 6> Commands = {{
      "--tender-text)\n"
      "-o OUT.pdf [--lang de|en] [--locale NAME] [--admin]",
      "Writes one print-out as PDF; --full-all and --short-all: the print-outs of every member with a "
-     "selected result in one PDF, one outline entry per member."},
+     "selected result in one PDF, one outline entry per member. --parts-list and --tender-text also "
+     "as OUT.xlsx or OUT.csv (the printed rows for a spreadsheet)."},
     {"decode PROJECT.kio [-o OUT.json]", "Writes the unscrambled JSON text of a project file."},
     {"encode IN.json -o PROJECT.kio [--admin]",
      "Reads a JSON project text with the project reader's rules and writes it as a project file."},

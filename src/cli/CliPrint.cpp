@@ -1,4 +1,5 @@
-// kio-cli print: one print-out of a project as PDF, the same document the desktop program prints.
+// kio-cli print: one print-out of a project as PDF, the same document the desktop program prints; the
+// parts list and the tender texts also as .xlsx or .csv for the office.
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -11,6 +12,7 @@
 #include "ClassKioProject.h"
 #include "CliCommon.h"
 #include "CliOptions.h"
+#include "KioOfficeExport.h"
 #include "KioPrintJobs.h"
 
 int CmdPrint(const std::vector<std::string>& args) {
@@ -64,6 +66,16 @@ int CmdPrint(const std::vector<std::string>& args) {
         } else if (a.Has("--full-all") || a.Has("--short-all")) {
             const QByteArray pdf = printOuts.ProjectPdf(*project, a.Has("--full-all"), admin, info);
             WriteOutputFile(out, pdf.toStdString());
+            return 0;
+        } else if (const QString suffix = QString::fromStdString(out).section(u'.', -1).toLower();
+                   out != "-" && (suffix == "xlsx" || suffix == "csv")) {
+            // Office exports: the printed rows as a spreadsheet or as text with separators.
+            const kio::print::TOfficeTable table = a.Has("--parts-list")
+                                                       ? kio::print::PartsListTable(printOuts, *project)
+                                                       : kio::print::TenderTextTable(printOuts, *project);
+            const QByteArray bytes =
+                suffix == "xlsx" ? kio::print::XlsxBytes(table) : kio::print::CsvBytes(table);
+            WriteOutputFile(out, bytes.toStdString());
             return 0;
         } else if (a.Has("--parts-list")) {
             report = &printOuts.PartsList(*project, admin, info);

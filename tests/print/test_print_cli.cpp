@@ -171,6 +171,54 @@ TEST_F(PrintCliTest, WholeProjectInOnePdf) {
     EXPECT_EQ(run.exitCode, 2);
 }
 
+// A member of the zip archive an .xlsx file is (unzip).
+QString ZipMember(const QString& zip, const QString& member) {
+    QProcess p;
+    p.start("unzip", {"-p", zip, member});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The parts list and the tender texts for the office: .csv with byte-order mark and the locale's
+// separator, .xlsx with one worksheet, a bold header row, numbers as numbers and fitted columns; the rows
+// are the printed rows (the member without result keeps its empty row).
+TEST_F(PrintCliTest, OfficeExports) {
+    const TRun de = Run({"--parts-list", "-o", Out("parts.csv")});
+    ASSERT_EQ(de.exitCode, 0) << de.err.toStdString();
+    QFile csv(Out("parts.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
+    ASSERT_EQ(lines.size(), 5); // header, three members, the end of the last line
+    EXPECT_EQ(lines[0], "Nr.;Position;Anzahl;Brüstungsanker");
+    EXPECT_TRUE(lines[1].startsWith("1;Pos. 1;6;KIO-")) << lines[1].toStdString();
+    EXPECT_EQ(lines[3], ";;;");
+
+    const TRun en = Run({"--tender-text", "--lang", "en", "--locale", "en_GB", "-o", Out("tender.csv")});
+    ASSERT_EQ(en.exitCode, 0) << en.err.toStdString();
+    QFile tender(Out("tender.csv"));
+    ASSERT_TRUE(tender.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(tender.readAll().mid(3));
+    EXPECT_TRUE(text.startsWith("Item,Quantity,Description\r\n")) << text.toStdString();
+    // Descriptions run over several lines: quoted.
+    EXPECT_TRUE(text.contains(QRegularExpression("\r\n1,[0-9]+,\"[^\"]+\n"))) << text.toStdString();
+
+    const TRun xlsx = Run({"--parts-list", "-o", Out("parts.xlsx")});
+    ASSERT_EQ(xlsx.exitCode, 0) << xlsx.err.toStdString();
+    const QString sheet = ZipMember(Out("parts.xlsx"), "xl/worksheets/sheet1.xml");
+    const QString strings = ZipMember(Out("parts.xlsx"), "xl/sharedStrings.xml");
+    const QString styles = ZipMember(Out("parts.xlsx"), "xl/styles.xml");
+    ASSERT_FALSE(sheet.isEmpty());
+    EXPECT_TRUE(strings.contains("<t>Brüstungsanker</t>"));
+    EXPECT_TRUE(strings.contains("<t>Pos. 1</t>"));
+    EXPECT_TRUE(styles.contains("<b/>")) << "bold header";
+    // Counts are numbers: cells without a string type holding the value.
+    EXPECT_TRUE(sheet.contains(QRegularExpression("<c r=\"C2\"[^>]*><v>6</v></c>"))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("customWidth=\"1\""));
+    EXPECT_FALSE(sheet.contains("r=\"A5\"")) << "no rows beyond the printed ones";
+}
+
 TEST_F(PrintCliTest, RefusesBadRequests) {
     const struct {
         QStringList args;
