@@ -12,9 +12,9 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-translations-l10n
-    libpcre2-dev nlohmann-json3-dev googletest libgtest-dev libbenchmark-dev
+    libpcre2-dev libxlsxwriter-dev nlohmann-json3-dev googletest libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    fonts-liberation2 xvfb xauth xdotool imagemagick poppler-utils
+    fonts-liberation2 xvfb xauth xdotool imagemagick poppler-utils unzip
     dpkg-dev lintian desktop-file-utils appstream man-db bsdextrautils
 )
 

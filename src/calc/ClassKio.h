@@ -176,6 +176,10 @@ public:
     // Extreme of one design force over a family: mode 0 max, 1 min, 2 max |Fd| (ultimate), 3 max |Fd|
     // (characteristic); any other mode gives 0.
     double GetLoadingExtreme(DesignKey key, int mode) const;
+    // The combination (index into FLoadingMX) that set an extreme of the envelope: the first in order
+    // that reaches it; -1 when no combination changed the start value or there is no envelope.
+    // Found on request from the combinations, so the calculation itself carries no bookkeeping.
+    int GetGoverningCombination(EnvelopeKind kind, DesignKey key) const;
 
     // One run for the current model at the current length.
     TKIOResult Calculate();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "ClassKio.h"
 #include "KioConstants.h"
@@ -159,31 +160,56 @@ void TKio::CalculateLoadingMX() {
     FIsLoadingMXCalculated = true;
 }
 
-double TKio::GetLoadingExtreme(DesignKey key, int mode) const {
-    if (mode < 0 || mode > 3)
-        return 0;
+std::array<double, ActionKeyCount> TLoadingMX::Factors(int combination) {
+    if (combination < 0 || combination >= Count)
+        return {};
+    return Combinations().factors[combination];
+}
+
+namespace {
+
+// The running extreme of one design force over a family (mode as GetLoadingExtreme) and the
+// combination that set it last: the first in order that reaches the extreme, -1 when none changed the
+// start value.
+std::pair<double, int> RunningExtreme(const TLoadingMX& loading, DesignKey key, int mode) {
     const int k = static_cast<int>(key);
     const int first = mode == 3 ? CombinationCount : 0;
     // The running extreme changes only on a strictly greater (smaller) value: NaN never enters.
     double extreme = mode == 1 ? 999999999999.0 : -999999999999.0;
+    int governing = -1;
     for (int c = first; c < first + CombinationCount; ++c) {
-        const double fd = FLoadingMX.Rows[c][k];
-        switch (mode) {
-        case 0:
-            if (fd > extreme)
-                extreme = fd;
-            break;
-        case 1:
-            if (fd < extreme)
-                extreme = fd;
-            break;
-        default:
-            if (std::fabs(fd) > extreme)
-                extreme = std::fabs(fd);
-            break;
+        const double fd = loading.Rows[c][k];
+        const double v = mode == 0 || mode == 1 ? fd : std::fabs(fd);
+        if (mode == 1 ? v < extreme : v > extreme) {
+            extreme = v;
+            governing = c;
         }
     }
-    return extreme;
+    return {extreme, governing};
+}
+
+constexpr int ExtremeMode(EnvelopeKind kind) {
+    switch (kind) {
+    case EnvelopeKind::Max: return 0;
+    case EnvelopeKind::Min: return 1;
+    case EnvelopeKind::MaxAbs: return 2;
+    case EnvelopeKind::MaxAbsChar: return 3;
+    }
+    return 0;
+}
+
+} // namespace
+
+double TKio::GetLoadingExtreme(DesignKey key, int mode) const {
+    if (mode < 0 || mode > 3)
+        return 0;
+    return RunningExtreme(FLoadingMX, key, mode).first;
+}
+
+int TKio::GetGoverningCombination(EnvelopeKind kind, DesignKey key) const {
+    if (!FMinMaxLoadingDB.Created)
+        return -1;
+    return RunningExtreme(FLoadingMX, key, ExtremeMode(kind)).second;
 }
 
 void TKio::CalculateMinMaxLoading() {

@@ -69,6 +69,10 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
         // Plastic moment reduced by the bearing force (kNm)
         const double M_Rd = M_plyd * (1 - 0.2 * (A_z * A_z) / (R_dB * R_dB));
         utilisation(ProofKey::Web, PV::value_web, M_yA / M_Rd);
+        // A_z beyond sqrt(5) R_dB leaves no plastic moment: the reduction has left its range and the
+        // web cannot carry the bearing force, whatever the sign of M_yA.
+        if (M_Rd <= 0)
+            NotComputable(p);
         p.Value4 = M_plyd;
         AddProof(ProofKey::Web, p, M_yA, M_Rd);
     }

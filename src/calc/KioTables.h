@@ -163,6 +163,8 @@ struct TLoadingMX {
     double Get(std::string_view combination, std::string_view key) const; // throws on an unknown key
     static std::string CombinationName(int combination);                  // "LFT1" .. "LFG103"
     static int FindCombination(std::string_view name);                    // -1 when unknown
+    // Factors of G, W_pos, W_neg, F, H_1, H_2, V_1, V_2 in the combination (all 0 when unknown).
+    static std::array<double, ActionKeyCount> Factors(int combination);
 };
 
 // Envelopes of the design forces: 4 groups x 22 design keys.

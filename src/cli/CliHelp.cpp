@@ -26,9 +26,12 @@ constexpr std::array<std::string_view, 4> Description = {
 constexpr std::array<THelpItem, 6> Commands = {{
     {"calc INPUT [--member POS] [--json] [--tables] [--lang de|en] [--locale NAME] [--admin]",
      "Calculates a design case (plain JSON) or a project (.kio) and prints the results."},
-    {"print PROJECT.kio (--full POS | --short POS | --parts-list | --tender-text) -o OUT.pdf\n"
-     "[--lang de|en] [--locale NAME] [--admin]",
-     "Writes one print-out as PDF."},
+    {"print PROJECT.kio (--full POS | --short POS | --full-all | --short-all | --parts-list | "
+     "--tender-text)\n"
+     "-o OUT.pdf [--lang de|en] [--locale NAME] [--admin]",
+     "Writes one print-out as PDF; --full-all and --short-all: the print-outs of every member with a "
+     "selected result in one PDF, one outline entry per member. --parts-list and --tender-text also "
+     "as OUT.xlsx or OUT.csv (the printed rows for a spreadsheet)."},
     {"decode PROJECT.kio [-o OUT.json]", "Writes the unscrambled JSON text of a project file."},
     {"encode IN.json -o PROJECT.kio [--admin]",
      "Reads a JSON project text with the project reader's rules and writes it as a project file."},

@@ -1,4 +1,5 @@
-// kio-cli print: one print-out of a project as PDF, the same document the desktop program prints.
+// kio-cli print: one print-out of a project as PDF, the same document the desktop program prints; the
+// parts list and the tender texts also as .xlsx or .csv for the office.
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -11,16 +12,19 @@
 #include "ClassKioProject.h"
 #include "CliCommon.h"
 #include "CliOptions.h"
+#include "KioOfficeExport.h"
 #include "KioPrintJobs.h"
 
 int CmdPrint(const std::vector<std::string>& args) {
     const TCliArgs a = ParseArgs(args, {"--full", "--short", "-o", "--lang", "--locale"},
-                                 {"--parts-list", "--tender-text", "--admin"});
+                                 {"--full-all", "--short-all", "--parts-list", "--tender-text", "--admin"});
     if (a.positional.size() != 1)
         throw EUsageError("print: exactly one project file expected");
-    const int documents = a.Has("--full") + a.Has("--short") + a.Has("--parts-list") + a.Has("--tender-text");
+    const int documents = a.Has("--full") + a.Has("--short") + a.Has("--full-all") + a.Has("--short-all") +
+                          a.Has("--parts-list") + a.Has("--tender-text");
     if (documents != 1)
-        throw EUsageError("print: name one of --full POS, --short POS, --parts-list, --tender-text");
+        throw EUsageError("print: name one of --full POS, --short POS, --full-all, --short-all, "
+                          "--parts-list, --tender-text");
     if (a.Get("-o").empty())
         throw EUsageError("print: -o OUT.pdf is required");
     const std::string path = a.positional.front();
@@ -59,6 +63,20 @@ int CmdPrint(const std::vector<std::string>& args) {
             }
             report = a.Has("--full") ? &printOuts.FullPrint(*project, index, admin, info)
                                      : &printOuts.ShortPrint(*project, index, admin, info);
+        } else if (a.Has("--full-all") || a.Has("--short-all")) {
+            const QByteArray pdf = printOuts.ProjectPdf(*project, a.Has("--full-all"), admin, info);
+            WriteOutputFile(out, pdf.toStdString());
+            return 0;
+        } else if (const QString suffix = QString::fromStdString(out).section(u'.', -1).toLower();
+                   out != "-" && (suffix == "xlsx" || suffix == "csv")) {
+            // Office exports: the printed rows as a spreadsheet or as text with separators.
+            const kio::print::TOfficeTable table = a.Has("--parts-list")
+                                                       ? kio::print::PartsListTable(printOuts, *project)
+                                                       : kio::print::TenderTextTable(printOuts, *project);
+            const QByteArray bytes =
+                suffix == "xlsx" ? kio::print::XlsxBytes(table) : kio::print::CsvBytes(table);
+            WriteOutputFile(out, bytes.toStdString());
+            return 0;
         } else if (a.Has("--parts-list")) {
             report = &printOuts.PartsList(*project, admin, info);
         } else {

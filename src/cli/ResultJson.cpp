@@ -180,6 +180,20 @@ void WriteTables(TJsonWriter& w, const TKio& kio) {
         }
     w.EndObject();
 
+    w.Key("FGoverningLoadingDB");
+    w.BeginObject();
+    if (env.Created)
+        for (int n = 0; n < TMinMaxLoadingDB::Count; ++n) {
+            w.Key(TMinMaxLoadingDB::KeyName(n));
+            const int c = kio.GetGoverningCombination(static_cast<EnvelopeKind>(n / DesignKeyCount),
+                                                      static_cast<DesignKey>(n % DesignKeyCount));
+            if (c < 0)
+                w.Null();
+            else
+                w.Value(TLoadingMX::CombinationName(c));
+        }
+    w.EndObject();
+
     w.Key("FProofValueDB");
     WriteRealTable(w, kio.GetProofValueDB());
     w.EndObject();

@@ -8,6 +8,8 @@
 #include "ClassKioProject.h"
 #include "ClassLanguage.h"
 #include "ClassStandardFnc.h"
+#include "KioPrintTemplates.h"
+#include "KioProofAppendix.h"
 #include "KioProofCatalogue.h"
 #include "KioResult.h"
 
@@ -53,8 +55,13 @@ const TProofRow kWasherRows[] = {
 QString PassText(bool fulfilled) { return TextOf(fulfilled ? "RPass" : "RFail"); }
 QString PassText(const TKIOProof& p) { return PassText(p.IsProof); }
 
+// A proof outside the range of its formula: no number, the words say so.
+bool NotComputable(const TKIOProof& p) { return p.Operator == "!"; }
+
 // Utilisation and the sign before the limit that the template prints after it.
 QString ValueText(const TKIOProof& p) {
+    if (NotComputable(p))
+        return TextOf("RAppendixNotComputable");
     QString sign;
     if (p.IsProof)
         sign = p.Operator == "<=" ? QStringLiteral(" ≤") : Q(p.Operator);
@@ -62,6 +69,9 @@ QString ValueText(const TKIOProof& p) {
         sign = p.Operator == ">" ? QStringLiteral(" ≤") : QStringLiteral(" >");
     return TKioPrintOut::RS(p.Value1, 2) + sign;
 }
+
+// The limit printed after the utilisation: 1 unless there is no utilisation.
+QString LimitText(const TKIOProof& p) { return NotComputable(p) ? QString() : TKioPrintOut::RS(1, 2); }
 
 // Acting value and resistance of a utilisation proof as the calculation recorded them, in the unit the
 // catalogue gives the proof: design stress and design strength, the moment at A and the reduced plastic
@@ -282,6 +292,7 @@ void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r) {
         Set(s.desc, FormatOf(s.desc, {RS(s.m_z, 2), RS(s.m_y, 2), RS(s.v_z, 2), RS(s.v_y, 2), RS(s.n, 2)}));
         const TKIOProof& p = Proof(r, s.proof);
         Set(s.value, ValueText(p));
+        Set((std::string(s.value) + "Limit").c_str(), LimitText(p));
         Set(s.ok, PassText(p));
     }
 
@@ -316,11 +327,13 @@ void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r) {
 
     auto setRow = [&](const TProofRow& row, const TKIOProof& p) {
         Set(row.value, ValueText(p));
-        Set(row.calculation, CalculationText(p, row.proof));
+        Set((std::string(row.value) + "Limit").c_str(), LimitText(p));
+        Set(row.calculation, NotComputable(p) ? QString() : CalculationText(p, row.proof));
         Set((std::string(row.value) + "OK").c_str(), PassText(p));
     };
     auto setDash = [&](const TProofRow& row) {
         Set(row.value, QStringLiteral("-"));
+        Set((std::string(row.value) + "Limit").c_str(), RS(1, 2));
         Set(row.calculation, QString());
         Set((std::string(row.value) + "OK").c_str(), QStringLiteral("-"));
     };
@@ -395,6 +408,7 @@ void TKioPrintOut::CreateFullPrint() {
     SetDesignBody(kio, r, false);
     SetProofRows(kio, r);
     SetSettingsPage(kio);
+    kio::print::SetProofAppendix(*FFrxReport, kio::print::kFullPrintPageCount, kio, r);
 }
 
 void TKioPrintOut::CreateShortPrint() {

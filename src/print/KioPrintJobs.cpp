@@ -1,10 +1,55 @@
 #include "KioPrintJobs.h"
 
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
 #include "ClassKioProject.h"
 #include "ClassStandardFnc.h"
 #include "KioPrintTemplates.h"
 
 namespace kio::print {
+
+namespace {
+
+QString Plain(const char* key) { return report::StripMarkup(TextOf(key)); }
+
+// The member as its outline entry names it: position and name.
+QString MemberTitle(const TKioProject& project, int memberIndex) {
+    const TKioComponent& member = project.Component(memberIndex);
+    return QString::fromStdString(member.GetPosition()) + QStringLiteral(" – ") +
+           QString::fromStdString(member.GetComponent());
+}
+
+} // namespace
+
+void SetDesignOutline(report::TReport& report, TKIOPrintType type, const TKioProject& project,
+                      int memberIndex, bool adminMode, int firstPage) {
+    auto& outline = report.Outline();
+    outline.push_back({MemberTitle(project, memberIndex), firstPage, 0});
+    auto section = [&](const QString& title, int page) { outline.push_back({title, firstPage + page, 1}); };
+    if (type == TKIOPrintType::FULL_PRINT) {
+        section("1. " + Plain("RFirstInputData"), 0);
+        section("2. " + Plain("RSecondLoad"), 1);
+        section("3. " + Plain("RThirdlyEvidence"), 1);
+        section("4. " + Plain("RFourthlyEvidence"), 2);
+        section("5. " + Plain("RFifthlyEvidence"), 2);
+        section("6. " + Plain("RSixthsEvidence"), 3);
+        section("7. " + Plain("RSeventhlySummary"), 3);
+        if (adminMode)
+            section(Plain("RSettings"), 4);
+        const int appendix = 4 + (adminMode ? 1 : 0);
+        if (appendix < report.PreparedPageCount())
+            section(Plain("RAppendixHeading"), appendix);
+    } else {
+        section("1. " + Plain("RFirstInputData"), 0);
+        section("2. " + Plain("RSecondLoad"), 1);
+        if (adminMode)
+            section(Plain("RSettings"), 2);
+    }
+}
 
 TKioPrintOuts::TKioPrintOuts()
     : FFrxFullPrint(CreateFullPrintTemplate(true)),
@@ -46,6 +91,8 @@ report::TReport& TKioPrintOuts::FullPrint(const TKioProject& project, int member
     printOut.CreateFullPrint();
     info = DocumentInfo(TKIOPrintType::FULL_PRINT, project, memberIndex, date);
     report.Prepare();
+    report.Outline().clear();
+    SetDesignOutline(report, TKIOPrintType::FULL_PRINT, project, memberIndex, adminMode, 0);
     return report;
 }
 
@@ -61,6 +108,8 @@ report::TReport& TKioPrintOuts::ShortPrint(const TKioProject& project, int membe
     FKioShortPrintOut->CreateShortPrint();
     info = DocumentInfo(TKIOPrintType::SHORT_PRINT, project, memberIndex, date);
     FFrxShortPrint->Prepare();
+    FFrxShortPrint->Outline().clear();
+    SetDesignOutline(*FFrxShortPrint, TKIOPrintType::SHORT_PRINT, project, memberIndex, adminMode, 0);
     return *FFrxShortPrint;
 }
 
@@ -73,6 +122,7 @@ report::TReport& TKioPrintOuts::PartsList(const TKioProject& project, bool admin
     FKioPartsListPrintOut->CreatePartsList();
     info = DocumentInfo(TKIOPrintType::PARTS_LIST_PRINT, project, -1, date);
     FFrxPartsListPrint->Prepare();
+    FFrxPartsListPrint->Outline() = {{Plain("RPartsList"), 0, 0}};
     return *FFrxPartsListPrint;
 }
 
@@ -85,7 +135,58 @@ report::TReport& TKioPrintOuts::TenderText(const TKioProject& project, bool admi
     FKioTenderTextPrintOut->CreateTenderText();
     info = DocumentInfo(TKIOPrintType::TENDER_TEXT_PRINT, project, -1, date);
     FFrxTenderTextPrint->Prepare();
+    FFrxTenderTextPrint->Outline() = {{Plain("RTenderText"), 0, 0}};
     return *FFrxTenderTextPrint;
+}
+
+QByteArray TKioPrintOuts::ProjectPdf(const TKioProject& project, bool full, bool adminMode,
+                                     report::TDocumentInfo& info, const QDate& date) {
+    std::vector<int> members;
+    for (int i = 0; i < project.Count(); ++i)
+        if (project.Component(i).GetKio().IsSelectedKIOResultCurrent())
+            members.push_back(i);
+    if (members.empty())
+        throw EPrintOutError("no construction member has a selected result");
+    const TKIOPrintType type = full ? TKIOPrintType::FULL_PRINT : TKIOPrintType::SHORT_PRINT;
+    info = DocumentInfo(type, project, -1, date);
+    info.title =
+        FormatOf(full ? "PrintOutTitleFullPrintAll" : "PrintOutTitleShortPrintAll",
+                 {(date.isValid() ? date : QDate::currentDate()).toString(QStringLiteral("yyyy-MM-dd")),
+                  QString::fromStdString(project.GetProject())});
+    constexpr int kDpi = 600; // as TReport::PdfBytes
+    QByteArray pdf;
+    std::vector<report::TOutlineEntry> outline;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        writer.setResolution(kDpi);
+        writer.setTitle(info.title.left(1000));
+        writer.setCreator(info.author.left(1000));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw report::EReportError("cannot lay out the PDF document");
+        int pages = 0;
+        for (const int m : members) {
+            report::TDocumentInfo memberInfo;
+            report::TReport& r = full ? FullPrint(project, m, adminMode, memberInfo, date)
+                                      : ShortPrint(project, m, adminMode, memberInfo, date);
+            for (const report::TOutlineEntry& e : r.Outline())
+                outline.push_back({e.title, pages + e.page, e.level});
+            for (int i = 0; i < r.PreparedPageCount(); ++i) {
+                if (pages > 0)
+                    writer.newPage();
+                r.RenderPage(painter, i, kDpi / 25.4);
+                ++pages;
+            }
+        }
+        painter.end();
+    }
+    report::AddPdfOutline(pdf, outline);
+    report::AddPdfDocumentInfo(pdf, {info.title.left(1000), info.author.left(1000), info.subject.left(1000)});
+    return pdf;
 }
 
 report::TDocumentInfo DocumentInfo(TKIOPrintType type, const TKioProject& project, int memberIndex,

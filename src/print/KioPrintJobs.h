@@ -32,6 +32,12 @@ public:
     report::TReport& TenderText(const TKioProject& project, bool adminMode, report::TDocumentInfo& info,
                                 const QDate& date = {});
 
+    // The full (or short) print-outs of every member with a current selected result, in project order,
+    // in one PDF with one outline entry per member (its sections below it); each print-out keeps its
+    // own page numbers. Throws EPrintOutError when no member has a selected result.
+    QByteArray ProjectPdf(const TKioProject& project, bool full, bool adminMode, report::TDocumentInfo& info,
+                          const QDate& date = {});
+
     report::TReport& FrxFullPrint() { return *FFrxFullPrint; }
     report::TReport& FrxFullPrintNotAdjustable() { return *FFrxFullPrintNotAdjustable; }
     report::TReport& FrxShortPrint() { return *FFrxShortPrint; }
@@ -55,6 +61,11 @@ private:
 // name and, for a design print-out, the member name; author with the program version; subject.
 report::TDocumentInfo DocumentInfo(TKIOPrintType type, const TKioProject& project, int memberIndex,
                                    const QDate& date = {});
+
+// Appends the outline entries of a member's design print-out whose first page is `firstPage` of the
+// report: the member (position and name), then its sections.
+void SetDesignOutline(report::TReport& report, TKIOPrintType type, const TKioProject& project,
+                      int memberIndex, bool adminMode, int firstPage);
 
 // A file name for the title: characters that file systems refuse are replaced by "_".
 QString DocumentFileName(const QString& title);

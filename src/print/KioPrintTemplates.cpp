@@ -25,7 +25,7 @@ void ProofRow(TBand& b, double y, const QString& formula, const QString& value, 
         b.Text(10, y, 22, "[" + label + "]");
     b.Text(formulaX, y, 70 - formulaX, formula, 10, THAlign::Right);
     b.Text(70, y, 55, "[" + calculation + "]", 10, THAlign::Right);
-    b.Text(125, y, 25, "[" + value + "]  [RLimitValue] ", 10, THAlign::Right);
+    b.Text(125, y, 25, "[" + value + "]  [" + value + "Limit] ", 10, THAlign::Right);
     b.Text(150, y, 17.5, "[" + value + "OK]", 10, THAlign::Right);
 }
 
@@ -205,7 +205,7 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
             const QString p = QStringLiteral("RStructuralSafety") + QChar(u'A' + i);
             b.Text(10, y, 158, "[" + p + "Desc]");
             b.Text(10, y + 9, 70, "[RAuslastung]");
-            b.Text(120, y + 9, 30, "[" + p + "]  [RLimitValue] ", 10, THAlign::Right);
+            b.Text(120, y + 9, 30, "[" + p + "]  [" + p + "Limit] ", 10, THAlign::Right);
             b.Text(150, y + 9, 17.5, "[" + p + "OK]", 10, THAlign::Right);
         }
         b.Text(5, 210, 163, "3.2 [RThirdlyTwoServiceability]");

@@ -12,6 +12,8 @@ namespace kio::print {
 // Page indices of the administrator settings page.
 inline constexpr int kFullPrintSettingsPage = 4;
 inline constexpr int kShortPrintSettingsPage = 2;
+// Pages of the full print-out's template; the proof appendix follows them.
+inline constexpr int kFullPrintPageCount = 5;
 
 // Full design print-out: five pages, the fifth (settings) hidden until switched on. The template
 // for non-adjustable anchors has no sections 5.3 to 5.6.

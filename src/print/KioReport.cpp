@@ -501,6 +501,8 @@ QByteArray TReport::PdfBytes(const TDocumentInfo& given) {
         }
         painter.end();
     }
+    if (!FOutline.empty())
+        AddPdfOutline(pdf, FOutline);
     AddPdfDocumentInfo(pdf, info);
     return pdf;
 }

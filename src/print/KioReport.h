@@ -137,6 +137,14 @@ struct TDocumentInfo {
     QString subject;
 };
 
+// An entry of the PDF outline (bookmarks): a title (plain text) that opens a prepared page (0-based);
+// level 0 entries are the top (a member), level 1 entries belong to the level 0 entry before them.
+struct TOutlineEntry {
+    QString title;
+    int page = 0;
+    int level = 0;
+};
+
 // Page geometry in mm (A4 portrait).
 struct TPageGeometry {
     double width = 210, height = 297;
@@ -207,6 +215,9 @@ public:
     // properties; WritePdf saves it as an output file (OutputFile.h: a file is replaced only once the
     // document is complete, a read-only one only with `replaceReadOnly`). Throws EReportError.
     QByteArray PdfBytes(const TDocumentInfo& info);
+    // The outline written with the PDF; set after Prepare (its pages are prepared pages).
+    std::vector<TOutlineEntry>& Outline() { return FOutline; }
+    const std::vector<TOutlineEntry>& Outline() const { return FOutline; }
     void WritePdf(const QString& path, const TDocumentInfo& info, bool replaceReadOnly = false);
     // Prepares when needed and draws every page on a paged device (a printer set to the full page:
     // the painter's origin is the paper's corner), A4 portrait.
@@ -251,6 +262,7 @@ private:
     std::map<QString, bool> FBools;
     std::vector<TPreparedPage> FPrepared;
     bool FIsPrepared = false;
+    std::vector<TOutlineEntry> FOutline;
 };
 
 // Height in mm that a field's text takes when printed (its width and font as given), for flowing
@@ -263,5 +275,10 @@ QString StripMarkup(const QString& markupText);
 // Adds author and subject (and the title again) to the document information of a PDF written by
 // QPdfWriter, as an incremental update; throws EReportError when the PDF is not of that form.
 void AddPdfDocumentInfo(QByteArray& pdf, const TDocumentInfo& info);
+
+// Adds an outline to a PDF written by QPdfWriter, as an incremental update (Qt writes none): the
+// catalogue again with /Outlines, and one item per entry. Entries naming pages the PDF does not have
+// are left out. Throws EReportError when the PDF is not of that form.
+void AddPdfOutline(QByteArray& pdf, const std::vector<TOutlineEntry>& outline);
 
 } // namespace kio::report

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "ClassKio.h"
 #include "KioTestCases.h"
@@ -152,6 +153,87 @@ TEST(Envelopes, NaNCombinationsNeverEnter) {
     EXPECT_EQ(e.Get("maxFd-N_d_A"), -999999999999.0);
     EXPECT_EQ(e.Get("minFd-N_d_A"), 999999999999.0);
     EXPECT_FALSE(std::isnan(e.Get("max|Fd|-A_z_d")));
+}
+
+// Each extreme of the envelope names the combination that set it: that combination's value is the
+// extreme (with the 10 % on the displacements of C), no combination before it in order reaches it, and
+// an extreme that no combination changed names none.
+TEST(Envelopes, GoverningCombinationSetsTheExtreme) {
+    const struct {
+        const char* name;
+        void (*fill)(TKio&);
+    } cases[] = {
+        {"every action", [](TKio& k) { FillAllActions(k); }},
+        {"dead load only",
+         [](TKio& k) {
+             FillSingleRun(k, 3, 600);
+             k.SetW_p(0);
+             k.SetW_n(0);
+             k.SetDelta_T(0);
+         }},
+        {"wind without velocity pressure (NaN)",
+         [](TKio& k) {
+             FillSingleRun(k, 3, 600);
+             k.SetW_International(false);
+         }},
+    };
+    for (const auto& c : cases) {
+        TKio k;
+        c.fill(k);
+        k.Calculate();
+        const TMinMaxLoadingDB& e = k.GetMinMaxLoadingDB();
+        const TLoadingMX& lm = k.GetLoadingMX();
+        int named = 0;
+        for (int n = 0; n < TMinMaxLoadingDB::Count; ++n) {
+            const auto kind = static_cast<EnvelopeKind>(n / DesignKeyCount);
+            const auto key = static_cast<D>(n % DesignKeyCount);
+            const std::string where = std::string(c.name) + " " + TMinMaxLoadingDB::KeyName(n);
+            const bool absolute = kind == EnvelopeKind::MaxAbs || kind == EnvelopeKind::MaxAbsChar;
+            const bool smallest = kind == EnvelopeKind::Min;
+            const int first = kind == EnvelopeKind::MaxAbsChar ? CombinationCount : 0;
+            const double allowance =
+                kind == EnvelopeKind::MaxAbsChar && (key == D::f_y_C || key == D::f_z_C) ? 1.1 : 1.0;
+            auto value = [&](int comb) {
+                const double fd = lm.Rows[comb][n % DesignKeyCount];
+                return absolute ? std::fabs(fd) : fd;
+            };
+            const double extreme = e.Get(kind, key);
+            const int g = k.GetGoverningCombination(kind, key);
+            if (g < 0) {
+                EXPECT_EQ(extreme, (smallest ? 999999999999.0 : -999999999999.0) * allowance) << where;
+                continue;
+            }
+            ++named;
+            ASSERT_GE(g, first) << where;
+            ASSERT_LT(g, first + CombinationCount) << where;
+            EXPECT_DOUBLE_EQ(value(g) * allowance, extreme) << where;
+            for (int before = first; before < g; ++before)
+                EXPECT_FALSE(smallest ? value(before) <= value(g) : value(before) >= value(g))
+                    << where << " reached first by " << TLoadingMX::CombinationName(before);
+        }
+        EXPECT_GT(named, 0) << c.name;
+    }
+    // Without a calculation there is no envelope and no governing combination.
+    TKio fresh;
+    EXPECT_EQ(fresh.GetGoverningCombination(EnvelopeKind::Max, D::A_z_d), -1);
+}
+
+TEST(Envelopes, FactorsOfANamedCombination) {
+    // LFT17: dead load and every variable action with W_pos, each with psi_0 gamma_Q; its
+    // characteristic twin LFG17 carries gamma 1 and psi_0.
+    const auto u = TLoadingMX::Factors(TLoadingMX::FindCombination("LFT17"));
+    const auto s = TLoadingMX::Factors(TLoadingMX::FindCombination("LFG17"));
+    EXPECT_DOUBLE_EQ(u[0], 1.35);
+    EXPECT_EQ(u[2], 0) << "W_pos and W_neg never act together";
+    for (int a : {1, 3, 4, 5, 6, 7}) {
+        EXPECT_GT(u[a], 0) << a;
+        EXPECT_LT(s[a], u[a]) << a;
+    }
+    EXPECT_DOUBLE_EQ(s[0], 1.0);
+    // A single variable action carries gamma_Q in full.
+    const auto single = TLoadingMX::Factors(TLoadingMX::FindCombination("LFT2"));
+    EXPECT_DOUBLE_EQ(single[1], 1.5);
+    EXPECT_EQ(TLoadingMX::Factors(-1), (std::array<double, ActionKeyCount>{}));
 }
 
 } // namespace

@@ -268,4 +268,47 @@ TEST(Robustness, DegenerateInputsNeverCrash) {
     }
 }
 
+// The web's plastic moment is reduced by the bearing force at A: beyond A_z = sqrt(5) R_dB nothing is
+// left and the proof fails as not computable, whatever the sign of the moment; below it a negative
+// moment stays a fulfilled proof with a negative utilisation.
+TEST(Proofs, WebFailsWhenTheReducedPlasticMomentIsUsedUp) {
+    const struct {
+        const char* name;
+        double H_1k;    // kN
+        double G_scale; // panel height scale (dead load)
+        bool usedUp;
+    } cases[] = {
+        {"ordinary loads", 0, 1, false},
+        {"heavy line load", 15, 1, false},
+        {"line load beyond the web", 60, 1, true},
+        {"line load beyond the web, tall panel", 60, 3, true},
+    };
+    for (const auto& c : cases) {
+        TKio k;
+        FillSingleRun(k, 3, 600);
+        k.SetH_br(1000 * c.G_scale);
+        k.SetH_1k(c.H_1k);
+        k.SetA_1z(100);
+        const TKIOResult r = k.Calculate();
+        ASSERT_TRUE(r.ProofDB) << c.name;
+        const double R_dB = k.GetProofValueDB()[ProofValueKey::R_dB];
+        const double A_z = k.GetMinMaxLoadingDB().Get(EnvelopeKind::MaxAbs, DesignKey::A_z_d);
+        const double M_Rd = k.GetModelDB()[ModelKey::M_plyd] * (1 - 0.2 * A_z * A_z / (R_dB * R_dB));
+        ASSERT_EQ(M_Rd <= 0, c.usedUp) << c.name << ": A_z " << A_z << " kN, R_dB " << R_dB << " kN";
+        const TKIOProof& web = r.ProofDB->Get(PK::Web);
+        if (c.usedUp) {
+            EXPECT_FALSE(web.IsProof) << c.name;
+            EXPECT_EQ(web.Operator, "!") << c.name;
+            EXPECT_FALSE(r.IsAllProof) << c.name;
+            EXPECT_NE(r.DecisiveProof, "5.2_web") << c.name;
+            // The acting moment and the used-up resistance stay recorded for the print-out.
+            EXPECT_DOUBLE_EQ(web.Resistance, M_Rd) << c.name;
+        } else {
+            EXPECT_EQ(web.Operator, "<=") << c.name;
+            EXPECT_EQ(web.IsProof, web.Value1 <= 1.0) << c.name;
+            EXPECT_DOUBLE_EQ(web.Value1, web.Acting / M_Rd) << c.name;
+        }
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -131,6 +133,56 @@ TEST_F(Cli, ProjectMemberByPositionWithTables) {
     EXPECT_TRUE(j["members"][0]["tables"].contains("FValueDB"));
     ExpectError(Run({"calc", Data + "/project_two_members.kio", "--member", "pos 2"}),
                 Data + "/project_two_members.kio", "no member with the position \"pos 2\"");
+}
+
+// Each envelope extreme names the combination whose value set it, consistent with the combinations
+// printed beside it: that value is the extreme (|value| for the absolute envelopes, with 10 % on the
+// characteristic displacements of C) and no combination before it in order reaches it.
+TEST_F(Cli, GoverningCombinationOfEachExtreme) {
+    for (const std::string file : {"/case_complete.json", "/project_two_members.kio"}) {
+        const TRun r = Run({"calc", Data + file, "--json", "--tables"});
+        ASSERT_EQ(r.exit, 0) << r.err;
+        const json j = json::parse(r.out);
+        const json& t = j.contains("members") ? j["members"][0]["tables"] : j["tables"];
+        const json& loading = t["FLoadingMX"];
+        const json& env = t["FMinMaxLoadingDB"];
+        const json& governing = t["FGoverningLoadingDB"];
+        ASSERT_EQ(governing.size(), 88u) << file;
+        ASSERT_EQ(loading.size(), 206u);
+        std::vector<std::string> order; // LFT1..LFT103, LFG1..LFG103
+        for (const char* family : {"LFT", "LFG"})
+            for (int n = 1; n <= 103; ++n)
+                order.push_back(family + std::to_string(n));
+        int named = 0;
+        for (const auto& [key, value] : env.items()) {
+            ASSERT_TRUE(governing.contains(key)) << file << " " << key;
+            const json& g = governing[key];
+            if (g.is_null())
+                continue;
+            ++named;
+            const std::string name = g.get<std::string>();
+            const bool characteristic = key.rfind("max|Fd|G-", 0) == 0;
+            const bool absolute = characteristic || key.rfind("max|Fd|-", 0) == 0;
+            const bool smallest = key.rfind("minFd-", 0) == 0;
+            const std::string design = key.substr(key.find('-') + 1);
+            const double allowance = characteristic && (design == "f_y_C" || design == "f_z_C") ? 1.1 : 1.0;
+            EXPECT_EQ(name.substr(0, 3), characteristic ? "LFG" : "LFT") << key;
+            auto at = [&](const std::string& comb) {
+                const double v = loading[comb][design].get<double>();
+                return absolute ? std::fabs(v) : v;
+            };
+            EXPECT_DOUBLE_EQ(at(name) * allowance, value.get<double>()) << file << " " << key << " " << name;
+            for (const std::string& before : order) {
+                if (before == name)
+                    break;
+                if (before.substr(0, 3) != name.substr(0, 3))
+                    continue;
+                EXPECT_FALSE(smallest ? at(before) <= at(name) : at(before) >= at(name))
+                    << file << " " << key << ": " << before << " reaches it before " << name;
+            }
+        }
+        EXPECT_GT(named, 80) << file;
+    }
 }
 
 TEST_F(Cli, TextSummaryInGerman) {

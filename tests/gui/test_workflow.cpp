@@ -700,7 +700,7 @@ void TestWorkflow::projectOfTheCommandLine() {
 void TestWorkflow::printCommands_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("unlocked");
-    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("pages"); // fixed pages; the full print-out's proof appendix follows them
     QTest::addColumn<QString>("titleKey");
     QTest::newRow("full") << "MItemHeadPrintFull" << false << 4 << "PrintOutTitleFullPrint";
     QTest::newRow("full, administrator") << "MItemHeadPrintFull" << true << 5 << "PrintOutTitleFullPrint";
@@ -734,7 +734,10 @@ void TestWorkflow::printCommands() {
         return int(QDialog::Accepted);
     };
     f.Action(command.toLatin1().constData())->trigger();
-    QCOMPARE(shownPages, pages);
+    if (command == "MItemHeadPrintFull")
+        QVERIFY2(shownPages > pages, qPrintable(QString::number(shownPages)));
+    else
+        QCOMPARE(shownPages, pages);
     QCOMPARE(caption, German("QuorixFrxPrintPreviewForm"));
     const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     QVERIFY2(QFileInfo(exported).fileName().startsWith(QLatin1Char('[') + day), qPrintable(exported));

@@ -105,7 +105,8 @@ constexpr std::string_view ProgramKeys[] = {
     // Result overview and result list
     "KioResultForm", "LblResultSelectedAnchor", "LblResultDescription", "LblResultWorkload", "RPass", "RFail",
     // Print-out document properties
-    "PrintOutTitleShortPrint", "PrintOutTitleFullPrint", "PrintOutTitlePartsList", "PrintOutTitleTenderText",
+    "PrintOutTitleShortPrint", "PrintOutTitleFullPrint", "PrintOutTitleFullPrintAll", "PrintOutTitleShortPrintAll",
+    "PrintOutTitlePartsList", "PrintOutTitleTenderText",
     "PrintOutAuthor", "PrintOutSubject",
     // Print-out page head and foot
     "RCompanyDesc", "RCompanyAdressDesc", "RCompanyReviserDesc", "RProjectDesc", "RComponentDesc",
@@ -130,6 +131,13 @@ constexpr std::string_view ProgramKeys[] = {
     "RSeventhlySummaryPayload", "RSeventhlySummaryMaxWorkloadd", "RSeventhlySummaryNotes1",
     "RSeventhlySummaryNotes2", "RSeventhlySummaryNotes3", "RSeventhlySummaryNotes4",
     "RSeventhlySummaryNotes5", "RSeventhlySummaryNotes6", "RSeventhlySummaryNotes7", "RDecisiveProof",
+    // Design print-out, proof appendix
+    "RAppendixHeading", "RAppendixIntro", "RAppendixProof", "RAppendixActing", "RAppendixResistance",
+    "RAppendixUtilisation", "RAppendixVerdict", "RAppendixGroupStructuralSafety", "RAppendixGroupBuckling",
+    "RAppendixGroupFixedEnd", "RAppendixGroupFrontBearing", "RAppendixGroupRearBearing",
+    "RAppendixGroupWasher", "RAppendixGroupGeometry", "RAppendixDecisive", "RAppendixNotComputable",
+    "RAppendixCombinations", "RAppendixCombinationsIntro", "RAppendixNoCombination", "RAppendixForce",
+    "RAppendixValue", "RAppendixCombination", "RAppendixFactors",
     // Design print-out, settings page
     "RSettings", "RYield", "RUltimate", "RBearingA", "RBearingAItem", "RBearingB", "RBearingBItem",
     "RXWasher", "RXWasherVariant", "RGame", "RredDist", "RScrew", "RTolerance", "RWeldingSeam", "RFyk",
@@ -175,6 +183,8 @@ constexpr std::string_view ProgramKeys[] = {
 const std::map<std::string_view, int> ArgumentCounts = {
     {"PrintOutTitleShortPrint", 3},
     {"PrintOutTitleFullPrint", 3},
+    {"PrintOutTitleFullPrintAll", 2},
+    {"PrintOutTitleShortPrintAll", 2},
     {"PrintOutTitlePartsList", 2},
     {"PrintOutTitleTenderText", 2},
     {"PrintOutAuthor", 1},

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "PrintTestProjects.h"
@@ -65,8 +66,9 @@ TEST_F(PrintCliTest, WritesTheFourDocumentsInBothLanguages) {
         int pages;
         const char* expected;
     } cases[] = {
-        {{"--full", "Pos. 1", "--lang", "de", "--locale", "de_DE"}, 4, "Gesamtergebnis der Bemessung: OK"},
-        {{"--full", "Pos. 1", "--lang", "en", "--locale", "en_GB"}, 4, "Overall result of the design: OK"},
+        // -1: the four fixed pages and the proof appendix
+        {{"--full", "Pos. 1", "--lang", "de", "--locale", "de_DE"}, -1, "Gesamtergebnis der Bemessung: OK"},
+        {{"--full", "Pos. 1", "--lang", "en", "--locale", "en_GB"}, -1, "Overall result of the design: OK"},
         {{"--short", "Pos. 2", "--lang", "de"}, 2, "3. Nachweise (Auszug)"},
         {{"--short", "Pos. 2", "--lang", "en", "--locale", "en_GB"}, 2, "Version 1.3.3"},
         {{"--parts-list"}, 1, "Benötigte Stückzahlen"},
@@ -80,7 +82,10 @@ TEST_F(PrintCliTest, WritesTheFourDocumentsInBothLanguages) {
         const TRun run = Run(c.args + QStringList{"-o", out});
         ASSERT_EQ(run.exitCode, 0) << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
         const QStringList pages = PdfPages(out);
-        ASSERT_EQ(pages.size(), c.pages) << c.args.join(' ').toStdString();
+        if (c.pages < 0)
+            ASSERT_GT(pages.size(), 4) << c.args.join(' ').toStdString();
+        else
+            ASSERT_EQ(pages.size(), c.pages) << c.args.join(' ').toStdString();
         EXPECT_TRUE(pages.join(' ').contains(QString::fromUtf8(c.expected)))
             << c.args.join(' ').toStdString();
     }
@@ -100,7 +105,7 @@ TEST_F(PrintCliTest, AdministratorModeAddsTheSettingsPage) {
     const TRun run = Run({"--full", "Pos. 2", "--admin", "-o", Out("admin.pdf")}, "kio-test-admin\n");
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList pages = PdfPages(Out("admin.pdf"));
-    ASSERT_EQ(pages.size(), 5);
+    ASSERT_GT(pages.size(), 5); // the settings page before the appendix
     EXPECT_TRUE(pages[0].contains("Version 1.3.3 admin-mode"));
     EXPECT_TRUE(pages[4].contains("Ausführung: Ninja"));
     // The custom X-washer of this member: dashes in 6.3 and 6.4.
@@ -128,6 +133,90 @@ TEST_F(PrintCliTest, OutputTargets) {
     EXPECT_TRUE(refused.err.contains("Die Datei ist schreibgeschützt")) << refused.err.toStdString();
     ASSERT_TRUE(locked.open(QIODevice::ReadOnly));
     EXPECT_EQ(locked.readAll(), "locked");
+}
+
+// The print-outs of every member with a selected result in one PDF (the member without result is left
+// out), each member an outline entry with its sections, pages in project order.
+TEST_F(PrintCliTest, WholeProjectInOnePdf) {
+    for (const bool full : {true, false}) {
+        const QString out = Out(full ? "all_full.pdf" : "all_short.pdf");
+        const TRun run = Run({full ? "--full-all" : "--short-all", "-o", out});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QProcess p;
+        p.start("pdftohtml", {"-xml", "-stdout", "-i", "-q", out});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+        // The top entries (members) follow the first <outline>; sections are nested one level deeper.
+        QStringList members;
+        int depth = 0;
+        static const QRegularExpression tag("<outline>|</outline>|<item page=\"(\\d+)\">([^<]*)</item>");
+        for (auto it = tag.globalMatch(xml); it.hasNext();) {
+            const auto m = it.next();
+            depth += m.captured(0) == "<outline>" ? 1 : m.captured(0) == "</outline>" ? -1 : 0;
+            if (depth == 1 && !m.captured(1).isEmpty())
+                members << m.captured(1) + "|" + m.captured(2);
+        }
+        const QStringList pages = PdfPages(out);
+        ASSERT_EQ(members.size(), 2) << xml.toStdString();
+        EXPECT_EQ(members[0], "1|Pos. 1 – Achse 1");
+        EXPECT_TRUE(members[1].endsWith("|Pos. 2 – Achse 2")) << members[1].toStdString();
+        const int second = members[1].section('|', 0, 0).toInt();
+        EXPECT_TRUE(pages[second - 1].contains("Pos. 2"));
+        EXPECT_TRUE(pages[second - 2].contains("Pos. 1"));
+        EXPECT_GE(pages.size(), full ? 2 * 5 : 2 * 2); // full: four fixed pages and the appendix each
+        EXPECT_FALSE(pages.join(' ').contains("Pos. 3"));
+    }
+    // A project without any selected result has nothing to print.
+    const TRun run = Run({"--full-all", "--short-all", "-o", Out("none.pdf")});
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+// A member of the zip archive an .xlsx file is (unzip).
+QString ZipMember(const QString& zip, const QString& member) {
+    QProcess p;
+    p.start("unzip", {"-p", zip, member});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The parts list and the tender texts for the office: .csv with byte-order mark and the locale's
+// separator, .xlsx with one worksheet, a bold header row, numbers as numbers and fitted columns; the rows
+// are the printed rows (the member without result keeps its empty row).
+TEST_F(PrintCliTest, OfficeExports) {
+    const TRun de = Run({"--parts-list", "-o", Out("parts.csv")});
+    ASSERT_EQ(de.exitCode, 0) << de.err.toStdString();
+    QFile csv(Out("parts.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
+    ASSERT_EQ(lines.size(), 5); // header, three members, the end of the last line
+    EXPECT_EQ(lines[0], "Nr.;Position;Anzahl;Brüstungsanker");
+    EXPECT_TRUE(lines[1].startsWith("1;Pos. 1;6;KIO-")) << lines[1].toStdString();
+    EXPECT_EQ(lines[3], ";;;");
+
+    const TRun en = Run({"--tender-text", "--lang", "en", "--locale", "en_GB", "-o", Out("tender.csv")});
+    ASSERT_EQ(en.exitCode, 0) << en.err.toStdString();
+    QFile tender(Out("tender.csv"));
+    ASSERT_TRUE(tender.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(tender.readAll().mid(3));
+    EXPECT_TRUE(text.startsWith("Item,Quantity,Description\r\n")) << text.toStdString();
+    // Descriptions run over several lines: quoted.
+    EXPECT_TRUE(text.contains(QRegularExpression("\r\n1,[0-9]+,\"[^\"]+\n"))) << text.toStdString();
+
+    const TRun xlsx = Run({"--parts-list", "-o", Out("parts.xlsx")});
+    ASSERT_EQ(xlsx.exitCode, 0) << xlsx.err.toStdString();
+    const QString sheet = ZipMember(Out("parts.xlsx"), "xl/worksheets/sheet1.xml");
+    const QString strings = ZipMember(Out("parts.xlsx"), "xl/sharedStrings.xml");
+    const QString styles = ZipMember(Out("parts.xlsx"), "xl/styles.xml");
+    ASSERT_FALSE(sheet.isEmpty());
+    EXPECT_TRUE(strings.contains("<t>Brüstungsanker</t>"));
+    EXPECT_TRUE(strings.contains("<t>Pos. 1</t>"));
+    EXPECT_TRUE(styles.contains("<b/>")) << "bold header";
+    // Counts are numbers: cells without a string type holding the value.
+    EXPECT_TRUE(sheet.contains(QRegularExpression("<c r=\"C2\"[^>]*><v>6</v></c>"))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("customWidth=\"1\""));
+    EXPECT_FALSE(sheet.contains("r=\"A5\"")) << "no rows beyond the printed ones";
 }
 
 TEST_F(PrintCliTest, RefusesBadRequests) {

@@ -13,6 +13,8 @@
 #include "ClassLanguage.h"
 #include "KioPrintJobs.h"
 #include "KioPrintTemplates.h"
+#include "KioProofAppendix.h"
+#include "KioProofCatalogue.h"
 #include "KioResult.h"
 #include "PrintTestProjects.h"
 
@@ -125,10 +127,12 @@ TEST_F(PrintOutTest, FullPrintHasFourPagesAndFiveInAdministratorMode) {
     ASSERT_TRUE(r.IsModalityAdjustable);
 
     QStringList pages = Pdf(FOuts.FullPrint(*project, 0, false, FInfo, kDate), FInfo, "full.pdf");
-    ASSERT_EQ(pages.size(), 4);
+    // Four fixed pages, then the proof appendix.
+    ASSERT_GT(pages.size(), 4);
     EXPECT_TRUE(pages[0].contains("Version 1.3.3")) << pages[0].toStdString();
     EXPECT_FALSE(pages[0].contains("admin-mode"));
-    EXPECT_TRUE(pages[3].contains("4/4"));
+    EXPECT_TRUE(pages[3].contains(QStringLiteral("4/%1").arg(pages.size())));
+    EXPECT_TRUE(pages[4].contains("Anhang: alle Nachweise des gewählten Ergebnisses"));
     // The numbers of the calculation, in German.
     EXPECT_TRUE(pages[0].contains("Gesamtergebnis der Bemessung: OK (maximale Auslastung " +
                                   De(r.MaxWorkload, 2) + "%)"))
@@ -146,13 +150,15 @@ TEST_F(PrintOutTest, FullPrintHasFourPagesAndFiveInAdministratorMode) {
     // User texts print as entered.
     EXPECT_TRUE(pages[0].contains("Bürohaus <Nord> & Co"));
 
+    const qsizetype userPages = pages.size();
     pages = Pdf(FOuts.FullPrint(*project, 0, true, FInfo, kDate), FInfo, "full_admin.pdf");
-    ASSERT_EQ(pages.size(), 5);
+    ASSERT_EQ(pages.size(), userPages + 1);
     EXPECT_TRUE(pages[0].contains("Version 1.3.3 admin-mode"));
     EXPECT_TRUE(pages[4].contains("Administratoreinstellungen"));
     EXPECT_TRUE(pages[4].contains("Betonstahl fy,k = 500 N/mm²")) << pages[4].toStdString();
     EXPECT_TRUE(pages[4].contains("Ausführung: Drop"));
-    EXPECT_TRUE(pages[4].contains("5/5"));
+    EXPECT_TRUE(pages[4].contains(QStringLiteral("5/%1").arg(pages.size())));
+    EXPECT_TRUE(pages[5].contains("Anhang"));
 }
 
 TEST_F(PrintOutTest, EnglishFullPrintWritesDecimalPoints) {
@@ -162,7 +168,8 @@ TEST_F(PrintOutTest, EnglishFullPrintWritesDecimalPoints) {
     const TKio& kio = project->Component(0).GetKio();
     const TKIOResult& r = kio.GetSelectedKIOResult();
     const QStringList pages = Pdf(FOuts.FullPrint(*project, 0, true, FInfo, kDate), FInfo, "full_en.pdf");
-    ASSERT_EQ(pages.size(), 5);
+    ASSERT_GT(pages.size(), 5);
+    EXPECT_TRUE(pages[5].contains("Appendix: every proof of the selected result"));
     EXPECT_TRUE(pages[0].contains("Overall result of the design: OK (maximum utilisation " +
                                   En(r.MaxWorkload, 2) + "%)"))
         << pages[0].toStdString();
@@ -194,7 +201,7 @@ TEST_F(PrintOutTest, NonAdjustableAttikaAnchorUsesItsTemplateAndDrawing) {
         report.Variable("RAnchor").contains("KIO-A – " + QString::fromStdString(r.ModelAlias) + " – "));
     EXPECT_TRUE(report.Variable("RAnchor").contains("KIO-Set-"));
     const QStringList pages = Pdf(report, FInfo, "full_na.pdf");
-    ASSERT_EQ(pages.size(), 4);
+    ASSERT_GT(pages.size(), 4);
     EXPECT_FALSE(pages[2].contains("5.3"));
     EXPECT_FALSE(pages[2].contains("5.6"));
     EXPECT_TRUE(pages[2].contains("5.7 Beton"));
@@ -235,7 +242,7 @@ TEST_F(PrintOutTest, ValueTextSignAndCalculationText) {
                  {false, "<=", 1.2, "1,20 >"},
                  {false, ">", 1.2, "1,20 ≤"},
                  {true, ">=", 1.5, "1,50>="},
-                 {false, "!", 0, "0,00 >"}};
+                 {false, "!", 0, "nicht berechenbar"}};
     for (const auto& c : cases) {
         TKIOResult r = EditableResult(kio);
         TKIOProof p = r.ProofDB->Get(ProofKey::Reinforcement);
@@ -257,7 +264,11 @@ TEST_F(PrintOutTest, ValueTextSignAndCalculationText) {
         TReport& report = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
         EXPECT_EQ(report.Variable("RFourthlyOneReinforcementValue"), QString::fromUtf8(c.text)) << c.op;
         EXPECT_EQ(report.Variable("RFourthlyOneReinforcementValueOK"), c.passed ? "OK" : "nicht OK");
-        EXPECT_EQ(report.Variable("R41Calculation"), De(c.value1 * 300, 1) + " N/mm² / 300,0 N/mm² =");
+        // A proof that could not be computed says so in words, without a number or a limit.
+        const bool computable = std::string(c.op) != "!";
+        EXPECT_EQ(report.Variable("RFourthlyOneReinforcementValueLimit"), computable ? "1,00" : "") << c.op;
+        EXPECT_EQ(report.Variable("R41Calculation"),
+                  computable ? De(c.value1 * 300, 1) + " N/mm² / 300,0 N/mm² =" : QString());
         EXPECT_EQ(report.Variable("R52Calculation"), "2,1 kNm / 4,2 kNm =");
         EXPECT_EQ(report.Variable("R55Calculation"), "30,0 kN / 60,0 kN =");
     }
@@ -327,10 +338,146 @@ TEST_F(PrintOutTest, FailedDesignOfARealCalculation) {
     ASSERT_FALSE(IsKIOResultEmpty(r));
     ASSERT_TRUE(TKioPrintOut::IsDesignFailed(r));
     const QStringList pages = Pdf(FOuts.FullPrint(*project, 0, false, FInfo, kDate), FInfo, "failed.pdf");
-    ASSERT_EQ(pages.size(), 4);
+    ASSERT_GT(pages.size(), 4);
     EXPECT_TRUE(pages[0].contains("Gesamtergebnis der Bemessung: Nicht OK"));
     EXPECT_TRUE(pages[3].contains("Nicht alle Nachweise der Tragfähigkeit sind OK."));
     EXPECT_TRUE(pages[1].contains("nicht OK"));
+}
+
+// The appendix lists every proof of the picked result under its group with its utilisation beside its
+// name (also the proofs of the custom X-washer, which the fixed pages print as dashes), marks the decisive
+// one and names the governing combinations with their factors.
+TEST_F(PrintOutTest, AppendixListsEveryProofAndTheGoverningCombinations) {
+    for (const bool standardWasher : {true, false}) {
+        auto project = MakeProject();
+        AddMember(*project, TCase{.zLineStandard = standardWasher});
+        const TKIOResult& r = project->Component(0).GetKio().GetSelectedKIOResult();
+        TReport& report = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
+        ASSERT_GT(report.PreparedPageCount(), 4);
+        QStringList fields; // every field of the appendix in drawing order
+        for (int page = 4; page < report.PreparedPageCount(); ++page)
+            fields += report.PageTexts(page);
+        EXPECT_TRUE(fields.contains("Anhang: alle Nachweise des gewählten Ergebnisses"));
+        const TProofTable& t = *r.ProofDB;
+        for (int i = 0; i < t.Count(); ++i) {
+            const TKIOProof& p = t.ProofAt(i);
+            QString name = kio::report::StripMarkup(TextOf(std::string(KeyName(t.KeyAt(i))).c_str()));
+            if (KeyName(t.KeyAt(i)) == r.DecisiveProof)
+                name += " – maßgebend";
+            const qsizetype at = fields.indexOf(name);
+            ASSERT_GE(at, 0) << name.toStdString();
+            ASSERT_LT(at + 4, fields.size());
+            // Name, acting value, resistance, utilisation, verdict.
+            if (ProofInfo(t.KeyAt(i)).Kind == TProofKind::Utilisation) {
+                EXPECT_EQ(fields[at + 3], De(p.Value1, 2)) << name.toStdString();
+                EXPECT_EQ(fields[at + 4], p.IsProof ? "OK" : "nicht OK") << name.toStdString();
+            }
+        }
+        // The custom washer's proofs print as dashes on the fixed pages, with their values here.
+        if (!standardWasher) {
+            EXPECT_TRUE(fields.contains(De(t.Get(ProofKey::X_V1).Value1, 2)));
+        }
+        const qsizetype combinations = fields.indexOf("Maßgebende Lastkombinationen");
+        ASSERT_GE(combinations, 0);
+        const qsizetype az = fields.indexOf("max |Az,d|", combinations);
+        ASSERT_GE(az, 0);
+        EXPECT_TRUE(QRegularExpression("^LF[TG][0-9]+$").match(fields[az + 2]).hasMatch())
+            << fields[az + 2].toStdString();
+        EXPECT_TRUE(fields[az + 3].startsWith("1,35 · Gk")) << fields[az + 3].toStdString();
+    }
+}
+
+// The governing combinations printed are those of the picked model and length: each names the
+// combination whose value is the envelope's, with that combination's factors.
+TEST_F(PrintOutTest, GoverningForcesOfThePickedResult) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{});
+    const TKio& kio = project->Component(0).GetKio();
+    const TKIOResult& r = kio.GetSelectedKIOResult();
+    const auto forces = kio::print::GoverningForces(kio, r);
+    ASSERT_GE(forces.size(), 5u);
+    for (const auto& g : forces) {
+        ASSERT_FALSE(g.Combination.isEmpty()) << g.Symbol.toStdString();
+        EXPECT_TRUE(g.Factors.startsWith(g.Combination.startsWith("LFT") ? "1,35 · G" : "1,00 · G"))
+            << g.Factors.toStdString();
+    }
+    // The largest support force at A is the one the picked result recorded for the anchor.
+    EXPECT_TRUE(forces.back().Symbol.contains("B<sub>y,d</sub>"));
+    // A result the run cannot reproduce names no combination rather than a wrong one.
+    TKIOResult other = r;
+    other.MaxWorkload += 1;
+    EXPECT_TRUE(kio::print::GoverningForces(kio, other).empty());
+}
+
+// The outline of a PDF as poppler reads it: "page|title" per item, nested items indented by two blanks.
+QStringList PopplerOutline(const QString& pdfPath) {
+    QProcess p;
+    p.start("pdftohtml", {"-xml", "-stdout", "-i", "-q", pdfPath});
+    if (!p.waitForFinished(30000))
+        return {"pdftohtml failed"};
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    QStringList items;
+    int depth = 0;
+    static const QRegularExpression tag("<outline>|</outline>|<item page=\"(\\d+)\">([^<]*)</item>");
+    for (auto it = tag.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0) == "<outline>")
+            ++depth;
+        else if (m.captured(0) == "</outline>")
+            --depth;
+        else
+            items << QString(2 * (depth - 1), ' ') + m.captured(1) + "|" +
+                         m.captured(2).replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
+    }
+    return items;
+}
+
+// Every PDF has an outline: the member with its sections (the settings page in administrator mode, the
+// appendix), the parts list and the tender texts by name; each entry opens its page.
+TEST_F(PrintOutTest, EveryPdfHasAnOutlineThatPopplerReads) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{});
+    for (const bool admin : {false, true}) {
+        TReport& full = FOuts.FullPrint(*project, 0, admin, FInfo, kDate);
+        const int appendix = admin ? 6 : 5;
+        Pdf(full, FInfo, "outline_full.pdf");
+        QStringList expected = {"1|Pos. 1 – Achse 1",
+                                "  1|1. Eingabedaten",
+                                "  2|2. Charakteristische Lasten je Brüstungsanker",
+                                "  2|3. Nachweise des Ankerprofils",
+                                "  3|4. Nachweise an der Stelle C (Fassadenplatte)",
+                                "  3|5. Nachweise an der Stelle A (Drucklager)",
+                                "  4|6. Nachweise an der Stelle B (Zuglager)",
+                                "  4|7. Zusammenfassung"};
+        if (admin)
+            expected << "  5|" + kio::report::StripMarkup(TextOf("RSettings"));
+        expected << QStringLiteral("  %1|Anhang: alle Nachweise des gewählten Ergebnisses").arg(appendix);
+        EXPECT_EQ(PopplerOutline(FDir.filePath("outline_full.pdf")), expected) << admin;
+    }
+    Pdf(FOuts.ShortPrint(*project, 0, false, FInfo, kDate), FInfo, "outline_short.pdf");
+    EXPECT_EQ(PopplerOutline(FDir.filePath("outline_short.pdf")).value(0), "1|Pos. 1 – Achse 1");
+    Pdf(FOuts.PartsList(*project, false, FInfo, kDate), FInfo, "outline_parts.pdf");
+    EXPECT_EQ(PopplerOutline(FDir.filePath("outline_parts.pdf")),
+              QStringList{"1|" + kio::report::StripMarkup(TextOf("RPartsList"))});
+}
+
+// Entries of pages the document does not have are left out; a section before any member becomes a top
+// entry; the document keeps its properties and pages.
+TEST_F(PrintOutTest, OutlineOfArbitraryEntries) {
+    TReport report;
+    for (int i = 0; i < 3; ++i)
+        report.AddPage().content.Text(0, 0, 50, QStringLiteral("Seite %1").arg(i + 1));
+    report.Prepare();
+    report.Outline() = {{"Vorab", 1, 1}, {"A <&> (B)", 0, 0}, {"A1", 2, 1}, {"fehlt", 7, 1}, {"B", 2, 0}};
+    Pdf(report, TDocumentInfo{"Titel", "Autor", "Thema"}, "outline.pdf");
+    EXPECT_EQ(PopplerOutline(FDir.filePath("outline.pdf")),
+              (QStringList{"2|Vorab", "1|A <&> (B)", "  3|A1", "3|B"}));
+    EXPECT_EQ(PdfPages(FDir.filePath("outline.pdf")).size(), 3);
+    QProcess info;
+    info.start("pdfinfo", {FDir.filePath("outline.pdf")});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(
+        QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Title:\\s+Titel")));
 }
 
 TEST_F(PrintOutTest, ShortPrintHasTwoPagesAndThreeInAdministratorMode) {

@@ -77,7 +77,7 @@ TEST_F(ReportLimits, FullPrintWithHostileNames) {
         TReport& report = outs.FullPrint(*project, 0, false, info);
         const QByteArray pdf = report.PdfBytes(info);
         EXPECT_TRUE(pdf.startsWith("%PDF-")) << length;
-        EXPECT_EQ(report.PreparedPageCount(), 4) << length;
+        EXPECT_GT(report.PreparedPageCount(), 4) << length; // the fixed pages and the appendix
         bool named = false;
         for (const QString& text : report.PageTexts(0))
             named = named || text.startsWith(QStringLiteral("Anfangxxx"));

@@ -80,16 +80,19 @@ private slots:
         QCOMPARE(form.LblPageMax->text(), QStringLiteral(" / 0"));
     }
 
-    void pageCountFourAndFiveInAdministratorMode() {
+    void pageCountOfTheDocumentAndOneMoreInAdministratorMode() {
         TQuorixFrxPrintPreviewForm form;
-        form.Show(&FOuts.FullPrint(*FProject, 0, false, FInfo));
+        kio::report::TReport& report = FOuts.FullPrint(*FProject, 0, false, FInfo);
+        const int pages = report.PreparedPageCount();
+        QVERIFY(pages > 4); // four fixed pages and the proof appendix
+        form.Show(&report);
         QVERIFY(form.IsSetReport());
-        QCOMPARE(form.LblPageMax->text(), QStringLiteral("/ 4"));
-        QCOMPARE(form.PageCount(), 4);
+        QCOMPARE(form.LblPageMax->text(), QStringLiteral("/ ") + QString::number(pages));
+        QCOMPARE(form.PageCount(), pages);
         QCOMPARE(form.EditPageNumber->text(), QStringLiteral("1"));
         QVERIFY(form.BtExportPDF->isEnabled());
         form.Show(&FOuts.FullPrint(*FProject, 0, true, FInfo));
-        QCOMPARE(form.LblPageMax->text(), QStringLiteral("/ 5"));
+        QCOMPARE(form.LblPageMax->text(), QStringLiteral("/ ") + QString::number(pages + 1));
     }
 
     void zoomField_data() {
@@ -137,8 +140,8 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::newRow("within") << "3"
                                 << "3" << 3;
-        QTest::newRow("above the count") << "9"
-                                         << "4" << 4;
+        QTest::newRow("above the count") << "99"
+                                         << "last" << -1;
         QTest::newRow("zero") << "0"
                               << "1" << 1;
         QTest::newRow("letters are refused") << "x"
@@ -150,6 +153,10 @@ private slots:
         QFETCH(int, page);
         TQuorixFrxPrintPreviewForm form;
         form.Show(&FOuts.FullPrint(*FProject, 0, false, FInfo));
+        if (page < 0) { // the last page
+            page = form.PageCount();
+            shown = QString::number(page);
+        }
         Type(form.EditPageNumber, typed);
         QCOMPARE(form.EditPageNumber->text(), shown);
         QCOMPARE(form.CurrentPage(), page);

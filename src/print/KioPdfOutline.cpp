@@ -1,0 +1,156 @@
+// The PDF outline (bookmarks) of a document, added to the PDF that QPdfWriter wrote: Qt 6.4 writes no
+// outline, so the catalogue is written once more with /Outlines in an incremental update.
+
+#include <QRegularExpression>
+
+#include "KioReport.h"
+
+namespace kio::report {
+
+namespace {
+
+// UTF-16BE with byte-order mark, as a hex string: safe for every character.
+QByteArray PdfString(const QString& s) {
+    QByteArray out = "<FEFF";
+    for (const QChar c : s)
+        out += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    out += '>';
+    return out;
+}
+
+QByteArray Ref(int object) { return QByteArray::number(object) + " 0 R"; }
+
+// The dictionary text of the last definition of an object ("n 0 obj << ... >> endobj"), without the
+// outer brackets; empty when there is none or it holds a nested dictionary.
+QString ObjectDictionary(const QString& pdf, int object) {
+    const QRegularExpression re(
+        QStringLiteral("(?:^|\\s)%1 0 obj\\s*<<((?:(?!>>).)*)>>\\s*endobj").arg(object),
+        QRegularExpression::DotMatchesEverythingOption);
+    QString body;
+    for (auto it = re.globalMatch(pdf); it.hasNext();)
+        body = it.next().captured(1);
+    return body;
+}
+
+struct TItem {
+    QString title;
+    int pageObject;
+    int parent;
+    std::vector<int> children; // indices into the items
+};
+
+} // namespace
+
+void AddPdfOutline(QByteArray& pdf, const std::vector<TOutlineEntry>& outline) {
+    const qsizetype trailerAt = pdf.lastIndexOf("trailer");
+    const qsizetype startAt = pdf.lastIndexOf("startxref");
+    if (trailerAt < 0 || startAt < trailerAt)
+        throw EReportError("no PDF trailer");
+    const QString trailer = QString::fromLatin1(pdf.mid(trailerAt, startAt - trailerAt));
+    const auto size = QRegularExpression(QStringLiteral("/Size\\s+(\\d+)")).match(trailer);
+    const auto root = QRegularExpression(QStringLiteral("/Root\\s+(\\d+)\\s+0\\s+R")).match(trailer);
+    const auto info = QRegularExpression(QStringLiteral("/Info\\s+(\\d+\\s+\\d+\\s+R)")).match(trailer);
+    const auto prev = QRegularExpression(QStringLiteral("startxref\\s+(\\d+)"))
+                          .match(QString::fromLatin1(pdf.mid(startAt, 64)));
+    if (!size.hasMatch() || !root.hasMatch() || !prev.hasMatch())
+        throw EReportError("unexpected PDF trailer");
+    const QString text = QString::fromLatin1(pdf);
+    const int catalogObject = root.captured(1).toInt();
+    const QString catalog = ObjectDictionary(text, catalogObject);
+    const auto pagesRef = QRegularExpression(QStringLiteral("/Pages\\s+(\\d+)\\s+0\\s+R")).match(catalog);
+    if (!catalog.contains(QStringLiteral("/Catalog")) || !pagesRef.hasMatch())
+        throw EReportError("no PDF catalogue");
+    // Qt writes one flat page tree: the kids in page order.
+    const QString pages = ObjectDictionary(text, pagesRef.captured(1).toInt());
+    const auto kids = QRegularExpression(QStringLiteral("/Kids\\s*\\[([^\\]]*)\\]")).match(pages);
+    if (!kids.hasMatch())
+        throw EReportError("no PDF page tree");
+    std::vector<int> pageObjects;
+    for (auto it = QRegularExpression(QStringLiteral("(\\d+)\\s+0\\s+R")).globalMatch(kids.captured(1));
+         it.hasNext();)
+        pageObjects.push_back(it.next().captured(1).toInt());
+
+    // The tree: level 0 items at the top, level 1 items under the level 0 item before them.
+    std::vector<TItem> items;
+    std::vector<int> top;
+    int lastTop = -1;
+    for (const TOutlineEntry& e : outline) {
+        if (e.page < 0 || e.page >= static_cast<int>(pageObjects.size()))
+            continue;
+        const int index = static_cast<int>(items.size());
+        const bool child = e.level > 0 && lastTop >= 0;
+        items.push_back({e.title.left(500), pageObjects[e.page], child ? lastTop : -1, {}});
+        if (child) {
+            items[lastTop].children.push_back(index);
+        } else {
+            top.push_back(index);
+            lastTop = index;
+        }
+    }
+    if (items.empty())
+        return;
+
+    const int outlinesObject = size.captured(1).toInt();
+    auto objectOf = [&](int item) { return outlinesObject + 1 + item; };
+    QByteArray update = "\n";
+    std::vector<std::pair<int, qsizetype>> offsets;
+    auto begin = [&](int object) {
+        offsets.emplace_back(object, pdf.size() + update.size());
+        update += QByteArray::number(object) + " 0 obj\n<<\n";
+    };
+    auto siblings = [&](const std::vector<int>& list, std::size_t i) {
+        QByteArray links;
+        if (i > 0)
+            links += "/Prev " + Ref(objectOf(list[i - 1])) + "\n";
+        if (i + 1 < list.size())
+            links += "/Next " + Ref(objectOf(list[i + 1])) + "\n";
+        return links;
+    };
+
+    // The catalogue again, with the outline shown when the document opens.
+    begin(catalogObject);
+    QString kept = catalog;
+    kept.remove(QRegularExpression(QStringLiteral("/(Outlines\\s+\\d+\\s+0\\s+R|PageMode\\s*/\\w+)")));
+    update += kept.trimmed().toLatin1() + "\n/Outlines " + Ref(outlinesObject) +
+              "\n/PageMode /UseOutlines\n>>\nendobj\n";
+
+    begin(outlinesObject);
+    update += "/Type /Outlines\n/First " + Ref(objectOf(top.front())) + "\n/Last " +
+              Ref(objectOf(top.back())) + "\n/Count " + QByteArray::number(static_cast<int>(items.size())) +
+              "\n>>\nendobj\n";
+    for (std::size_t t = 0; t < top.size(); ++t) {
+        const TItem& item = items[top[t]];
+        begin(objectOf(top[t]));
+        update +=
+            "/Title " + PdfString(item.title) + "\n/Parent " + Ref(outlinesObject) + "\n" + siblings(top, t);
+        if (!item.children.empty())
+            update += "/First " + Ref(objectOf(item.children.front())) + "\n/Last " +
+                      Ref(objectOf(item.children.back())) + "\n/Count " +
+                      QByteArray::number(static_cast<int>(item.children.size())) + "\n";
+        update += "/Dest [" + Ref(item.pageObject) + " /Fit]\n>>\nendobj\n";
+        for (std::size_t c = 0; c < item.children.size(); ++c) {
+            const TItem& child = items[item.children[c]];
+            begin(objectOf(item.children[c]));
+            update += "/Title " + PdfString(child.title) + "\n/Parent " + Ref(objectOf(top[t])) + "\n" +
+                      siblings(item.children, c) + "/Dest [" + Ref(child.pageObject) + " /Fit]\n>>\nendobj\n";
+        }
+    }
+
+    const qsizetype xrefAt = pdf.size() + update.size();
+    update += "xref\n0 1\n0000000000 65535 f \n";
+    auto entry = [](qsizetype at) { return QByteArray::number(at).rightJustified(10, '0') + " 00000 n \n"; };
+    update += QByteArray::number(catalogObject) + " 1\n" + entry(offsets.front().second);
+    update += QByteArray::number(outlinesObject) + " " +
+              QByteArray::number(static_cast<int>(offsets.size() - 1)) + "\n";
+    for (std::size_t i = 1; i < offsets.size(); ++i)
+        update += entry(offsets[i].second);
+    const int newSize = outlinesObject + 1 + static_cast<int>(items.size());
+    update += "trailer\n<<\n/Size " + QByteArray::number(newSize) + "\n/Root " + Ref(catalogObject) + "\n";
+    if (info.hasMatch())
+        update += "/Info " + info.captured(1).toLatin1() + "\n";
+    update += "/Prev " + prev.captured(1).toLatin1() + "\n>>\n";
+    update += "startxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
+    pdf += update;
+}
+
+} // namespace kio::report

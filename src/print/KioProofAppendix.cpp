@@ -1,0 +1,329 @@
+#include "KioProofAppendix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "ClassKio.h"
+#include "ClassKioPrintOut.h"
+#include "KioPrintTemplates.h"
+#include "KioProofCatalogue.h"
+#include "KioResult.h"
+
+namespace kio::print {
+
+using report::TBand;
+using report::THAlign;
+using report::TReport;
+using report::TReportPage;
+using report::TTextItem;
+
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// "V_z_de_re_A" as V<sub>z,de,re,A</sub>; "G_k" as G<sub>k</sub>.
+QString SymbolMarkup(std::string_view name) {
+    const auto cut = name.find('_');
+    if (cut == std::string_view::npos)
+        return Q(name);
+    QString sub = Q(name.substr(cut + 1));
+    sub.replace(u'_', u',');
+    return Q(name.substr(0, cut)) + QStringLiteral("<sub>") + sub + QStringLiteral("</sub>");
+}
+
+QString ActionSymbol(int action) {
+    switch (static_cast<ActionKey>(action)) {
+    case ActionKey::W_posk: return QStringLiteral("W<sub>pos,k</sub>");
+    case ActionKey::W_negk: return QStringLiteral("W<sub>neg,k</sub>");
+    case ActionKey::F_Tk: return QStringLiteral("F<sub>T,k</sub>");
+    default: return SymbolMarkup(ActionKeyNames[action]);
+    }
+}
+
+const char* DesignUnit(DesignKey key) {
+    const std::string_view name = DesignKeyNames[static_cast<int>(key)];
+    if (name.front() == 'M')
+        return "kNm";
+    if (name.front() == 'f')
+        return "mm";
+    return "kN";
+}
+
+QString FactorsText(int combination) {
+    const auto f = TLoadingMX::Factors(combination);
+    QString text;
+    for (int a = 0; a < ActionKeyCount; ++a) {
+        if (f[a] == 0)
+            continue;
+        if (!text.isEmpty())
+            text += QStringLiteral(" + ");
+        text += TKioPrintOut::RS(f[a], 2) + QStringLiteral(" · ") + ActionSymbol(a);
+    }
+    return text;
+}
+
+// The design forces a proof group reads (the decisive proof's), as envelope extremes.
+std::vector<std::pair<EnvelopeKind, DesignKey>> ForcesOf(ProofKey decisive) {
+    using D = DesignKey;
+    using E = EnvelopeKind;
+    switch (decisive) {
+    case ProofKey::StructuralSafetyA:
+        return {{E::MaxAbs, D::N_d_A},      {E::MaxAbs, D::M_y_d_A},     {E::MaxAbs, D::M_z_d_A},
+                {E::MaxAbs, D::V_z_d_li_A}, {E::MaxAbs, D::V_z_de_re_A}, {E::MaxAbs, D::V_y_d_A}};
+    case ProofKey::StructuralSafetyB:
+        return {{E::MaxAbs, D::N_d_B},
+                {E::MaxAbs, D::M_y_d_B},
+                {E::MaxAbs, D::M_z_d_B},
+                {E::MaxAbs, D::V_z_d_B},
+                {E::MaxAbs, D::V_y_d_B}};
+    case ProofKey::StructuralSafetyC:
+        return {{E::MaxAbs, D::N_d_C},
+                {E::MaxAbs, D::M_y_d_C},
+                {E::MaxAbs, D::M_z_d_C},
+                {E::MaxAbs, D::V_z_d_C},
+                {E::MaxAbs, D::V_y_d_C}};
+    default: break;
+    }
+    switch (ProofInfo(decisive).Group) {
+    case TProofGroup::FixedEnd:
+    case TProofGroup::FrontBearing: return {{E::MaxAbs, D::M_y_d_A}};
+    default: return {};
+    }
+}
+
+QString EnvelopeSymbol(EnvelopeKind kind, DesignKey key) {
+    const QString s = SymbolMarkup(DesignKeyNames[static_cast<int>(key)]);
+    switch (kind) {
+    case EnvelopeKind::Max: return QStringLiteral("max ") + s;
+    case EnvelopeKind::Min: return QStringLiteral("min ") + s;
+    default: return QStringLiteral("max |") + s + QStringLiteral("|");
+    }
+}
+
+int Decimals(const char* unit) {
+    const std::string_view u = unit;
+    return u == "N/mm²" || u == "mm" ? 1 : 2;
+}
+
+QString WithUnit(double value, const char* unit) {
+    if (!std::isfinite(value))
+        return QStringLiteral("-");
+    const QString number = TKioPrintOut::RS(value, Decimals(unit));
+    return *unit ? number + QStringLiteral(" ") + Q(unit) : number;
+}
+
+const char* GroupKey(TProofGroup group) {
+    switch (group) {
+    case TProofGroup::StructuralSafety: return "RAppendixGroupStructuralSafety";
+    case TProofGroup::Buckling: return "RAppendixGroupBuckling";
+    case TProofGroup::FixedEnd: return "RAppendixGroupFixedEnd";
+    case TProofGroup::FrontBearing: return "RAppendixGroupFrontBearing";
+    case TProofGroup::RearBearing: return "RAppendixGroupRearBearing";
+    case TProofGroup::Washer: return "RAppendixGroupWasher";
+    case TProofGroup::Geometry: return "RAppendixGroupGeometry";
+    }
+    return "RAppendixGroupGeometry";
+}
+
+QString Relation(const std::string& op) {
+    if (op == "<=")
+        return QStringLiteral("≤");
+    if (op == ">=")
+        return QStringLiteral("≥");
+    return Q(op);
+}
+
+// Lays out rows of fields on appendix pages below the page head, a new page when a row does not fit.
+class TAppendixWriter {
+public:
+    TAppendixWriter(TReport& report) : FReport(report) { NewPage(); }
+
+    // A row of cells (x, width, markup text, alignment); returns the row's height.
+    struct TCell {
+        double x, width;
+        QString text;
+        THAlign align = THAlign::Left;
+    };
+    void Row(const std::vector<TCell>& cells, bool bold = false, double pointSize = 9, double gapAfter = 1) {
+        double height = 4;
+        std::vector<TTextItem> items;
+        for (const TCell& c : cells) {
+            TTextItem item;
+            item.x = c.x;
+            item.width = c.width;
+            item.pointSize = pointSize;
+            item.bold = bold;
+            item.align = c.align;
+            height = std::max(height, report::MeasureTextHeight(item, c.text));
+            // The text goes in through a variable: dictionary texts are never read as field names.
+            const QString name = QStringLiteral("RApx%1").arg(FVariable++);
+            FReport.SetVariable(name, c.text);
+            item.text = QStringLiteral("[") + name + QStringLiteral("]");
+            items.push_back(item);
+        }
+        if (FY + height > kBottom)
+            NewPage();
+        for (TTextItem& item : items) {
+            item.y = FY;
+            FPage->content.texts.push_back(item);
+        }
+        FY += height + gapAfter;
+    }
+    void Heading(const QString& text, double pointSize = 10, double gapBefore = 2) {
+        if (FY + gapBefore + 14 > kBottom)
+            NewPage(); // a heading never ends a page
+        else
+            FY += gapBefore;
+        Row({{0, 168, text}}, true, pointSize);
+    }
+    void Rule() { FPage->content.Line(0, FY, 168, FY, 0.2); }
+
+private:
+    static constexpr double kTop = 45, kBottom = 255; // below the page head, above the foot
+    void NewPage() {
+        FPage = &FReport.AddPage();
+        FPage->content.Append(PageHead(true));
+        FPage->content.Append(PageFoot());
+        FY = kTop;
+    }
+    TReport& FReport;
+    TReportPage* FPage = nullptr;
+    double FY = kTop;
+    int FVariable = 0;
+};
+
+} // namespace
+
+std::vector<TGoverningForce> GoverningForces(const TKio& kio, const TKIOResult& result) {
+    std::vector<TGoverningForce> forces;
+    if (!result.ProofDB)
+        return forces;
+    TKio run(kio);
+    run.SetModel(result.Model);
+    run.SetModelAutomatic(false);
+    run.SetModelLengthMethod(TKIOModelLength::INPUT);
+    run.SetModelSpecialLength(result.Length);
+    run.SetL(result.Length);
+    const TKIOResult again = run.Calculate();
+    // The run must reproduce the picked result, proof by proof.
+    if (!again.ProofDB || again.ProofDB->Count() != result.ProofDB->Count() ||
+        again.DecisiveProof != result.DecisiveProof || again.MaxWorkload != result.MaxWorkload)
+        return forces;
+    for (int i = 0; i < result.ProofDB->Count(); ++i) {
+        const TKIOProof& a = result.ProofDB->ProofAt(i);
+        const TKIOProof& b = again.ProofDB->ProofAt(i);
+        if (result.ProofDB->KeyAt(i) != again.ProofDB->KeyAt(i) || a.IsProof != b.IsProof ||
+            !(a.Value1 == b.Value1 || (std::isnan(a.Value1) && std::isnan(b.Value1))))
+            return forces;
+    }
+    std::vector<std::pair<EnvelopeKind, DesignKey>> wanted;
+    const int decisive = FindProofKey(result.DecisiveProof);
+    if (decisive >= 0)
+        wanted = ForcesOf(static_cast<ProofKey>(decisive));
+    // The anchor forces: support force at the front bearing (largest and smallest), rear bearing.
+    for (auto f :
+         {std::pair{EnvelopeKind::MaxAbs, DesignKey::A_z_d}, std::pair{EnvelopeKind::Min, DesignKey::A_z_d},
+          std::pair{EnvelopeKind::MaxAbs, DesignKey::B_z_d},
+          std::pair{EnvelopeKind::MaxAbs, DesignKey::B_x_d},
+          std::pair{EnvelopeKind::MaxAbs, DesignKey::B_y_d}})
+        if (std::find(wanted.begin(), wanted.end(), f) == wanted.end())
+            wanted.push_back(f);
+    const TMinMaxLoadingDB& env = run.GetMinMaxLoadingDB();
+    for (const auto& [kind, key] : wanted) {
+        TGoverningForce g;
+        g.Symbol = EnvelopeSymbol(kind, key);
+        g.Value = env.Get(kind, key);
+        g.Unit = QString::fromLatin1(DesignUnit(key));
+        const int c = run.GetGoverningCombination(kind, key);
+        if (c >= 0) {
+            g.Combination = QString::fromStdString(TLoadingMX::CombinationName(c));
+            g.Factors = FactorsText(c);
+        }
+        forces.push_back(g);
+    }
+    return forces;
+}
+
+void SetProofAppendix(TReport& report, int fixedPages, const TKio& kio, const TKIOResult& result) {
+    auto& pages = report.Pages();
+    if (static_cast<int>(pages.size()) > fixedPages)
+        pages.erase(pages.begin() + fixedPages, pages.end());
+    if (!result.ProofDB)
+        return;
+    const TProofTable& table = *result.ProofDB;
+    TAppendixWriter w(report);
+    w.Heading(TextOf("RAppendixHeading"), 11, 0);
+    w.Row({{0, 168, TextOf("RAppendixIntro")}});
+    const std::vector<TAppendixWriter::TCell> head = {
+        {5, 71, TextOf("RAppendixProof")},
+        {76, 28, TextOf("RAppendixActing"), THAlign::Right},
+        {104, 28, TextOf("RAppendixResistance"), THAlign::Right},
+        {132, 18, TextOf("RAppendixUtilisation"), THAlign::Right},
+        {150, 18, TextOf("RAppendixVerdict"), THAlign::Right}};
+    bool groupOpen = false;
+    TProofGroup group{};
+    for (const TProofInfo& info : ProofCatalogue()) {
+        if (info.Kind == TProofKind::Summary || !table.Contains(info.Key))
+            continue;
+        if (!groupOpen || info.Group != group) {
+            group = info.Group;
+            groupOpen = true;
+            w.Heading(TextOf(GroupKey(group)));
+            w.Row(head, true, 8);
+        }
+        const TKIOProof& p = table.Get(info.Key);
+        const bool decisive = KeyName(info.Key) == result.DecisiveProof;
+        QString name = TextOf(std::string(info.LabelKey()).c_str());
+        if (decisive)
+            name += QStringLiteral(" – ") + TextOf("RAppendixDecisive");
+        QString acting = WithUnit(p.Acting, info.Unit), resistance = WithUnit(p.Resistance, info.Unit);
+        QString utilisation, verdict = TextOf(p.IsProof ? "RPass" : "RFail");
+        if (p.Operator == "!") {
+            // Not computable: the calculation's range was left; words instead of a number.
+            utilisation = TextOf("RAppendixNotComputable");
+        } else if (info.Kind == TProofKind::Utilisation) {
+            utilisation = std::isfinite(p.Value1) ? TKioPrintOut::RS(p.Value1, 2) : QStringLiteral("-");
+        } else {
+            acting = WithUnit(p.Value1, info.Unit);
+            resistance = Relation(p.Operator) + QStringLiteral(" ") + WithUnit(p.Value2, info.Unit);
+            utilisation = QStringLiteral("–");
+        }
+        if (p.Operator == "!")
+            w.Row({{5, 71, name},
+                   {76, 28, acting, THAlign::Right},
+                   {104, 28, resistance, THAlign::Right},
+                   {132, 36, utilisation + QStringLiteral(", ") + verdict, THAlign::Right}},
+                  decisive);
+        else
+            w.Row({{5, 71, name},
+                   {76, 28, acting, THAlign::Right},
+                   {104, 28, resistance, THAlign::Right},
+                   {132, 18, utilisation, THAlign::Right},
+                   {150, 18, verdict, THAlign::Right}},
+                  decisive);
+    }
+
+    w.Heading(TextOf("RAppendixCombinations"), 11, 6);
+    const std::vector<TGoverningForce> forces = GoverningForces(kio, result);
+    if (forces.empty()) {
+        w.Row({{0, 168, TextOf("RAppendixNoCombination")}});
+        return;
+    }
+    w.Row({{0, 168, TextOf("RAppendixCombinationsIntro")}});
+    w.Row({{5, 30, TextOf("RAppendixForce")},
+           {35, 25, TextOf("RAppendixValue"), THAlign::Right},
+           {63, 22, TextOf("RAppendixCombination")},
+           {85, 83, TextOf("RAppendixFactors")}},
+          true, 8);
+    for (const TGoverningForce& g : forces)
+        w.Row({{5, 30, g.Symbol},
+               {35, 25,
+                TKioPrintOut::RS(g.Value, g.Unit == QStringLiteral("mm") ? 1 : 2) + QStringLiteral(" ") +
+                    g.Unit,
+                THAlign::Right},
+               {63, 22, g.Combination.isEmpty() ? QStringLiteral("-") : g.Combination},
+               {85, 83, g.Factors.isEmpty() ? QStringLiteral("-") : g.Factors}});
+}
+
+} // namespace kio::print

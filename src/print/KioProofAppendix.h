@@ -1,0 +1,36 @@
+#pragma once
+
+// The appendix of the full design print-out: every proof of the picked result, grouped as in the
+// proof report, with acting value and resistance in their units, utilisation and verdict, the decisive
+// proof marked; then the load combinations that govern the design forces of the decisive proof and
+// the anchor forces, each with its partial and combination factors.
+
+#include <QString>
+
+#include <vector>
+
+#include "KioReport.h"
+#include "KioTypes.h"
+
+class TKio;
+
+namespace kio::print {
+
+// One envelope extreme with the combination that set it.
+struct TGoverningForce {
+    QString Symbol;      // markup, e.g. "max |A<sub>z,d</sub>|"
+    double Value = 0;    // as enveloped (kN, kNm or mm)
+    QString Unit;        // "kN", "kNm", "mm"
+    QString Combination; // "LFT17"; empty when no combination set it
+    QString Factors;     // markup, e.g. "1,35 · G<sub>k</sub> + 1,35 · W<sub>pos,k</sub>"
+};
+
+// The governing combinations of the design forces the decisive proof reads and of the anchor forces,
+// found by calculating the picked model at its length once more. Empty when that calculation does not
+// reproduce the picked result (then no combination is named rather than a wrong one).
+std::vector<TGoverningForce> GoverningForces(const TKio& kio, const TKIOResult& result);
+
+// Replaces the pages after the first `fixedPages` of the report by the appendix pages.
+void SetProofAppendix(report::TReport& report, int fixedPages, const TKio& kio, const TKIOResult& result);
+
+} // namespace kio::print
