@@ -1,6 +1,7 @@
 // The presenter's project commands: members and their numbering, files with the save question, the
 // calculation and the result overview.
 #include "MainPresenter.h"
+#include "PresenterHelpers.h"
 
 #include "ClassLanguage.h"
 #include "ClassStandardFncUi.h"
@@ -80,21 +81,6 @@ std::string TrimRight(std::string text) {
         text.pop_back();
     return text;
 }
-
-std::string FilePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-// The suggested folder of a file dialog: the open project's, else the working directory.
-QString DialogFolder(const QString& fileName) {
-    return fileName.isEmpty() ? QDir::currentPath() : QFileInfo(fileName).absolutePath();
-}
-
-// Restores the cursor however the block is left.
-struct TWaitCursor {
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The presenter's output commands: print-outs in the preview, design notes, web links, the language
 // and the picture export.
 #include "MainPresenter.h"
+#include "PresenterHelpers.h"
 
 #include "ClassDictionaryEnglish.h"
 #include "ClassDictionaryGerman.h"
@@ -38,19 +39,6 @@ const QString LineBreak = QStringLiteral("\n\r");
 const QString PictureFilter = QStringLiteral("JPEG (*.jpg *.jpeg);;24-Bit-Bitmap (*.bmp)");
 // Longer side of an exported picture, px: the drawings are vector art and print sharply at this size.
 constexpr double ExportPictureSize = 2000;
-
-std::string FilePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-QString DialogFolder(const QString& fileName) {
-    return fileName.isEmpty() ? QDir::currentPath() : QFileInfo(fileName).absolutePath();
-}
-
-struct TWaitCursor {
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 QString DictionaryText(const IDictionary& dictionary, const char* key) {
     const auto& map = dictionary.GetDictionary();
