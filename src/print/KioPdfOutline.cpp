@@ -42,20 +42,9 @@ struct TItem {
 } // namespace
 
 void AddPdfOutline(QByteArray& pdf, const std::vector<TOutlineEntry>& outline) {
-    const qsizetype trailerAt = pdf.lastIndexOf("trailer");
-    const qsizetype startAt = pdf.lastIndexOf("startxref");
-    if (trailerAt < 0 || startAt < trailerAt)
-        throw EReportError("no PDF trailer");
-    const QString trailer = QString::fromLatin1(pdf.mid(trailerAt, startAt - trailerAt));
-    const auto size = QRegularExpression(QStringLiteral("/Size\\s+(\\d+)")).match(trailer);
-    const auto root = QRegularExpression(QStringLiteral("/Root\\s+(\\d+)\\s+0\\s+R")).match(trailer);
-    const auto info = QRegularExpression(QStringLiteral("/Info\\s+(\\d+\\s+\\d+\\s+R)")).match(trailer);
-    const auto prev = QRegularExpression(QStringLiteral("startxref\\s+(\\d+)"))
-                          .match(QString::fromLatin1(pdf.mid(startAt, 64)));
-    if (!size.hasMatch() || !root.hasMatch() || !prev.hasMatch())
-        throw EReportError("unexpected PDF trailer");
+    const TPdfTrailer trailer = ReadPdfTrailer(pdf);
     const QString text = QString::fromLatin1(pdf);
-    const int catalogObject = root.captured(1).toInt();
+    const int catalogObject = trailer.rootObject;
     const QString catalog = ObjectDictionary(text, catalogObject);
     const auto pagesRef = QRegularExpression(QStringLiteral("/Pages\\s+(\\d+)\\s+0\\s+R")).match(catalog);
     if (!catalog.contains(QStringLiteral("/Catalog")) || !pagesRef.hasMatch())
@@ -90,7 +79,7 @@ void AddPdfOutline(QByteArray& pdf, const std::vector<TOutlineEntry>& outline) {
     if (items.empty())
         return;
 
-    const int outlinesObject = size.captured(1).toInt();
+    const int outlinesObject = trailer.size;
     auto objectOf = [&](int item) { return outlinesObject + 1 + item; };
     QByteArray update = "\n";
     std::vector<std::pair<int, qsizetype>> offsets;
@@ -146,9 +135,9 @@ void AddPdfOutline(QByteArray& pdf, const std::vector<TOutlineEntry>& outline) {
         update += entry(offsets[i].second);
     const int newSize = outlinesObject + 1 + static_cast<int>(items.size());
     update += "trailer\n<<\n/Size " + QByteArray::number(newSize) + "\n/Root " + Ref(catalogObject) + "\n";
-    if (info.hasMatch())
-        update += "/Info " + info.captured(1).toLatin1() + "\n";
-    update += "/Prev " + prev.captured(1).toLatin1() + "\n>>\n";
+    if (!trailer.info.isEmpty())
+        update += "/Info " + trailer.info + "\n";
+    update += "/Prev " + trailer.prev + "\n>>\n";
     update += "startxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
     pdf += update;
 }

@@ -559,7 +559,7 @@ QString StripMarkup(const QString& markupText) {
     return s;
 }
 
-void AddPdfDocumentInfo(QByteArray& pdf, const TDocumentInfo& info) {
+TPdfTrailer ReadPdfTrailer(const QByteArray& pdf) {
     // The last trailer names the catalogue, the object count and the previous cross-reference table.
     const qsizetype trailerAt = pdf.lastIndexOf("trailer");
     const qsizetype startAt = pdf.lastIndexOf("startxref");
@@ -567,16 +567,26 @@ void AddPdfDocumentInfo(QByteArray& pdf, const TDocumentInfo& info) {
         throw EReportError("no PDF trailer");
     const QString trailer = QString::fromLatin1(pdf.mid(trailerAt, startAt - trailerAt));
     const auto size = QRegularExpression(QStringLiteral("/Size\\s+(\\d+)")).match(trailer);
-    const auto root = QRegularExpression(QStringLiteral("/Root\\s+(\\d+\\s+\\d+\\s+R)")).match(trailer);
+    const auto root = QRegularExpression(QStringLiteral("/Root\\s+((\\d+)\\s+0\\s+R)")).match(trailer);
+    const auto info = QRegularExpression(QStringLiteral("/Info\\s+(\\d+\\s+\\d+\\s+R)")).match(trailer);
     const auto prev = QRegularExpression(QStringLiteral("startxref\\s+(\\d+)"))
                           .match(QString::fromLatin1(pdf.mid(startAt, 64)));
     if (!size.hasMatch() || !root.hasMatch() || !prev.hasMatch())
         throw EReportError("unexpected PDF trailer");
+    return {.size = size.captured(1).toInt(),
+            .rootObject = root.captured(2).toInt(),
+            .root = root.captured(1).toLatin1(),
+            .info = info.hasMatch() ? info.captured(1).toLatin1() : QByteArray(),
+            .prev = prev.captured(1).toLatin1()};
+}
+
+void AddPdfDocumentInfo(QByteArray& pdf, const TDocumentInfo& info) {
+    const TPdfTrailer trailer = ReadPdfTrailer(pdf);
     const auto created = QRegularExpression(QStringLiteral("/CreationDate\\s*\\((D:[^)]*)\\)"))
                              .match(QString::fromLatin1(pdf));
 
     // An incremental update: a new information dictionary and a cross-reference section for it.
-    const int object = size.captured(1).toInt();
+    const int object = trailer.size;
     QByteArray update = "\n";
     const qsizetype objectAt = pdf.size() + update.size();
     update += QByteArray::number(object) + " 0 obj\n<<\n";
@@ -590,9 +600,8 @@ void AddPdfDocumentInfo(QByteArray& pdf, const TDocumentInfo& info) {
     const qsizetype xrefAt = pdf.size() + update.size();
     update += "xref\n0 1\n0000000000 65535 f \n" + QByteArray::number(object) + " 1\n";
     update += QByteArray::number(objectAt).rightJustified(10, '0') + " 00000 n \n";
-    update += "trailer\n<<\n/Size " + QByteArray::number(object + 1) + "\n/Root " +
-              root.captured(1).toLatin1() + "\n/Info " + QByteArray::number(object) + " 0 R\n/Prev " +
-              prev.captured(1).toLatin1() + "\n>>\n";
+    update += "trailer\n<<\n/Size " + QByteArray::number(object + 1) + "\n/Root " + trailer.root +
+              "\n/Info " + QByteArray::number(object) + " 0 R\n/Prev " + trailer.prev + "\n>>\n";
     update += "startxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
     pdf += update;
 }

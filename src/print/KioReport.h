@@ -272,6 +272,18 @@ double MeasureTextHeight(const TTextItem& item, const QString& markupText);
 // Converts text with markup into the pieces' plain text: tags removed, CR LF as line feed.
 QString StripMarkup(const QString& markupText);
 
+// The last trailer of a PDF written by QPdfWriter: the next free object number, the catalogue and
+// information references ("n 0 R"; the information empty when there is none) and the offset of the
+// previous cross-reference section. Throws EReportError when the PDF is not of that form.
+struct TPdfTrailer {
+    int size = 0;
+    int rootObject = 0;
+    QByteArray root;
+    QByteArray info;
+    QByteArray prev;
+};
+TPdfTrailer ReadPdfTrailer(const QByteArray& pdf);
+
 // Adds author and subject (and the title again) to the document information of a PDF written by
 // QPdfWriter, as an incremental update; throws EReportError when the PDF is not of that form.
 void AddPdfDocumentInfo(QByteArray& pdf, const TDocumentInfo& info);
