@@ -3,6 +3,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "ClassKioProject.h"
 #include "ClassLanguage.h"
@@ -72,12 +73,12 @@ void WriteCaseJson(TJsonWriter& w, const TKio& kio, const TKIOModelResultDB& db,
     }
 }
 
-void WriteCaseSummary(const TKio& kio, const TKIOModelResultDB& db, bool restored,
+void WriteCaseSummary(std::ostream& out, const TKio& kio, const TKIOModelResultDB& db, bool restored,
                       const TSummaryMember* member, const QLocale& locale) {
     TKIOResultPosition pos;
     const TKIOResult selected =
         SelectedPosition(db, kio, restored, pos) ? ResultAt(db, pos) : EmptyKIOResult();
-    WriteSummary(std::cout, db, selected, member, locale);
+    WriteSummary(out, db, selected, member, locale);
 }
 
 // A member that is not calculated: its problems instead of results.
@@ -119,13 +120,14 @@ void WriteMemberWithProblemsSummary(const TKioComponent& member, const std::vect
         std::cout << "  " << ProblemLine(p, o.locale) << "\n";
 }
 
+// A member's object with all results is about half a megabyte (more with --tables).
+constexpr std::size_t MemberJsonBytes = 1u << 20;
+
 // What the calculation of one member hands to the output.
 struct TMemberRun {
-    std::vector<TKioProblem> problems;     // not calculated when there are any
-    bool restored = false;                 // the pick the file named, looked up in the new table
-    bool anyResult = false;                // the table holds a result
-    std::unique_ptr<TKIOModelResultDB> db; // for the text summary
-    std::string json;                      // with --json: the member's object
+    std::vector<TKioProblem> problems; // not calculated when there are any
+    bool anyResult = false;            // the table holds a result
+    std::string text;                  // the member's JSON object or its readable summary
 };
 
 int CalcDesignCase(const std::string& path, const TCalcOptions& o) {
@@ -152,7 +154,7 @@ int CalcDesignCase(const std::string& path, const TCalcOptions& o) {
         w.EndObject();
         std::cout << w.Text() << "\n";
     } else {
-        WriteCaseSummary(kio, db, false, nullptr, o.locale);
+        WriteCaseSummary(std::cout, kio, db, false, nullptr, o.locale);
     }
     return IsKioModelResultDBEmpty(db) ? 1 : 0;
 }
@@ -174,8 +176,9 @@ int CalcProject(const std::string& path, const TCliArgs& a, bool admin, const TC
             members.push_back(i);
     }
 
-    // Runs on a worker thread: the calculation and, with --json, the member's object (plain C++ only;
-    // texts of the dictionary and the locale are left to the calling thread).
+    // Runs on a worker thread: the calculation and the member's output text, so that the table of results
+    // is built and freed on the same thread and the calling thread only writes. The dictionary is read
+    // only (chosen before the members start); each run formats numbers with its own copy of the locale.
     const std::function<TMemberRun(std::size_t)> calculate = [&](std::size_t n) {
         TKioComponent& member = project->Component(members[n]);
         TKio& kio = member.GetKio();
@@ -184,23 +187,28 @@ int CalcProject(const std::string& path, const TCliArgs& a, bool admin, const TC
         run.problems = ValidateKio(kio);
         if (!run.problems.empty())
             return run;
-        auto db = std::make_unique<TKIOModelResultDB>();
+        TKIOModelResultDB db;
         // The pick the file names is restored as the reader restores it.
-        run.restored = RestoreSavedSelection(kio, saved[members[n]], *db);
-        if (!run.restored)
-            Calculate(kio, *db, path + ": " + member.GetPosition());
-        run.anyResult = !IsKioModelResultDBEmpty(*db);
+        const bool restored = RestoreSavedSelection(kio, saved[members[n]], db);
+        if (!restored)
+            Calculate(kio, db, path + ": " + member.GetPosition());
+        run.anyResult = !IsKioModelResultDBEmpty(db);
         if (o.json) {
             TJsonWriter w;
+            w.Reserve(MemberJsonBytes);
             w.BeginObject();
             w.Key("FPosition"), w.Value(member.GetPosition());
             w.Key("FComponent"), w.Value(member.GetComponent());
             w.Key("FQuantity"), w.Value(member.GetQuantity());
-            WriteCaseJson(w, kio, *db, run.restored, o.tables);
+            WriteCaseJson(w, kio, db, restored, o.tables);
             w.EndObject();
-            run.json = w.Text();
+            run.text = w.TakeText();
         } else {
-            run.db = std::move(db);
+            const QLocale locale = o.locale;
+            const TSummaryMember header{member.GetPosition(), member.GetComponent(), member.GetQuantity()};
+            std::ostringstream out;
+            WriteCaseSummary(out, kio, db, restored, &header, locale);
+            run.text = std::move(out).str();
         }
         kio.ReleaseTables();
         return run;
@@ -222,12 +230,7 @@ int CalcProject(const std::string& path, const TCliArgs& a, bool admin, const TC
             return;
         }
         anyResult = anyResult || run.anyResult;
-        if (o.json) {
-            std::cout << run.json;
-        } else {
-            const TSummaryMember header{member.GetPosition(), member.GetComponent(), member.GetQuantity()};
-            WriteCaseSummary(member.GetKio(), *run.db, run.restored, &header, o.locale);
-        }
+        std::cout << run.text;
     };
     if (o.json) {
         // The members' objects follow as they are ready: the text of a large project is never held whole.

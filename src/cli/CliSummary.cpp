@@ -35,12 +35,13 @@ std::string Label(const char* key) {
 
 std::string Separator(const QLocale& locale) { return locale.decimalPoint().toStdString(); }
 
-std::string Number(double value, int places, const QLocale& locale) {
-    return TStandardFnc::FloatToString(value, places, Separator(locale));
+// The decimal separator is looked up once per summary: a table holds about a hundred numbers.
+std::string Number(double value, int places, const std::string& separator) {
+    return TStandardFnc::FloatToString(value, places, separator);
 }
 
-std::string Percent(double workload, const QLocale& locale) {
-    return workload < 0 ? "-" : Number(workload, 2, locale) + " %";
+std::string Percent(double workload, const std::string& separator) {
+    return workload < 0 ? "-" : Number(workload, 2, separator) + " %";
 }
 
 // Dictionary key of the display name of the decisive proof, by the proof catalogue.
@@ -72,7 +73,7 @@ std::string ModelName(int model) {
     return "KIO - " + (model == 9 ? Text("LblAnchorSpecialSize") : std::to_string(model));
 }
 
-void WriteTable(std::ostream& out, const TKIOModelResultDB& db, const QLocale& locale) {
+void WriteTable(std::ostream& out, const TKIOModelResultDB& db, const std::string& separator) {
     // Columns: every length calculated for any model, ascending.
     std::set<double> lengths;
     std::map<int, std::map<double, const TKIOResult*>> cells;
@@ -92,7 +93,7 @@ void WriteTable(std::ostream& out, const TKIOModelResultDB& db, const QLocale& l
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> head{""};
     for (const double l : lengths)
-        head.push_back(Number(l, -1, locale) + " "); // lines up with the digits, not with the mark
+        head.push_back(Number(l, -1, separator) + " "); // lines up with the digits, not with the mark
     rows.push_back(head);
     bool anyFailed = false;
     for (const auto& [model, byLength] : cells) {
@@ -106,7 +107,7 @@ void WriteTable(std::ostream& out, const TKIOModelResultDB& db, const QLocale& l
             const TKIOResult& r = *it->second;
             const bool failed = !Passes(r);
             anyFailed = anyFailed || failed;
-            row.push_back((r.MaxWorkload < 0 ? std::string("-") : Number(r.MaxWorkload, 2, locale)) +
+            row.push_back((r.MaxWorkload < 0 ? std::string("-") : Number(r.MaxWorkload, 2, separator)) +
                           (failed ? "*" : " "));
         }
         rows.push_back(row);
@@ -131,7 +132,9 @@ void WriteTable(std::ostream& out, const TKIOModelResultDB& db, const QLocale& l
 
 } // namespace
 
-std::string ResultText(const TKIOResult& r, const QLocale& locale) {
+namespace {
+
+std::string ResultText(const TKIOResult& r, const std::string& separator) {
     std::string code;
     if (r.AnchorVersion == TKIOAnchorVersion::NORMAL)
         code = "N";
@@ -139,8 +142,14 @@ std::string ResultText(const TKIOResult& r, const QLocale& locale) {
         code = "A";
     if (r.IsModalityAdjustable)
         code += "J";
-    return "KIO-" + code + " – " + r.ModelAlias + " – " + Number(r.Length, -1, locale) + " – " +
-           Number(r.E_, -1, locale);
+    return "KIO-" + code + " – " + r.ModelAlias + " – " + Number(r.Length, -1, separator) + " – " +
+           Number(r.E_, -1, separator);
+}
+
+} // namespace
+
+std::string ResultText(const TKIOResult& r, const QLocale& locale) {
+    return ResultText(r, Separator(locale));
 }
 
 void WriteSummary(std::ostream& out, const TKIOModelResultDB& db, const TKIOResult& selected,
@@ -156,20 +165,21 @@ void WriteSummary(std::ostream& out, const TKIOModelResultDB& db, const TKIOResu
         out << Label("LblResultSelectedAnchor") << Text("LblResultNotCalculated") << "\n";
         return;
     }
+    const std::string separator = Separator(locale);
     if (IsKIOResultEmpty(selected)) {
         out << Label("LblResultSelectedAnchor") << Text("LblResultNotKio") << "\n";
     } else {
-        out << Label("LblResultSelectedAnchor") << ResultText(selected, locale) << "\n";
+        out << Label("LblResultSelectedAnchor") << ResultText(selected, separator) << "\n";
         if (Passes(selected)) {
-            out << Plain(
-                       kio::Language().PrintL("ROverallResultPass", {Percent(selected.MaxWorkload, locale)}))
+            out << Plain(kio::Language().PrintL("ROverallResultPass",
+                                                {Percent(selected.MaxWorkload, separator)}))
                 << "\n";
         } else {
             out << Text("ROverallResultFail") << "\n";
-            out << Label("LblResultWorkload") << Percent(selected.MaxWorkload, locale) << "\n";
+            out << Label("LblResultWorkload") << Percent(selected.MaxWorkload, separator) << "\n";
         }
         if (selected.MaxWorkload >= 0)
             out << Text("RDecisiveProof") << " " << Text(DecisiveProofLabel(selected).c_str()) << "\n";
     }
-    WriteTable(out, db, locale);
+    WriteTable(out, db, separator);
 }

@@ -1,5 +1,6 @@
 #include "JsonWriter.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -12,14 +13,14 @@ void TJsonWriter::Separator() {
     if (!FFirst.empty()) {
         if (!FFirst.back())
             FText += ',';
-        FFirst.back() = false;
+        FFirst.back() = 0;
     }
 }
 
 void TJsonWriter::BeginObject() {
     Separator();
     FText += '{';
-    FFirst.push_back(true);
+    FFirst.push_back(1);
 }
 
 void TJsonWriter::EndObject() {
@@ -30,7 +31,7 @@ void TJsonWriter::EndObject() {
 void TJsonWriter::BeginArray() {
     Separator();
     FText += '[';
-    FFirst.push_back(true);
+    FFirst.push_back(1);
 }
 
 void TJsonWriter::EndArray() {
@@ -97,12 +98,20 @@ std::string TJsonWriter::Quote(std::string_view text) {
 }
 
 void TJsonWriter::AppendQuoted(std::string& out, std::string_view text) {
+    // Bytes that are written escaped: the controls, the quote and the backslash.
+    static constexpr auto Escaped = [] {
+        std::array<bool, 256> table{};
+        for (int c = 0; c < 0x20; ++c)
+            table[c] = true;
+        table['"'] = table['\\'] = true;
+        return table;
+    }();
     out += '"';
     // Runs without a character to escape are copied at once.
     std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
+        if (!Escaped[c])
             continue;
         out.append(text, run, i - run);
         run = i + 1;

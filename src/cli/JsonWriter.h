@@ -22,6 +22,9 @@ public:
     void Null();
 
     const std::string& Text() const { return FText; }
+    std::string TakeText() { return std::move(FText); }
+    // Room for `bytes` of text, so a large object is not copied as it grows.
+    void Reserve(std::size_t bytes) { FText.reserve(bytes); }
 
     static std::string Number(double value);
     static std::string Quote(std::string_view text);
@@ -31,6 +34,6 @@ public:
 private:
     void Separator();
     std::string FText;
-    std::vector<bool> FFirst; // per open container: nothing written yet
+    std::vector<char> FFirst; // per open container: nothing written yet (1) or something (0)
     bool FAfterKey = false;
 };

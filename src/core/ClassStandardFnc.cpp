@@ -28,13 +28,16 @@ TDecimal ExactDecimal(double value) {
     int e = 0;
     std::frexp(a, &e);
     const int fractionDigits = std::clamp(53 - e, 0, 1130);
-    std::vector<char> buf(1500);
-    const auto res =
-        std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::fixed, fractionDigits);
-    const std::string text(buf.data(), res.ptr);
+    // Up to 309 integer and 1130 fractional digits; on the stack, as numbers are formatted by the thousand.
+    char buf[1500];
+    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, fractionDigits);
+    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
     const auto point = text.find('.');
-    const std::string intPart = text.substr(0, point);
-    d.digits = intPart + (point == std::string::npos ? std::string() : text.substr(point + 1));
+    const std::string_view intPart = text.substr(0, point);
+    d.digits.reserve(text.size());
+    d.digits.assign(intPart);
+    if (point != std::string_view::npos)
+        d.digits.append(text.substr(point + 1));
     d.pointPos = static_cast<int>(intPart.size());
     const auto first = d.digits.find_first_not_of('0');
     d.pointPos -= static_cast<int>(first);

@@ -102,21 +102,49 @@ std::u16string JoinLines(std::u16string_view text) {
 // The same text as DecodeCp1252, JoinLines, XorStr and ToUtf8 one after the other; a code unit of
 // Windows-1252 is never a surrogate, with or without the scramble.
 std::string DecodeScrambledCp1252(std::string_view bytes) {
+    // The UTF-8 bytes of each file byte, worked out once: the decoding of a byte does not depend on its
+    // neighbours (line ends aside).
+    struct TUtf8 {
+        unsigned char length = 0;
+        char bytes[3] = {};
+    };
+    static const std::array<TUtf8, 256> table = [] {
+        std::array<TUtf8, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            // The five undefined bytes map to the control code of the same number, as Windows reads them.
+            char16_t c = (b >= 0x80 && b <= 0x9F && Cp1252High[b - 0x80] != 0) ? Cp1252High[b - 0x80]
+                                                                               : static_cast<char16_t>(b);
+            if (c > 31)
+                c = static_cast<char16_t>(c ^ ProjectFileKey);
+            TUtf8& u = t[b];
+            if (c < 0x80) {
+                u.length = 1;
+                u.bytes[0] = static_cast<char>(c);
+            } else if (c < 0x800) {
+                u.length = 2;
+                u.bytes[0] = static_cast<char>(0xC0 | (c >> 6));
+                u.bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
+            } else {
+                u.length = 3;
+                u.bytes[0] = static_cast<char>(0xE0 | (c >> 12));
+                u.bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                u.bytes[2] = static_cast<char>(0x80 | (c & 0x3F));
+            }
+        }
+        return t;
+    }();
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    auto append = [&out](char16_t c) {
-        if (c > 31)
-            c = static_cast<char16_t>(c ^ ProjectFileKey);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+    // Written through a small buffer: at most three bytes per file byte.
+    char buffer[3 * 4096];
+    std::size_t used = 0;
+    auto put = [&](const TUtf8& u) {
+        if (used + 3 > sizeof buffer) {
+            out.append(buffer, used);
+            used = 0;
         }
+        for (unsigned char k = 0; k < u.length; ++k)
+            buffer[used++] = u.bytes[k];
     };
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
@@ -124,14 +152,14 @@ std::string DecodeScrambledCp1252(std::string_view bytes) {
             if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
                 ++i;
             if (i + 1 < bytes.size()) {
-                append(u'\r');
-                append(u'\n');
+                put(table['\r']);
+                put(table['\n']);
             }
             continue;
         }
-        // The five undefined bytes map to the control code of the same number, as Windows reads them.
-        append((b >= 0x80 && b <= 0x9F && Cp1252High[b - 0x80] != 0) ? Cp1252High[b - 0x80] : char16_t(b));
+        put(table[b]);
     }
+    out.append(buffer, used);
     return out;
 }
 

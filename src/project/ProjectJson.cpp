@@ -10,6 +10,7 @@
 
 #include "ClassStandardFnc.h"
 #include "JSONKioProject.h"
+#include "KioParallel.h"
 #include "ProjectFile.h"
 #include "ProjectJsonRead.h"
 
@@ -245,6 +246,39 @@ std::unique_ptr<TJSONKioProject> ReadProject(const json& root) {
     return r;
 }
 
+// Elements of the member list, and containers around each in the file: root, "fields", the list.
+constexpr std::size_t MembersForParallelReading = 32;
+constexpr std::size_t MemberDepth = 3;
+
+// The project record with the members parsed and read on `threads` threads; nothing when the text is not
+// cut that way or any part of it fails (the reader of the whole text then names the first fault, so a
+// faulty file gives the same message either way). The record equals that of the whole text: each
+// member's value is parsed from its own characters by the same checks.
+std::unique_ptr<TJSONKioProject> ReadProjectInParallel(const std::string& text, unsigned threads) {
+    if (threads == 0)
+        threads = kio::CalculationThreads();
+    if (threads <= 1)
+        return nullptr;
+    const std::optional<TMemberListSplit> split = SplitMemberList(text);
+    if (!split || split->Members.size() < MembersForParallelReading ||
+        split->Members.size() > MaxProjectMembers)
+        return nullptr;
+    try {
+        std::unique_ptr<TJSONKioProject> record = ReadProject(ParseJsonText(split->Skeleton));
+        std::vector<std::unique_ptr<TJSONKioComponent>> members(split->Members.size());
+        kio::ParallelFor(members.size(), threads, [&](std::size_t i) {
+            members[i] = ReadComponent(ParseJsonValue(split->Members[i], MemberDepth),
+                                       "$.fields.FKioComponentList[" + std::to_string(i) + "]");
+        });
+        record->FKioComponentList = std::move(members);
+        return record;
+    } catch (const EProjectFileError&) {
+        return nullptr;
+    } catch (const json::exception&) {
+        return nullptr;
+    }
+}
+
 } // namespace
 
 // --- Shared with the design-case files -------------------------------------------------------------------
@@ -367,8 +401,9 @@ std::string ProjectToJsonText(const TKioProject& project) {
 
 std::unique_ptr<TKioProject> ProjectFromJsonText(const std::string& text,
                                                  const TProjectReadOptions& options) {
-    const json root = ParseJsonText(text);
-    const std::unique_ptr<TJSONKioProject> record = ReadProject(root);
+    std::unique_ptr<TJSONKioProject> record = ReadProjectInParallel(text, options.Threads);
+    if (!record)
+        record = ReadProject(ParseJsonText(text));
     return record->CreateKioProject(options);
 }
 

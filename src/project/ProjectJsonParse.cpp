@@ -1,7 +1,8 @@
 // The parse step of the project reader and of the design-case files: one pass over the text that
 // refuses what no file of ours holds (duplicate keys, deep nesting, oversized texts and lists) with
-// the JSON path named, before the document is built.
+// the JSON path named, and builds the document from what it has checked.
 
+#include <charconv>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -34,26 +35,36 @@ std::size_t Characters(std::string_view utf8) {
     return n;
 }
 
-// Checks the structure while the parser reads it; throws EProjectFileError naming the JSON path.
+// Checks the structure while the parser reads it and hands each checked event on to the builder of
+// the document; throws EProjectFileError naming the JSON path.
 class TStructureCheck : public json::json_sax_t {
 public:
-    bool null() override { return Value(); }
-    bool boolean(bool) override { return Value(); }
-    bool number_integer(json::number_integer_t) override { return Value(); }
-    bool number_unsigned(json::number_unsigned_t) override { return Value(); }
-    bool number_float(json::number_float_t, const std::string&) override { return Value(); }
+    // `outerDepth`: containers around the text's value in its file (0 for a whole file).
+    TStructureCheck(json& root, std::size_t outerDepth) : FDocument(root), FOuterDepth(outerDepth) {}
+
+    bool null() override { return Value() && FDocument.null(); }
+    bool boolean(bool value) override { return Value() && FDocument.boolean(value); }
+    bool number_integer(json::number_integer_t value) override {
+        return Value() && FDocument.number_integer(value);
+    }
+    bool number_unsigned(json::number_unsigned_t value) override {
+        return Value() && FDocument.number_unsigned(value);
+    }
+    bool number_float(json::number_float_t value, const std::string& text) override {
+        return Value() && FDocument.number_float(value, text);
+    }
     bool string(std::string& value) override {
         Enter();
         CheckText(value, FPath);
         Leave();
-        return true;
+        return FDocument.string(value);
     }
-    bool binary(json::binary_t&) override { return Value(); }
+    bool binary(json::binary_t& value) override { return Value() && FDocument.binary(value); }
 
-    bool start_object(std::size_t) override {
+    bool start_object(std::size_t size) override {
         Enter();
         Open(true);
-        return true;
+        return FDocument.start_object(size);
     }
     bool key(std::string& name) override {
         TFrame& object = FFrames.back();
@@ -63,20 +74,20 @@ public:
         // The file format never writes a key twice; a reader would silently keep only one of them.
         if (!object.keys.insert(name).second)
             Fail(FPath + "." + name, "the key occurs more than once in its object");
-        return true;
+        return FDocument.key(name);
     }
     bool end_object() override {
         Close();
-        return true;
+        return FDocument.end_object();
     }
-    bool start_array(std::size_t) override {
+    bool start_array(std::size_t size) override {
         Enter();
         Open(false);
-        return true;
+        return FDocument.start_array(size);
     }
     bool end_array() override {
         Close();
-        return true;
+        return FDocument.end_array();
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
         throw EProjectFileError("not JSON: " + LibraryMessage(e));
@@ -109,8 +120,10 @@ private:
             FPath += '.';
             FPath += FPendingKey;
         } else {
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, parent.entries).ptr;
             FPath += '[';
-            FPath += std::to_string(parent.entries);
+            FPath.append(digits, end);
             FPath += ']';
         }
         if (++parent.entries > MaxProjectMembers) {
@@ -131,7 +144,7 @@ private:
         return true;
     }
     void Open(bool object) {
-        if (FFrames.size() >= static_cast<std::size_t>(MaxProjectJsonDepth))
+        if (FOuterDepth + FFrames.size() >= static_cast<std::size_t>(MaxProjectJsonDepth))
             Fail(FPath,
                  "not a project: nested deeper than " + std::to_string(MaxProjectJsonDepth) + " levels");
         FFrames.push_back(TFrame{object, 0, FPath.size(), {}});
@@ -141,6 +154,8 @@ private:
         Leave();
     }
 
+    nlohmann::detail::json_sax_dom_parser<json> FDocument;
+    std::size_t FOuterDepth = 0;
     std::vector<TFrame> FFrames;
     std::string FPath = "$";
     std::string FPendingKey;
@@ -151,11 +166,16 @@ private:
 json ParseJsonText(const std::string& text) {
     if (text.find_first_not_of(" \t\r\n") == std::string::npos)
         throw EProjectFileError("the text is empty");
-    TStructureCheck check;
-    json::sax_parse(text, &check);
+    return ParseJsonValue(text, 0);
+}
+
+json ParseJsonValue(std::string_view text, std::size_t outerDepth) {
+    json root;
+    TStructureCheck check(root, outerDepth);
     try {
-        return json::parse(text);
+        json::sax_parse(text.begin(), text.end(), &check);
     } catch (const json::exception& e) {
         throw EProjectFileError("not JSON: " + LibraryMessage(e));
     }
+    return root;
 }

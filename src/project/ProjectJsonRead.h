@@ -2,7 +2,10 @@
 
 // Reading of the design-case fields, shared by the project reader and the design-case files.
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -20,3 +23,18 @@ void ReadJSONKioFields(const nlohmann::json& fields, TJSONKio& record, const std
 
 // Parses a JSON text with the reader's limits. Throws EProjectFileError.
 nlohmann::json ParseJsonText(const std::string& text);
+
+// Parses one value of a file with the reader's limits; `outerDepth` containers enclose it in the file
+// (they count against the nesting limit). The JSON paths of its messages start at the value.
+nlohmann::json ParseJsonValue(std::string_view text, std::size_t outerDepth);
+
+// A project text cut at its member list, so that the members can be parsed on several threads.
+struct TMemberListSplit {
+    std::string Skeleton;                  // the text with an empty member list
+    std::vector<std::string_view> Members; // each member's text, in list order, views into the input
+};
+
+// Finds $.fields.FKioComponentList by a scan of strings and brackets alone; nothing when the text does
+// not have that one plain list (then the text is read whole, which also names any fault). Elements are
+// cut at the list's own commas; an empty element (",,", a trailing comma) gives nothing.
+std::optional<TMemberListSplit> SplitMemberList(std::string_view text);
