@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -153,5 +154,42 @@ INSTANTIATE_TEST_SUITE_P(
                ",{\"type\":\"JSONKioComponent.TJSONKioComponent\""},
         TFault{"FaultAfterTheList", -1, "\"FProject\":", "\"FProject\":1,\"z\":"}),
     [](const ::testing::TestParamInfo<TFault>& info) { return std::string(info.param.name); });
+
+// Damaged files of every kind: bytes changed, dropped or added anywhere in the text. Read on two
+// threads, each gives the project or the message of the reading on one thread.
+TEST(SplitReading, DamagedFilesAsOnOneThread) {
+    const std::string text = ProjectText(40);
+    const char bytes[] = {',', '[', ']', '{', '}', '"', '\\', ':', ' ', '1', 'x', '\0', '\xC3'};
+    std::uint64_t state = 7;
+    auto next = [&state](std::uint64_t n) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::size_t>((state >> 33) % n);
+    };
+    auto outcome = [](const std::string& t, unsigned threads) {
+        try {
+            return ProjectToJsonText(
+                *ProjectFromJsonText(t, {.RestoreSelection = false, .Threads = threads}));
+        } catch (const EProjectFileError& e) {
+            return std::string("error: ") + e.what();
+        }
+    };
+    int refused = 0;
+    for (int round = 0; round < 150; ++round) {
+        std::string damaged = text;
+        for (int edits = 1 + static_cast<int>(next(3)); edits > 0; --edits) {
+            const std::size_t at = next(damaged.size());
+            switch (next(3)) {
+            case 0: damaged[at] = bytes[next(sizeof bytes)]; break;
+            case 1: damaged.erase(at, 1 + next(3)); break;
+            default: damaged.insert(at, 1, bytes[next(sizeof bytes)]); break;
+            }
+        }
+        const std::string serial = outcome(damaged, 1);
+        refused += serial.rfind("error: ", 0) == 0 ? 1 : 0;
+        ASSERT_EQ(outcome(damaged, 2), serial) << "round " << round;
+    }
+    // Most damage is refused; some (a changed digit, a blank) still reads.
+    EXPECT_GT(refused, 75);
+}
 
 } // namespace
