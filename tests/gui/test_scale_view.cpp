@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -120,6 +121,17 @@ private slots:
         side = f.Texts("ScaleViewSide");
         QVERIFY2(side.join('|').contains(QStringLiteral("Attika")), qPrintable(side.join('|')));
         QVERIFY2(side.contains(QStringLiteral("hbr = 2750 mm")), qPrintable(side.join('|')));
+    }
+
+    // Shown, the to-scale views get the larger part of the drawing area beside the pictures.
+    void scaleViewsGetTheLargerPart() {
+        TFixture f(false);
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        auto* splitter = f.Get<QSplitter>("SplitterDrawArea");
+        const QList<int> sizes = splitter->sizes();
+        QCOMPARE(sizes.size(), 2);
+        QVERIFY2(sizes[1] > sizes[0], qPrintable(QStringLiteral("%1 %2").arg(sizes[0]).arg(sizes[1])));
     }
 };
 

@@ -120,6 +120,8 @@ TDrawArea::TDrawArea(QWidget* parent) : QWidget(parent) {
     SplitterDrawArea->setStretchFactor(0, 2);
     SplitterDrawArea->setStretchFactor(1, 3);
     layout->addWidget(SplitterDrawArea, 1);
+    SplitterDrawArea->installEventFilter(this);
+    connect(SplitterDrawArea, &QSplitter::splitterMoved, this, [this] { FSplitterSized = true; });
     SetViewMode(QStringLiteral("N"), QStringLiteral("G"));
 }
 
@@ -203,6 +205,12 @@ bool TDrawArea::IsAcceptableDrop(const QMimeData* data) {
 }
 
 bool TDrawArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SplitterDrawArea && event->type() == QEvent::Resize && !FSplitterSized) {
+        // The pictures' own size would otherwise keep the to-scale views at their smallest: two fifths
+        // for the pictures until the user moves the divider.
+        const int width = SplitterDrawArea->width();
+        SplitterDrawArea->setSizes({width * 2 / 5, width - width * 2 / 5});
+    }
     if (watched != this)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {

@@ -65,6 +65,7 @@ private:
     QTabWidget* TabControlScaleDrawing = nullptr;
     class TScaleView *ScaleViewSide = nullptr, *ScaleViewPlan = nullptr;
     bool FScaleAttika = false;
+    bool FSplitterSized = false; // the user moved the divider between pictures and to-scale views
     QLineEdit *EditDrawAreaProject = nullptr, *EditDrawAreaComponent = nullptr,
               *EditDrawAreaPosition = nullptr;
     QString FViewNa = QStringLiteral("N");
