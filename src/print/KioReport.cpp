@@ -421,6 +421,13 @@ void TReport::RenderPage(QPainter& painter, int index, double dotsPerMm) const {
     }
 
     for (const TPreparedPicture& p : page.pictures) {
+        if (p.item.paint) {
+            p.item.paint(
+                painter,
+                QRectF(ox + px(p.item.x), oy + px(p.item.y + p.dy), px(p.item.width), px(p.item.height)),
+                dotsPerMm);
+            continue;
+        }
         QSvgRenderer svg(p.item.resource);
         if (!svg.isValid())
             continue;

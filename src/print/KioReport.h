@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -43,10 +44,12 @@ struct TTextItem {
     bool hidden = false;
 };
 
-// An SVG picture (Qt resource path) scaled into its box, keeping its proportions.
+// An SVG picture (Qt resource path) scaled into its box, keeping its proportions; or, with `paint`, a
+// drawing of the program's own into the box (device units, with the device's dots per mm).
 struct TPictureItem {
     double x = 0, y = 0, width = 0, height = 0;
     QString resource;
+    std::function<void(QPainter& painter, const QRectF& box, double dotsPerMm)> paint;
     THAlign align = THAlign::Center; // horizontal placement when the box is wider than the picture
     QString visibleIf;
     bool visibleValue = true;

@@ -71,4 +71,16 @@ bool TInputChangeCommand::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
+TMemberFieldsCommand::TMemberFieldsCommand(int member, TMemberFields before, TMemberFields after,
+                                           TApply apply)
+    : FMember(member), FBefore(std::move(before)), FAfter(std::move(after)), FApply(std::move(apply)) {}
+
+void TMemberFieldsCommand::redo() {
+    if (FDone) {
+        FDone = false;
+        return;
+    }
+    FApply(FMember, FAfter);
+}
+
 } // namespace kio::ui

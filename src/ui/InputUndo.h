@@ -7,6 +7,7 @@
 #include <QUndoCommand>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class TKio;
@@ -41,6 +42,32 @@ private:
     const void* FMergeKey;
     TApply FApply;
     bool FDone = true; // pushed after the change was made: the first redo has nothing to do
+};
+
+// The member's own fields: name, position and quantity.
+struct TMemberFields {
+    std::string Name;
+    std::string Position;
+    int Quantity = 1;
+
+    bool operator==(const TMemberFields&) const = default;
+};
+
+// One edit of the member fields (applied on Enter or on leaving them); never merged.
+class TMemberFieldsCommand : public QUndoCommand {
+public:
+    using TApply = std::function<void(int member, const TMemberFields& fields)>;
+    TMemberFieldsCommand(int member, TMemberFields before, TMemberFields after, TApply apply);
+
+    void undo() override { FApply(FMember, FBefore); }
+    void redo() override;
+
+private:
+    int FMember;
+    TMemberFields FBefore;
+    TMemberFields FAfter;
+    TApply FApply;
+    bool FDone = true; // pushed after the change was made
 };
 
 } // namespace kio::ui

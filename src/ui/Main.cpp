@@ -217,8 +217,8 @@ void TMainForm::CreateKeyboard() {
     MItemEditRedo->setEnabled(false);
     connect(&undo, &QUndoStack::canUndoChanged, MItemEditUndo, &QAction::setEnabled);
     connect(&undo, &QUndoStack::canRedoChanged, MItemEditRedo, &QAction::setEnabled);
-    connect(MItemEditUndo, &QAction::triggered, this, [this] { FPresenter->UndoStack().undo(); });
-    connect(MItemEditRedo, &QAction::triggered, this, [this] { FPresenter->UndoStack().redo(); });
+    connect(MItemEditUndo, &QAction::triggered, this, [this] { FPresenter->Undo(); });
+    connect(MItemEditRedo, &QAction::triggered, this, [this] { FPresenter->Redo(); });
     connect(MItemClose, &QAction::triggered, this, &QWidget::close);
     // Arrow keys move along the tool bar's buttons.
     for (QAction* a : MBarHead->actions())

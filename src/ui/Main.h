@@ -184,6 +184,7 @@ private:
     void ReadForm(TKio& kio) override;
     void ShowProblems(const std::vector<TKioProblem>& problems) override;
     void ShowResultPanel(const TKio* kio, bool anyPick) override;
+    void ShowScaleDrawing(const TKio* kio) override;
     void SetProjectOfDialogs(TKioProject* project) override;
     const TKioSvgPicture* CurrentPicture() const override;
     QString CurrentPictureCaption() const override;

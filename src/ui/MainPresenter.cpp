@@ -208,6 +208,7 @@ void TMainPresenter::ShowMemberState() {
     const TKio* kio = SelectedDesignCase();
     FView.ShowProblems(kio ? ValidateKio(*kio) : std::vector<TKioProblem>{});
     FView.ShowResultPanel(kio, AnyCurrentPick());
+    FView.ShowScaleDrawing(kio);
     if (kio)
         FView.RefreshMemberRow(FSelectedKioComponentIndex,
                                FKioProject->Component(FSelectedKioComponentIndex));
@@ -299,6 +300,7 @@ void TMainPresenter::ApplyMemberEdits() {
     // The message box takes the focus from the field, which would apply the edits a second time.
     const QScopedValueRollback<bool> applying(FApplyingMemberEdits, true);
     TKioComponent& c = FKioProject->Component(FSelectedKioComponentIndex);
+    const TMemberFields before{c.GetComponent(), c.GetPosition(), c.GetQuantity()};
     const QString typed = FView.MemberPosition();
     const std::string position = typed.toStdString();
     if (position != c.GetPosition() && FKioProject->IsPositionExisting(position)) {
@@ -312,7 +314,40 @@ void TMainPresenter::ApplyMemberEdits() {
         if (ok)
             c.SetQuantity(quantity);
     }
+    const TMemberFields after{c.GetComponent(), c.GetPosition(), c.GetQuantity()};
+    if (!(after == before) && !FApplyingUndo)
+        FUndo->push(new TMemberFieldsCommand(
+            FSelectedKioComponentIndex, before, after,
+            [this](int member, const TMemberFields& fields) { ApplyMemberFields(member, fields); }));
     RefreshProjectInfo();
+}
+
+void TMainPresenter::ApplyMemberFields(int member, const TMemberFields& fields) {
+    if (!FKioProject || member < 0 || member >= FKioProject->Count())
+        return;
+    const QScopedValueRollback<bool> applying(FApplyingUndo, true);
+    const QScopedValueRollback<bool> editing(FApplyingMemberEdits, true);
+    if (member != FSelectedKioComponentIndex)
+        SelectComponent(member);
+    TKioComponent& c = FKioProject->Component(member);
+    // Positions stay unique: the history is linear, so the position is free again; checked all the same.
+    if (fields.Position == c.GetPosition() || !FKioProject->IsPositionExisting(fields.Position))
+        c.SetPosition(fields.Position);
+    c.SetComponent(fields.Name);
+    c.SetQuantity(fields.Quantity);
+    FView.SetMemberName(QString::fromStdString(fields.Name));
+    FIsChangeForSave = true;
+    RefreshProjectInfo();
+}
+
+void TMainPresenter::Undo() {
+    ApplyMemberEdits();
+    FUndo->undo();
+}
+
+void TMainPresenter::Redo() {
+    ApplyMemberEdits();
+    FUndo->redo();
 }
 
 // --- Files ------------------------------------------------------------------------------------------------

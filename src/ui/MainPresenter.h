@@ -71,6 +71,8 @@ public:
     virtual void ShowProblems(const std::vector<TKioProblem>& problems) = 0;
     // The result panel for the selected member; the print commands follow.
     virtual void ShowResultPanel(const TKio* kio, bool anyPick) = 0;
+    // The to-scale views of the selected member's dimensions (none: stand-ins).
+    virtual void ShowScaleDrawing(const TKio* kio) = 0;
 
     // Settings dialog: administrator state and the material values of a case.
     virtual bool IsSettingsUnlocked() const = 0;
@@ -132,6 +134,9 @@ public:
     // Undo and redo of input changes; emptied when another project is shown or members are added or
     // deleted.
     QUndoStack& UndoStack() const { return *FUndo; }
+    // Undo and redo of the window: member fields still being edited count as an edit first.
+    void Undo();
+    void Redo();
     // The problems, the result panel and the member's mark after a change of its inputs.
     void ShowMemberState();
     // The project name, the member rows and the selected member wherever the window shows them.
@@ -177,6 +182,8 @@ private:
     bool AnyCurrentPick() const;
     // Shows member `member` with the inputs of an undo snapshot.
     void ApplyInputs(int member, const TInputSnapshot& inputs);
+    // Shows member `member` with the name, position and quantity of an undo step.
+    void ApplyMemberFields(int member, const TMemberFields& fields);
 
     TMainView& FView;
     std::unique_ptr<TKioProject> FKioProject;

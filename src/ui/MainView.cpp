@@ -9,6 +9,7 @@
 #include "DetailInformationWind.h"
 #include "Information.h"
 #include "KioCallout.h"
+#include "KioDrawingInput.h"
 #include "KioExpander.h"
 #include "KioMessages.h"
 #include "KioProjectSettings.h"
@@ -151,6 +152,11 @@ QWidget* TMainForm::ControlOfInput(TKioInput input, int element) const {
         if (QWidget* w = panel->ControlOf(input, element))
             return w;
     return nullptr;
+}
+
+void TMainForm::ShowScaleDrawing(const TKio* kio) {
+    FDrawArea->ShowScaleDrawing(kio ? kio::drawing::DrawingInputOf(*kio)
+                                    : kio::drawing::TScaleDrawingInput{});
 }
 
 void TMainForm::ShowResultPanel(const TKio* kio, bool anyPick) {

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -146,6 +147,8 @@ private slots:
     void shortcutsReachTheCommands();
     void undoAndRedoOfInputs_data() { languages_data(); }
     void undoAndRedoOfInputs();
+    void undoAndRedoOfMemberFields_data() { languages_data(); }
+    void undoAndRedoOfMemberFields();
     void toolBarIsReachedByKeyboard_data() { languages_data(); }
     void toolBarIsReachedByKeyboard();
     void failedOpeningIsReported_data() { languages_data(); }
@@ -261,6 +264,58 @@ void TestDesktop::undoAndRedoOfInputs() {
     f.Key(QKeyCombination(Qt::ControlModifier, Qt::Key_N));
     QVERIFY(!f.Get<QAction>("MItemEditUndo")->isEnabled());
     QVERIFY(!f.Get<QAction>("MItemEditRedo")->isEnabled());
+}
+
+// Name, position and quantity: each edit is one step back (also with the focus in the field, the typed
+// text counting as the edit); the member list shows the restored position.
+void TestDesktop::undoAndRedoOfMemberFields() {
+    QFETCH(bool, english);
+    TFixture f(english);
+    f.ShowActive();
+    const TKioComponent& c = f.form->Project()->Component(0);
+    const QString name0 = QString::fromStdString(c.GetComponent());
+    const QString position0 = QString::fromStdString(c.GetPosition());
+    const int quantity0 = c.GetQuantity();
+    auto* name = f.Get<QLineEdit>("EditSelectedProjectComponent");
+    auto* position = f.Get<QLineEdit>("EditSelectedProjectComponentPosition");
+    auto* quantity = f.Get<QLineEdit>("EditSelectedProjectComponentQuantity");
+    auto* list = f.Get<QListWidget>("LBoxKioProjectComponent");
+    auto type = [&f](QLineEdit* edit, const QString& text, bool enter) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        if (enter)
+            f.Key(Qt::Key_Return);
+    };
+    type(name, QStringLiteral("Attika West"), true);
+    type(position, QStringLiteral("W 7"), true);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("W 7"));
+    type(quantity, QStringLiteral("4"), false);
+
+    const QKeyCombination undo(Qt::ControlModifier, Qt::Key_Z);
+    const QKeyCombination redo(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    f.Key(undo);
+    QCOMPARE(c.GetQuantity(), quantity0);
+    QCOMPARE(quantity->text(), QString::number(quantity0));
+    QCOMPARE(QString::fromStdString(c.GetPosition()), QStringLiteral("W 7"));
+    f.Key(undo);
+    QCOMPARE(QString::fromStdString(c.GetPosition()), position0);
+    QCOMPARE(position->text(), position0);
+    QCOMPARE(list->item(0)->text(), position0);
+    QCOMPARE(QString::fromStdString(c.GetComponent()), QStringLiteral("Attika West"));
+    f.Key(undo);
+    QCOMPARE(QString::fromStdString(c.GetComponent()), name0);
+    QCOMPARE(name->text(), name0);
+    QVERIFY(!f.Get<QAction>("MItemEditUndo")->isEnabled());
+
+    f.Key(redo);
+    f.Key(redo);
+    QCOMPARE(name->text(), QStringLiteral("Attika West"));
+    QCOMPARE(list->item(0)->text(), QStringLiteral("W 7"));
+    QCOMPARE(c.GetQuantity(), quantity0);
+    f.Key(redo);
+    QCOMPARE(c.GetQuantity(), 4);
+    QCOMPARE(quantity->text(), QStringLiteral("4"));
 }
 
 // Tab from the last control reaches the tool bar; the arrow keys move along it and Space runs a command.

@@ -72,7 +72,7 @@ constexpr std::string_view ProgramKeys[] = {
     "ImgCDetailInfoQhik", "ImgCDetailInfoQvik",
     // Main window, result panel
     "ExpanderPSMResult", "LblResultAnchor", "LblResultNotCalculated", "LblResultNotKio", "TabPlanView",
-    "TabSideView",
+    "TabSideView", "TabScaleSideView", "TabScalePlanView", "DrawAreaVersionAttika",
     // Detail information windows
     "DetailInformationKioForm", "LblTopicGabReinforcement", "LblDescriptionGabReinforcement",
     "LblTopicSpecialScrew", "LblDescriptionSpecialScrew", "LblImgDescriptionSpecialScrew", "LblTopicDowel",
@@ -132,7 +132,7 @@ constexpr std::string_view ProgramKeys[] = {
     "RSeventhlySummaryNotes2", "RSeventhlySummaryNotes3", "RSeventhlySummaryNotes4",
     "RSeventhlySummaryNotes5", "RSeventhlySummaryNotes6", "RSeventhlySummaryNotes7", "RDecisiveProof",
     // Design print-out, proof appendix
-    "RAppendixHeading", "RAppendixIntro", "RAppendixProof", "RAppendixActing", "RAppendixResistance",
+    "RScaleDrawingHeading", "RScaleDrawingNote", "RAppendixHeading", "RAppendixIntro", "RAppendixProof", "RAppendixActing", "RAppendixResistance",
     "RAppendixUtilisation", "RAppendixVerdict", "RAppendixGroupStructuralSafety", "RAppendixGroupBuckling",
     "RAppendixGroupFixedEnd", "RAppendixGroupFrontBearing", "RAppendixGroupRearBearing",
     "RAppendixGroupWasher", "RAppendixGroupGeometry", "RAppendixDecisive", "RAppendixNotComputable",

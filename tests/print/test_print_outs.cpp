@@ -119,6 +119,20 @@ TEST_F(PrintOutTest, VersionCodeAndSetName) {
 
 // --- Design print-outs -------------------------------------------------------------------------------
 
+// The last page draws the member to scale with the entered dimensions, numbers in German.
+TEST_F(PrintOutTest, FullPrintEndsWithTheMemberToScale) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{});
+    const QStringList pages = Pdf(FOuts.FullPrint(*project, 0, false, FInfo, kDate), FInfo, "scale.pdf");
+    ASSERT_GT(pages.size(), 5);
+    const QString& last = pages.back();
+    EXPECT_TRUE(last.contains(QStringLiteral("Maßstäbliche Darstellung des Bauteils"))) << last.toStdString();
+    for (const char* value :
+         {"= 1100 mm", "= 4000 mm", "= 160 mm", "= 2600 mm", "= 120 mm", "Seitenansicht 1:", "Draufsicht 1:"})
+        EXPECT_TRUE(last.contains(QString::fromUtf8(value))) << value << "\n" << last.toStdString();
+    EXPECT_TRUE(last.contains(QStringLiteral("%1/%1").arg(pages.size())));
+}
+
 TEST_F(PrintOutTest, FullPrintHasFourPagesAndFiveInAdministratorMode) {
     auto project = MakeProject();
     AddMember(*project, TCase{});

@@ -5,6 +5,7 @@
 #include "KioSvgPicture.h"
 #include "KioTr.h"
 #include "PanelKit.h"
+#include "ScaleView.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -100,7 +102,26 @@ TDrawArea::TDrawArea(QWidget* parent) : QWidget(parent) {
         NewIconButton(QStringLiteral("BtGToolsSaveImage"), kIconSaveImage, 22, TabControlDrawArea);
     TabControlDrawArea->setCornerWidget(BtGToolsSaveImage, Qt::TopRightCorner);
     connect(BtGToolsSaveImage, &QToolButton::clicked, this, &TDrawArea::SaveImageRequested);
-    layout->addWidget(TabControlDrawArea, 1);
+    // The to-scale views of the member beside the pictures.
+    TabControlScaleDrawing = new QTabWidget(PanelDrawArea);
+    TabControlScaleDrawing->setObjectName(QStringLiteral("TabControlScaleDrawing"));
+    TabControlScaleDrawing->setDocumentMode(true);
+    ScaleViewSide = new TScaleView(drawing::TScaleView::Side);
+    ScaleViewSide->setObjectName(QStringLiteral("ScaleViewSide"));
+    ScaleViewPlan = new TScaleView(drawing::TScaleView::Plan);
+    ScaleViewPlan->setObjectName(QStringLiteral("ScaleViewPlan"));
+    TabControlScaleDrawing->addTab(ScaleViewSide, QString());
+    TabControlScaleDrawing->addTab(ScaleViewPlan, QString());
+    SplitterDrawArea = new QSplitter(Qt::Horizontal, PanelDrawArea);
+    SplitterDrawArea->setObjectName(QStringLiteral("SplitterDrawArea"));
+    SplitterDrawArea->setChildrenCollapsible(false);
+    SplitterDrawArea->addWidget(TabControlDrawArea);
+    SplitterDrawArea->addWidget(TabControlScaleDrawing);
+    SplitterDrawArea->setStretchFactor(0, 2);
+    SplitterDrawArea->setStretchFactor(1, 3);
+    layout->addWidget(SplitterDrawArea, 1);
+    SplitterDrawArea->installEventFilter(this);
+    connect(SplitterDrawArea, &QSplitter::splitterMoved, this, [this] { FSplitterSized = true; });
     SetViewMode(QStringLiteral("N"), QStringLiteral("G"));
 }
 
@@ -128,6 +149,22 @@ void TDrawArea::ShowInfo(const QString& project, const QString& member, const QS
     EditDrawAreaPosition->setText(position);
 }
 
+void TDrawArea::ShowScaleDrawing(const drawing::TScaleDrawingInput& input) {
+    FScaleAttika = input.Attika;
+    ScaleViewSide->ShowDimensions(input);
+    ScaleViewPlan->ShowDimensions(input);
+    ApplyScaleTitles();
+}
+
+TScaleView* TDrawArea::ScaleView(drawing::TScaleView view) const {
+    return view == drawing::TScaleView::Side ? ScaleViewSide : ScaleViewPlan;
+}
+
+void TDrawArea::ApplyScaleTitles() {
+    ScaleViewSide->SetTitle(Tr("TabSideView"), FScaleAttika ? Tr("DrawAreaVersionAttika") : QString());
+    ScaleViewPlan->SetTitle(Tr("TabPlanView"), QString());
+}
+
 const TKioSvgPicture* TDrawArea::CurrentPicture() const {
     QWidget* page = TabControlDrawArea->currentWidget();
     return page ? page->findChild<TKioSvgPicture*>() : nullptr;
@@ -149,6 +186,9 @@ void TDrawArea::ApplyLanguage() {
     for (QWidget* page : {TabPlanViewGeo, TabPlanViewLoads})
         TabControlDrawArea->setTabText(TabControlDrawArea->indexOf(page), Tr("TabPlanView"));
     AttachHint(BtGToolsSaveImage, Tr("TTipGToolsSaveImage"));
+    TabControlScaleDrawing->setTabText(0, Tr("TabScaleSideView"));
+    TabControlScaleDrawing->setTabText(1, Tr("TabScalePlanView"));
+    ApplyScaleTitles();
 }
 
 QList<QWidget*> TDrawArea::FocusChain() const {
@@ -165,6 +205,12 @@ bool TDrawArea::IsAcceptableDrop(const QMimeData* data) {
 }
 
 bool TDrawArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SplitterDrawArea && event->type() == QEvent::Resize && !FSplitterSized) {
+        // The pictures' own size would otherwise keep the to-scale views at their smallest: two fifths
+        // for the pictures until the user moves the divider.
+        const int width = SplitterDrawArea->width();
+        SplitterDrawArea->setSizes({width * 2 / 5, width - width * 2 / 5});
+    }
     if (watched != this)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {

@@ -6,10 +6,13 @@
 
 #include <QWidget>
 
+#include "KioScaleDrawing.h"
+
 class QLabel;
 class QLineEdit;
 class QMimeData;
 class QTabWidget;
+class QSplitter;
 class QToolButton;
 class TKioSvgPicture;
 
@@ -27,6 +30,9 @@ public:
     QString ViewKind() const { return FViewGl; }
     void ShowPlanView();
     void ShowInfo(const QString& project, const QString& member, const QString& position);
+    // The to-scale side and plan views beside the pictures, which stay as the legend.
+    void ShowScaleDrawing(const drawing::TScaleDrawingInput& input);
+    class TScaleView* ScaleView(drawing::TScaleView view) const;
 
     // The picture of the current tab and the tab's caption.
     const TKioSvgPicture* CurrentPicture() const;
@@ -47,12 +53,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ApplyScaleTitles();
+
     QWidget* PanelDrawArea = nullptr;
     QTabWidget* TabControlDrawArea = nullptr;
     QWidget *TabSideViewAtticaLoads = nullptr, *TabSideViewAtticaGeo = nullptr,
             *TabSideViewNormalGeo = nullptr, *TabPlanViewGeo = nullptr, *TabSideViewNormalLoads = nullptr,
             *TabPlanViewLoads = nullptr;
     QToolButton* BtGToolsSaveImage = nullptr;
+    QSplitter* SplitterDrawArea = nullptr;
+    QTabWidget* TabControlScaleDrawing = nullptr;
+    class TScaleView *ScaleViewSide = nullptr, *ScaleViewPlan = nullptr;
+    bool FScaleAttika = false;
+    bool FSplitterSized = false; // the user moved the divider between pictures and to-scale views
     QLineEdit *EditDrawAreaProject = nullptr, *EditDrawAreaComponent = nullptr,
               *EditDrawAreaPosition = nullptr;
     QString FViewNa = QStringLiteral("N");
