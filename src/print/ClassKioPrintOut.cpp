@@ -8,6 +8,7 @@
 #include "ClassKioProject.h"
 #include "ClassLanguage.h"
 #include "ClassStandardFnc.h"
+#include "KioAssumptions.h"
 #include "KioPrintTemplates.h"
 #include "KioProofAppendix.h"
 #include "KioProofCatalogue.h"
@@ -409,6 +410,7 @@ void TKioPrintOut::CreateFullPrint() {
     SetProofRows(kio, r);
     SetSettingsPage(kio);
     kio::print::SetProofAppendix(*FFrxReport, kio::print::kFullPrintPageCount, kio, r);
+    kio::print::InsertAssumptionsPage(*FFrxReport, kio::print::kFullPrintPageCount, kio, r);
 }
 
 void TKioPrintOut::CreateShortPrint() {

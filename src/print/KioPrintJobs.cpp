@@ -40,9 +40,9 @@ void SetDesignOutline(report::TReport& report, TKIOPrintType type, const TKioPro
         section("7. " + Plain("RSeventhlySummary"), 3);
         if (adminMode)
             section(Plain("RSettings"), 4);
-        const int appendix = 4 + (adminMode ? 1 : 0);
-        if (appendix < report.PreparedPageCount())
-            section(Plain("RAppendixHeading"), appendix);
+        // The pages after the template's (assumptions, appendix) name their sections themselves.
+        for (const report::TOutlineEntry& e : report.PageSections())
+            section(e.title, e.page);
     } else {
         section("1. " + Plain("RFirstInputData"), 0);
         section("2. " + Plain("RSecondLoad"), 1);

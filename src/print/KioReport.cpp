@@ -353,6 +353,7 @@ void TReport::PlaceBand(TPreparedPage& page, const TBand& band, double dy,
 
 int TReport::Prepare() {
     FPrepared.clear();
+    FPageSections.clear();
     if (IsList()) {
         // One page head per page, the column head once, then rows down to the foot.
         auto newPage = [&] {
@@ -376,6 +377,8 @@ int TReport::Prepare() {
         for (const TReportPage& p : FPages) {
             if (!p.visible || !IsVisible(p.visibleIf, true))
                 continue;
+            if (!p.outlineTitle.isEmpty())
+                FPageSections.push_back({p.outlineTitle, static_cast<int>(FPrepared.size()), 0});
             FPrepared.emplace_back();
             PlaceBand(FPrepared.back(), p.content, 0, nullptr);
         }

@@ -74,7 +74,8 @@ struct TBand {
 struct TReportPage {
     TBand content;
     bool visible = true;
-    QString visibleIf; // the page prints only when this truth variable is true
+    QString visibleIf;    // the page prints only when this truth variable is true
+    QString outlineTitle; // a section of the document's outline starts on this page (plain text)
 };
 
 // The rows of a list document, served one at a time while the document is prepared.
@@ -174,7 +175,10 @@ public:
     const TPageGeometry& Geometry() const { return FGeometry; }
 
     // Fixed-layout pages (design print-outs, design notes).
-    std::vector<TReportPage>& Pages() { return FPages; }
+    std::vector<TReportPage>& Pages() {
+        FIsPrepared = false; // the caller may change them
+        return FPages;
+    }
     const std::vector<TReportPage>& Pages() const { return FPages; }
     TReportPage& AddPage();
     void SetPageVisible(int index, bool visible);
@@ -205,6 +209,9 @@ public:
     // Lays the document out: fixed pages or list pages, then [Page]/[TotalPages]. Returns the page count.
     int Prepare();
     int PreparedPageCount() const { return static_cast<int>(FPrepared.size()); }
+    // The sections that start on a prepared page (pages with an outline title), in page order: the
+    // title and the prepared page (0-based); level 0.
+    const std::vector<TOutlineEntry>& PageSections() const { return FPageSections; }
     // Draws a prepared page (0-based) on a painter whose origin is the paper's corner; `dotsPerMm`
     // is the device's resolution.
     void RenderPage(QPainter& painter, int index, double dotsPerMm) const;
@@ -261,6 +268,7 @@ private:
     std::map<QString, TValue> FVariables;
     std::map<QString, bool> FBools;
     std::vector<TPreparedPage> FPrepared;
+    std::vector<TOutlineEntry> FPageSections;
     bool FIsPrepared = false;
     std::vector<TOutlineEntry> FOutline;
 };
