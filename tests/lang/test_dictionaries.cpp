@@ -29,6 +29,9 @@ constexpr std::string_view ProgramKeys[] = {
     "ErrorSaveProjectData", "ErrorOutputFileReadOnly", "QuestionReplaceReadOnlyFile",
     // Main window menu items and tool tips
     "MItemHeadPrintFull", "MItemHeadPrintShort", "MItemHeadPrintPartsList", "MItemHeadPrintTenderText",
+    "MItemHeadPrintFullAll", "MItemHeadPrintShortAll", "MItemHeadPrintChosen", "MItemHeadExportPartsList",
+    "MItemHeadExportTenderText", "ProjectPrintForm", "LblProjectPrintMembers", "LblProjectPrintNoResult",
+    "BtProjectPrintAll",
     "TTipHeadNew", "TTipHeadOpen", "TTipHeadSave", "TTipHeadSaveAs", "TTipHeadCalculate", "TTipHeadPrint",
     "TTipHeadPrintDocs", "TTipHeadDocs", "TTipHeadOptions", "TTipHeadUpdate", "TTipHeadInfos",
     "TTipHeadLanguage", "TTipHeadWeb", "TTipHeadBim", "TTipGToolsSaveImage", "TTipKioResult",
