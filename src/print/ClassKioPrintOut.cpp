@@ -8,6 +8,7 @@
 #include "ClassKioProject.h"
 #include "ClassLanguage.h"
 #include "ClassStandardFnc.h"
+#include "KioAssumptions.h"
 #include "KioPrintDrawing.h"
 #include "KioPrintTemplates.h"
 #include "KioProofAppendix.h"
@@ -410,6 +411,7 @@ void TKioPrintOut::CreateFullPrint() {
     SetProofRows(kio, r);
     SetSettingsPage(kio);
     kio::print::SetProofAppendix(*FFrxReport, kio::print::kFullPrintPageCount, kio, r);
+    kio::print::InsertAssumptionsPage(*FFrxReport, kio::print::kFullPrintPageCount, kio, r);
     kio::print::AddScaleDrawingPage(*FFrxReport, kio);
 }
 

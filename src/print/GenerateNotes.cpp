@@ -59,6 +59,9 @@ public:
         // Keep a heading with the first lines that follow it.
         if (FY + Height(0, kWidth, text, size, true) + 18 > kBottom)
             NewPage();
+        // The outline: chapters at the top, sections below them, each opening its page.
+        FReport.Outline().push_back({kio::report::StripMarkup(text).simplified(),
+                                     static_cast<int>(FReport.Pages().size()) - 1, level - 1});
         Text(0, text, size, true);
         Space(1.5);
     }

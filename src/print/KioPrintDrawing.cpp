@@ -47,6 +47,7 @@ report::TPictureItem View(double top, double height, drawing::TScaleView view,
 void AddScaleDrawingPage(report::TReport& report, const TKio& kio) {
     const drawing::TScaleDrawingInput input = drawing::DrawingInputOf(kio);
     report::TReportPage& page = report.AddPage();
+    page.outlineTitle = report::StripMarkup(TextOf("RScaleDrawingHeading"));
     page.content.Append(PageHead(true));
     page.content.Append(PageFoot());
     report.SetVariable(QStringLiteral("RScaleDrawingHeading"), TextOf("RScaleDrawingHeading"));

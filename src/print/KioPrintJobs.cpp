@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+
 #include "ClassKioProject.h"
 #include "ClassStandardFnc.h"
 #include "KioPrintTemplates.h"
@@ -40,9 +42,9 @@ void SetDesignOutline(report::TReport& report, TKIOPrintType type, const TKioPro
         section("7. " + Plain("RSeventhlySummary"), 3);
         if (adminMode)
             section(Plain("RSettings"), 4);
-        const int appendix = 4 + (adminMode ? 1 : 0);
-        if (appendix < report.PreparedPageCount())
-            section(Plain("RAppendixHeading"), appendix);
+        // The pages after the template's (assumptions, appendix) name their sections themselves.
+        for (const report::TOutlineEntry& e : report.PageSections())
+            section(e.title, e.page);
     } else {
         section("1. " + Plain("RFirstInputData"), 0);
         section("2. " + Plain("RSecondLoad"), 1);
@@ -141,18 +143,31 @@ report::TReport& TKioPrintOuts::TenderText(const TKioProject& project, bool admi
 
 QByteArray TKioPrintOuts::ProjectPdf(const TKioProject& project, bool full, bool adminMode,
                                      report::TDocumentInfo& info, const QDate& date) {
-    std::vector<int> members;
-    for (int i = 0; i < project.Count(); ++i)
-        if (project.Component(i).GetKio().IsSelectedKIOResultCurrent())
-            members.push_back(i);
-    if (members.empty())
-        throw EPrintOutError("no construction member has a selected result");
-    const TKIOPrintType type = full ? TKIOPrintType::FULL_PRINT : TKIOPrintType::SHORT_PRINT;
-    info = DocumentInfo(type, project, -1, date);
+    std::vector<int> all(static_cast<std::size_t>(std::max(project.Count(), 0)));
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<int>(i);
+    return ProjectPdf(project, all, full, adminMode, info, date);
+}
+
+report::TDocumentInfo ProjectDocumentInfo(const TKioProject& project, bool full, const QDate& date) {
+    report::TDocumentInfo info =
+        DocumentInfo(full ? TKIOPrintType::FULL_PRINT : TKIOPrintType::SHORT_PRINT, project, -1, date);
     info.title =
         FormatOf(full ? "PrintOutTitleFullPrintAll" : "PrintOutTitleShortPrintAll",
                  {(date.isValid() ? date : QDate::currentDate()).toString(QStringLiteral("yyyy-MM-dd")),
                   QString::fromStdString(project.GetProject())});
+    return info;
+}
+
+QByteArray TKioPrintOuts::ProjectPdf(const TKioProject& project, const std::vector<int>& chosen, bool full,
+                                     bool adminMode, report::TDocumentInfo& info, const QDate& date) {
+    std::vector<int> members;
+    for (const int i : chosen)
+        if (i >= 0 && i < project.Count() && project.Component(i).GetKio().IsSelectedKIOResultCurrent())
+            members.push_back(i);
+    if (members.empty())
+        throw EPrintOutError("no construction member has a selected result");
+    info = ProjectDocumentInfo(project, full, date);
     constexpr int kDpi = 600; // as TReport::PdfBytes
     QByteArray pdf;
     std::vector<report::TOutlineEntry> outline;

@@ -7,6 +7,7 @@
 #include <QDate>
 
 #include <memory>
+#include <vector>
 
 #include "ClassKioPrintOut.h"
 #include "KioReport.h"
@@ -37,6 +38,10 @@ public:
     // own page numbers. Throws EPrintOutError when no member has a selected result.
     QByteArray ProjectPdf(const TKioProject& project, bool full, bool adminMode, report::TDocumentInfo& info,
                           const QDate& date = {});
+    // The same for the members given (indices in project order; members without a current selected
+    // result are left out). Throws EPrintOutError when none of them has one.
+    QByteArray ProjectPdf(const TKioProject& project, const std::vector<int>& members, bool full,
+                          bool adminMode, report::TDocumentInfo& info, const QDate& date = {});
 
     report::TReport& FrxFullPrint() { return *FFrxFullPrint; }
     report::TReport& FrxFullPrintNotAdjustable() { return *FFrxFullPrintNotAdjustable; }
@@ -61,6 +66,9 @@ private:
 // name and, for a design print-out, the member name; author with the program version; subject.
 report::TDocumentInfo DocumentInfo(TKIOPrintType type, const TKioProject& project, int memberIndex,
                                    const QDate& date = {});
+
+// Document properties of the print-outs of a whole project in one PDF (full or short).
+report::TDocumentInfo ProjectDocumentInfo(const TKioProject& project, bool full, const QDate& date = {});
 
 // Appends the outline entries of a member's design print-out whose first page is `firstPage` of the
 // report: the member (position and name), then its sections.

@@ -134,10 +134,13 @@ TBand PageHead(bool designPrint) {
     b.height = 35;
     b.Picture(118, 0, 50, 14, QString::fromLatin1(artwork::kLogoMaker)).align = THAlign::Right;
     b.Line(0, 17, 168, 17, 0.3);
+    // One 5 mm row per cell: the page below starts right under the head, so a long text (a user's)
+    // is set smaller, on up to two lines at the smallest size, and only then cut with "…".
     auto cell = [&](double x, double y, double width, const char* text) {
         TTextItem& t = b.Text(x, y, width, QString::fromLatin1(text), 9);
-        t.height = 4.8;
+        t.height = 5;
         t.clip = true;
+        t.minPointSize = kSmallestUserTextPt;
     };
     cell(0, 20, 25, "[RCompanyDesc]");
     cell(25, 20, 58, "[RCompany]");
@@ -351,13 +354,17 @@ std::unique_ptr<TReport> CreatePartsListTemplate() {
     TBand& data = report->DataBand();
     data.height = 10;
     data.Text(0, 1, 16, "[RNumberValue]");
-    auto& position = data.Text(20, 1, 28, "[RPositionValue]");
-    position.height = 9; // up to two lines
-    position.clip = true;
+    // The row grows with the position's text (and the anchor's), as entered.
+    auto growing = [&](double x, double width, const char* text) {
+        TTextItem& t = data.Text(x, 1, width, QString::fromLatin1(text));
+        t.height = 9;
+        t.clip = true;
+        t.grow = true;
+        t.minPointSize = kSmallestUserTextPt;
+    };
+    growing(20, 28, "[RPositionValue]");
     data.Text(50, 1, 15, "[RCountKioValue]");
-    auto& kio = data.Text(70, 1, 60, "[RKioValue]");
-    kio.height = 9;
-    kio.clip = true;
+    growing(70, 60, "[RKioValue]");
     report->SetListBottom(258);
     return report;
 }
@@ -380,6 +387,8 @@ std::unique_ptr<TReport> CreateTenderTextTemplate() {
     auto& description = data.Text(40, 1, 128, "[RDescriptionValue]", 8);
     description.height = 27;
     description.clip = true;
+    description.grow = true;
+    description.minPointSize = kSmallestUserTextPt;
     report->SetListBottom(258);
     return report;
 }

@@ -9,6 +9,9 @@
 
 namespace kio::print {
 
+// The smallest size (pt) a text typed by the user is set in before it is cut with "…".
+inline constexpr double kSmallestUserTextPt = 6;
+
 // Page indices of the administrator settings page.
 inline constexpr int kFullPrintSettingsPage = 4;
 inline constexpr int kShortPrintSettingsPage = 2;

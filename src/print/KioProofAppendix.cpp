@@ -6,6 +6,8 @@
 
 #include "ClassKio.h"
 #include "ClassKioPrintOut.h"
+#include "KioFlowWriter.h"
+#include "KioInputs.h"
 #include "KioPrintTemplates.h"
 #include "KioProofCatalogue.h"
 #include "KioResult.h"
@@ -134,78 +136,40 @@ QString Relation(const std::string& op) {
     return Q(op);
 }
 
-// Lays out rows of fields on appendix pages below the page head, a new page when a row does not fit.
-class TAppendixWriter {
-public:
-    TAppendixWriter(TReport& report) : FReport(report) { NewPage(); }
-
-    // A row of cells (x, width, markup text, alignment); returns the row's height.
-    struct TCell {
-        double x, width;
-        QString text;
-        THAlign align = THAlign::Left;
-    };
-    void Row(const std::vector<TCell>& cells, bool bold = false, double pointSize = 9, double gapAfter = 1) {
-        double height = 4;
-        std::vector<TTextItem> items;
-        for (const TCell& c : cells) {
-            TTextItem item;
-            item.x = c.x;
-            item.width = c.width;
-            item.pointSize = pointSize;
-            item.bold = bold;
-            item.align = c.align;
-            height = std::max(height, report::MeasureTextHeight(item, c.text));
-            // The text goes in through a variable: dictionary texts are never read as field names.
-            const QString name = QStringLiteral("RApx%1").arg(FVariable++);
-            FReport.SetVariable(name, c.text);
-            item.text = QStringLiteral("[") + name + QStringLiteral("]");
-            items.push_back(item);
-        }
-        if (FY + height > kBottom)
-            NewPage();
-        for (TTextItem& item : items) {
-            item.y = FY;
-            FPage->content.texts.push_back(item);
-        }
-        FY += height + gapAfter;
-    }
-    void Heading(const QString& text, double pointSize = 10, double gapBefore = 2) {
-        if (FY + gapBefore + 14 > kBottom)
-            NewPage(); // a heading never ends a page
-        else
-            FY += gapBefore;
-        Row({{0, 168, text}}, true, pointSize);
-    }
-    void Rule() { FPage->content.Line(0, FY, 168, FY, 0.2); }
-
-private:
-    static constexpr double kTop = 45, kBottom = 255; // below the page head, above the foot
-    void NewPage() {
-        FPage = &FReport.AddPage();
-        FPage->content.Append(PageHead(true));
-        FPage->content.Append(PageFoot());
-        FY = kTop;
-    }
-    TReport& FReport;
-    TReportPage* FPage = nullptr;
-    double FY = kTop;
-    int FVariable = 0;
-};
-
 } // namespace
+
+TResultRun RunOfResult(const TKio& kio, const TKIOResult& result) {
+    // Every input through the input table (the copy constructor leaves some at their defaults, among
+    // them the direct wind input and the screw tables).
+    auto run = std::make_unique<TKio>(result.Model);
+    std::vector<double> elements;
+    for (const TKioInputRow& row : KioInputs()) {
+        elements.resize(row.Count);
+        for (int i = 0; i < row.Count; ++i)
+            elements[i] = GetInputValue(kio, row, i);
+        if (row.SetElements)
+            row.SetElements(*run, elements.data());
+        else
+            row.Set(*run, elements[0]);
+    }
+    run->SetModel(result.Model);
+    run->SetModelAutomatic(false);
+    run->SetModelLengthMethod(TKIOModelLength::INPUT);
+    run->SetModelSpecialLength(result.Length);
+    run->SetL(result.Length);
+    TResultRun out;
+    out.result = run->Calculate();
+    out.kio = std::move(run);
+    return out;
+}
 
 std::vector<TGoverningForce> GoverningForces(const TKio& kio, const TKIOResult& result) {
     std::vector<TGoverningForce> forces;
     if (!result.ProofDB)
         return forces;
-    TKio run(kio);
-    run.SetModel(result.Model);
-    run.SetModelAutomatic(false);
-    run.SetModelLengthMethod(TKIOModelLength::INPUT);
-    run.SetModelSpecialLength(result.Length);
-    run.SetL(result.Length);
-    const TKIOResult again = run.Calculate();
+    const TResultRun copy = RunOfResult(kio, result);
+    const TKio& run = *copy.kio;
+    const TKIOResult& again = copy.result;
     // The run must reproduce the picked result, proof by proof.
     if (!again.ProofDB || again.ProofDB->Count() != result.ProofDB->Count() ||
         again.DecisiveProof != result.DecisiveProof || again.MaxWorkload != result.MaxWorkload)
@@ -245,22 +209,17 @@ std::vector<TGoverningForce> GoverningForces(const TKio& kio, const TKIOResult& 
     return forces;
 }
 
-void SetProofAppendix(TReport& report, int fixedPages, const TKio& kio, const TKIOResult& result) {
-    auto& pages = report.Pages();
-    if (static_cast<int>(pages.size()) > fixedPages)
-        pages.erase(pages.begin() + fixedPages, pages.end());
-    if (!result.ProofDB)
-        return;
+namespace {
+
+void WriteAppendix(TFlowWriter& w, const TKio& kio, const TKIOResult& result) {
     const TProofTable& table = *result.ProofDB;
-    TAppendixWriter w(report);
     w.Heading(TextOf("RAppendixHeading"), 11, 0);
     w.Row({{0, 168, TextOf("RAppendixIntro")}});
-    const std::vector<TAppendixWriter::TCell> head = {
-        {5, 71, TextOf("RAppendixProof")},
-        {76, 28, TextOf("RAppendixActing"), THAlign::Right},
-        {104, 28, TextOf("RAppendixResistance"), THAlign::Right},
-        {132, 18, TextOf("RAppendixUtilisation"), THAlign::Right},
-        {150, 18, TextOf("RAppendixVerdict"), THAlign::Right}};
+    const std::vector<TFlowWriter::TCell> head = {{5, 71, TextOf("RAppendixProof")},
+                                                  {76, 28, TextOf("RAppendixActing"), THAlign::Right},
+                                                  {104, 28, TextOf("RAppendixResistance"), THAlign::Right},
+                                                  {132, 18, TextOf("RAppendixUtilisation"), THAlign::Right},
+                                                  {150, 18, TextOf("RAppendixVerdict"), THAlign::Right}};
     bool groupOpen = false;
     TProofGroup group{};
     for (const TProofInfo& info : ProofCatalogue()) {
@@ -324,6 +283,21 @@ void SetProofAppendix(TReport& report, int fixedPages, const TKio& kio, const TK
                 THAlign::Right},
                {63, 22, g.Combination.isEmpty() ? QStringLiteral("-") : g.Combination},
                {85, 83, g.Factors.isEmpty() ? QStringLiteral("-") : g.Factors}});
+}
+
+} // namespace
+
+void SetProofAppendix(TReport& report, int fixedPages, const TKio& kio, const TKIOResult& result) {
+    auto& pages = report.Pages();
+    if (static_cast<int>(pages.size()) > fixedPages)
+        pages.erase(pages.begin() + fixedPages, pages.end());
+    if (!result.ProofDB)
+        return;
+    TFlowWriter w(report, QStringLiteral("RApx"));
+    WriteAppendix(w, kio, result);
+    std::vector<TReportPage> written = w.TakePages();
+    written.front().outlineTitle = report::StripMarkup(TextOf("RAppendixHeading"));
+    pages.insert(pages.end(), written.begin(), written.end());
 }
 
 } // namespace kio::print

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 #include "KioReport.h"
@@ -24,6 +25,14 @@ struct TGoverningForce {
     QString Combination; // "LFT17"; empty when no combination set it
     QString Factors;     // markup, e.g. "1,35 · G<sub>k</sub> + 1,35 · W<sub>pos,k</sub>"
 };
+
+// The picked model at its length calculated once more, on a case with every input of `kio`: the
+// intermediate tables (actions, coefficients, envelopes) of the picked result.
+struct TResultRun {
+    std::unique_ptr<TKio> kio;
+    TKIOResult result;
+};
+TResultRun RunOfResult(const TKio& kio, const TKIOResult& result);
 
 // The governing combinations of the design forces the decisive proof reads and of the anchor forces,
 // found by calculating the picked model at its length once more. Empty when that calculation does not

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <limits>
 
+#include "KioReportDetail.h"
 #include "OutputFile.h"
 
 namespace kio::report {
@@ -103,7 +104,9 @@ constexpr double MmPerPoint = 25.4 / 72;
 // Characters that can show in a field: its lines (to its height when the field cuts its text there,
 // else to the page's) times the characters of a line. What lies beyond is off the page; leaving it
 // out bounds the cost of a hostile text without changing what prints.
-qsizetype VisibleCharacters(const TTextItem& item) {
+} // namespace
+
+qsizetype detail::VisibleCharacters(const TTextItem& item) {
     const double em = std::max(item.pointSize, 1.0) * MmPerPoint;
     const double height = item.clip && item.height > 0 ? item.height : PageMm;
     const double width = item.width > 0 ? item.width : PageMm;
@@ -111,6 +114,8 @@ qsizetype VisibleCharacters(const TTextItem& item) {
     const double perLine = std::ceil(width / (MinGlyphEm * em)) + 1;
     return static_cast<qsizetype>(std::min(lines * perLine, 1e9));
 }
+
+namespace {
 
 // A run without blanks longer than any word: Qt's word-boundary wrapping searches each such run again
 // for every line it fills (quadratic in its length); breaking anywhere is linear and shows the same.
@@ -139,16 +144,18 @@ Qt::Alignment ToQt(THAlign a) {
     return Qt::AlignLeft;
 }
 
+} // namespace
+
 // Lays a field's text out on the device's resolution, so that it measures as it prints.
-void BuildDocument(QTextDocument& doc, QPaintDevice* device, const TTextItem& item,
-                   const std::vector<TTextPiece>& pieces, double dotsPerMm) {
+void detail::BuildDocument(QTextDocument& doc, QPaintDevice* device, const TTextItem& item,
+                           const std::vector<TTextPiece>& pieces, double dotsPerMm) {
     doc.documentLayout()->setPaintDevice(device);
     doc.setDocumentMargin(0);
     QFont font(kFontFamily);
     font.setPointSizeF(item.pointSize);
     font.setBold(item.bold);
     doc.setDefaultFont(font);
-    qsizetype limit = VisibleCharacters(item);
+    qsizetype limit = detail::VisibleCharacters(item);
     QTextOption option;
     option.setAlignment(ToQt(item.align));
     option.setWrapMode(HasOverlongWord(pieces, limit) ? QTextOption::WrapAnywhere
@@ -191,6 +198,8 @@ void BuildDocument(QTextDocument& doc, QPaintDevice* device, const TTextItem& it
         }
     }
 }
+
+namespace {
 
 QByteArray PdfText(const QString& s) {
     // UTF-16BE with byte-order mark, as a hex string: safe for every character.
@@ -339,20 +348,45 @@ std::vector<TTextPiece> TReport::Expand(const QString& text, const IReportRowSou
     return pieces;
 }
 
-void TReport::PlaceBand(TPreparedPage& page, const TBand& band, double dy,
-                        const IReportRowSource* row) const {
+void TReport::PlaceBand(TPreparedPage& page, const TBand& band, double dy, const IReportRowSource* row,
+                        double rowHeight) const {
     for (const TLineItem& l : band.lines)
         page.lines.push_back({l, dy});
     for (const TPictureItem& p : band.pictures)
         if (IsVisible(p.visibleIf, p.visibleValue))
             page.pictures.push_back({p, dy});
-    for (const TTextItem& t : band.texts)
-        if (!t.hidden && IsVisible(t.visibleIf, t.visibleValue))
-            page.texts.push_back({t, dy, Expand(t.text, row)});
+    for (const TTextItem& t : band.texts) {
+        if (t.hidden || !IsVisible(t.visibleIf, t.visibleValue))
+            continue;
+        page.texts.push_back({t, dy, Expand(t.text, row)});
+        TPreparedText& placed = page.texts.back();
+        if (t.grow && rowHeight > 0)
+            placed.item.height = std::max(t.height, rowHeight - t.y - kRowPadding);
+        if (t.minPointSize > 0 && placed.item.height > 0)
+            detail::FitText(Measure(), placed.item, placed.pieces, placed.item.height);
+    }
+}
+
+double TReport::RowHeight(const IReportRowSource* row, double maxHeight) const {
+    double height = FDataBand.height;
+    for (const TTextItem& t : FDataBand.texts)
+        if (t.grow && !t.hidden && IsVisible(t.visibleIf, t.visibleValue)) {
+            TTextItem probe = t; // laid out to the largest row, not cut at the template's height
+            probe.height = std::max(t.height, maxHeight - t.y - kRowPadding);
+            height = std::max(height, t.y + Measure().Height(probe, Expand(t.text, row)) + kRowPadding);
+        }
+    return std::min(height, maxHeight);
+}
+
+detail::TTextMeasure& TReport::Measure() const {
+    if (!FMeasure)
+        FMeasure = std::make_shared<detail::TTextMeasure>();
+    return *FMeasure;
 }
 
 int TReport::Prepare() {
     FPrepared.clear();
+    FPageSections.clear();
     if (IsList()) {
         // One page head per page, the column head once, then rows down to the foot.
         auto newPage = [&] {
@@ -365,17 +399,22 @@ int TReport::Prepare() {
         PlaceBand(FPrepared.back(), FColumnHead, y, nullptr);
         y += FColumnHead.height;
         if (FRowSource) {
+            // A row grows with its text up to the height of a page below its head.
+            const double pageRows = std::max(FDataBand.height, FListBottom - FPageHead.height);
             for (FRowSource->First(); !FRowSource->Eof(); FRowSource->Next()) {
-                if (y + FDataBand.height > FListBottom + 1e-9)
+                const double height = RowHeight(FRowSource, pageRows);
+                if (y + height > FListBottom + 1e-9)
                     y = newPage();
-                PlaceBand(FPrepared.back(), FDataBand, y, FRowSource);
-                y += FDataBand.height;
+                PlaceBand(FPrepared.back(), FDataBand, y, FRowSource, height);
+                y += height;
             }
         }
     } else {
         for (const TReportPage& p : FPages) {
             if (!p.visible || !IsVisible(p.visibleIf, true))
                 continue;
+            if (!p.outlineTitle.isEmpty())
+                FPageSections.push_back({p.outlineTitle, static_cast<int>(FPrepared.size()), 0});
             FPrepared.emplace_back();
             PlaceBand(FPrepared.back(), p.content, 0, nullptr);
         }
@@ -446,7 +485,7 @@ void TReport::RenderPage(QPainter& painter, int index, double dotsPerMm) const {
 
     for (const TPreparedText& t : page.texts) {
         QTextDocument doc;
-        BuildDocument(doc, painter.device(), t.item, t.pieces, dotsPerMm);
+        detail::BuildDocument(doc, painter.device(), t.item, t.pieces, dotsPerMm);
         double y = oy + px(t.item.y + t.dy);
         if (t.item.vCenter && t.item.height > 0)
             y += std::max(0.0, (px(t.item.height) - doc.size().height()) / 2);
@@ -475,6 +514,41 @@ QStringList TReport::PageTexts(int index) const {
                 piece.text, piece.markup, state, [&](const QString& run, const TMarkupState&) { s += run; },
                 [&](const TMarkupState&) { s += u'\n'; });
         out << s;
+    }
+    return out;
+}
+
+std::vector<TTextBox> TReport::TextBoxes(int index) const {
+    std::vector<TTextBox> out;
+    if (index < 0 || index >= static_cast<int>(FPrepared.size()))
+        return out;
+    const QStringList texts = PageTexts(index);
+    for (std::size_t i = 0; i < FPrepared[index].texts.size(); ++i) {
+        const TPreparedText& t = FPrepared[index].texts[i];
+        if (texts[static_cast<qsizetype>(i)].trimmed().isEmpty())
+            continue;
+        TTextBox box;
+        box.x = t.item.x;
+        box.y = t.item.y + t.dy;
+        // The width the lines take, placed as the field aligns them.
+        box.width = Measure().UsedWidth(t.item, t.pieces);
+        if (t.item.width > 0) {
+            box.width = std::min(box.width, t.item.width);
+            if (t.item.align == THAlign::Right)
+                box.x += t.item.width - box.width;
+            else if (t.item.align == THAlign::Center)
+                box.x += (t.item.width - box.width) / 2;
+        }
+        box.height = Measure().Height(t.item, t.pieces);
+        if (t.item.clip && t.item.height > 0 && box.height > t.item.height + 0.01) {
+            box.cut = true;
+            box.height = t.item.height;
+        }
+        if (t.item.vCenter && t.item.height > box.height)
+            box.y += (t.item.height - box.height) / 2;
+        box.text = texts[static_cast<qsizetype>(i)];
+        box.pointSize = t.item.pointSize;
+        out.push_back(box);
     }
     return out;
 }
@@ -553,7 +627,7 @@ double MeasureTextHeight(const TTextItem& item, const QString& markupText) {
     QPdfWriter device(&buffer);
     device.setResolution(kDpi);
     QTextDocument doc;
-    BuildDocument(doc, &device, item, {TTextPiece{markupText, true}}, kDpi / 25.4);
+    detail::BuildDocument(doc, &device, item, {TTextPiece{markupText, true}}, kDpi / 25.4);
     return doc.size().height() / (kDpi / 25.4);
 }
 

@@ -24,6 +24,10 @@ class QPaintDevice;
 
 namespace kio::report {
 
+namespace detail {
+class TTextMeasure;
+}
+
 enum class THAlign { Left, Center, Right };
 
 // A text field. Positions in mm inside the printable area; y is the top of the field. The text is
@@ -39,7 +43,12 @@ struct TTextItem {
     bool vCenter = false;           // centre the text vertically in its height
     bool clip = false;              // cut the text at the field's height (one-line fields of the head)
     bool compactBlankLines = false; // empty lines between paragraphs at half height
-    QString visibleIf;              // name of a truth variable that must match visibleValue
+    // A text that must never print over its neighbours (texts typed by the user): when it is higher than
+    // the field (its height; in a list document its row's), it is set smaller down to this size (pt),
+    // and only then cut with "…". 0: printed as given.
+    double minPointSize = 0;
+    bool grow = false; // list documents: the row grows with this field's text (up to a page)
+    QString visibleIf; // name of a truth variable that must match visibleValue
     bool visibleValue = true;
     bool hidden = false;
 };
@@ -77,7 +86,8 @@ struct TBand {
 struct TReportPage {
     TBand content;
     bool visible = true;
-    QString visibleIf; // the page prints only when this truth variable is true
+    QString visibleIf;    // the page prints only when this truth variable is true
+    QString outlineTitle; // a section of the document's outline starts on this page (plain text)
 };
 
 // The rows of a list document, served one at a time while the document is prepared.
@@ -148,6 +158,16 @@ struct TOutlineEntry {
     int level = 0;
 };
 
+// Where a prepared field's text lies when drawn (mm in the printable area), for layout checks: `rect`
+// as high as the text, or as its field when the field cuts it; `cut` when lines of the text lie below
+// the field's cut.
+struct TTextBox {
+    double x = 0, y = 0, width = 0, height = 0;
+    QString text;
+    double pointSize = 0;
+    bool cut = false;
+};
+
 // Page geometry in mm (A4 portrait).
 struct TPageGeometry {
     double width = 210, height = 297;
@@ -177,7 +197,10 @@ public:
     const TPageGeometry& Geometry() const { return FGeometry; }
 
     // Fixed-layout pages (design print-outs, design notes).
-    std::vector<TReportPage>& Pages() { return FPages; }
+    std::vector<TReportPage>& Pages() {
+        FIsPrepared = false; // the caller may change them
+        return FPages;
+    }
     const std::vector<TReportPage>& Pages() const { return FPages; }
     TReportPage& AddPage();
     void SetPageVisible(int index, bool visible);
@@ -208,11 +231,16 @@ public:
     // Lays the document out: fixed pages or list pages, then [Page]/[TotalPages]. Returns the page count.
     int Prepare();
     int PreparedPageCount() const { return static_cast<int>(FPrepared.size()); }
+    // The sections that start on a prepared page (pages with an outline title), in page order: the
+    // title and the prepared page (0-based); level 0.
+    const std::vector<TOutlineEntry>& PageSections() const { return FPageSections; }
     // Draws a prepared page (0-based) on a painter whose origin is the paper's corner; `dotsPerMm`
     // is the device's resolution.
     void RenderPage(QPainter& painter, int index, double dotsPerMm) const;
     // The text of every field of a prepared page without markup, in drawing order (for checks).
     QStringList PageTexts(int index) const;
+    // The box of every field of a prepared page with text, in drawing order (for checks).
+    std::vector<TTextBox> TextBoxes(int index) const;
 
     // Prepares when needed and lays the document out as PDF with fonts embedded and the document
     // properties; WritePdf saves it as an output file (OutputFile.h: a file is replaced only once the
@@ -252,7 +280,13 @@ private:
 
     bool IsVisible(const QString& condition, bool expected) const;
     std::vector<TTextPiece> Expand(const QString& text, const IReportRowSource* row) const;
-    void PlaceBand(TPreparedPage& page, const TBand& band, double dy, const IReportRowSource* row) const;
+    // Places the band's fields; fields with a smallest size are fitted into their field, or with
+    // `rowHeight` > 0 the growing ones into the row.
+    void PlaceBand(TPreparedPage& page, const TBand& band, double dy, const IReportRowSource* row,
+                   double rowHeight = 0) const;
+    // The height of a list row: the data band's, or more for the text of its growing fields, at most
+    // `maxHeight`.
+    double RowHeight(const IReportRowSource* row, double maxHeight) const;
     void FillPageNumbers();
 
     QString FName;
@@ -264,8 +298,12 @@ private:
     std::map<QString, TValue> FVariables;
     std::map<QString, bool> FBools;
     std::vector<TPreparedPage> FPrepared;
+    std::vector<TOutlineEntry> FPageSections;
     bool FIsPrepared = false;
     std::vector<TOutlineEntry> FOutline;
+    mutable std::shared_ptr<detail::TTextMeasure> FMeasure; // made on first use
+    detail::TTextMeasure& Measure() const;
+    static constexpr double kRowPadding = 1; // mm below the text of a grown row
 };
 
 // Height in mm that a field's text takes when printed (its width and font as given), for flowing

@@ -12,6 +12,7 @@
 #include "KioProjectSettings.h"
 #include "KioResultForm.h"
 #include "KioSvgPicture.h"
+#include "ProjectPrintDialog.h"
 #include "QuorixFrxPrintPreviewForm.h"
 #include "QuorixMessageBox.h"
 #include "Settings.h"
@@ -172,6 +173,7 @@ void TMainForm::CreateHead() {
     connect(MItemHeadPrintFull, &QAction::triggered, this, [p] { p->PrintMember(true); });
     connect(MItemHeadPrintPartsList, &QAction::triggered, p, &TMainPresenter::PrintPartsList);
     connect(MItemHeadPrintTenderText, &QAction::triggered, p, &TMainPresenter::PrintTenderText);
+    FProjectOutputMenu = new kio::ui::TProjectOutputMenu(*MItemHeadPrintDocs->menu(), *p);
     connect(MItemHeadDocs, &QAction::triggered, p, &TMainPresenter::ShowDesignNotes);
     connect(MItemHeadBim, &QAction::triggered, p, &TMainPresenter::OpenBim);
     connect(MItemHeadWeb, &QAction::triggered, p, &TMainPresenter::OpenWeb);

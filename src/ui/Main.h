@@ -41,6 +41,7 @@ class TFixturesPanel;
 class TWorkloadPanel;
 class TResultPanel;
 class TDrawArea;
+class TProjectOutputMenu;
 } // namespace kio::ui
 
 class TMainForm : public QMainWindow, private kio::ui::TMainView {
@@ -234,4 +235,5 @@ private:
     kio::ui::TWorkloadPanel* FWorkloadPanel = nullptr;
     kio::ui::TResultPanel* FResultPanel = nullptr;
     kio::ui::TDrawArea* FDrawArea = nullptr;
+    kio::ui::TProjectOutputMenu* FProjectOutputMenu = nullptr; // whole-project items of the documents menu
 };

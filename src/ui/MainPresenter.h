@@ -164,6 +164,11 @@ public:
     void PrintPartsList();
     void PrintTenderText();
     void AttachPrintPreview(TQuorixFrxPrintPreviewForm* preview);
+    // The full or short print-outs of all members with a current pick, or of the members chosen in a
+    // dialog, in one PDF written where the save dialog says, then opened on the desktop.
+    void PrintProject(bool full, bool chooseMembers);
+    // The parts list or the tender texts as .xlsx or .csv (by the name the save dialog gives).
+    void ExportProjectList(bool partsList);
     // Writes the notes of the current language to a file of a temporary folder; the path, or "".
     QString WriteDesignNotes();
     void ShowDesignNotes();
@@ -178,6 +183,8 @@ private:
     bool OpenWebAddress(const QString& address);
     void ShowPrintPreview(kio::report::TReport& report, const kio::report::TDocumentInfo& info);
     kio::print::TKioPrintOuts& PrintOuts();
+    QString AskOutputFile(const QString& suggested, const QString& filter, const char* titleKey);
+    bool WriteOutput(const QString& fileName, const QByteArray& bytes);
     void SwapDefaultNames();
     bool AnyCurrentPick() const;
     // Shows member `member` with the inputs of an undo snapshot.

@@ -17,6 +17,7 @@
 #include "KioStyle.h"
 #include "KioSvgPicture.h"
 #include "KioTr.h"
+#include "ProjectPrintDialog.h"
 #include "QuorixFrxPrintPreviewForm.h"
 #include "QuorixMessageBox.h"
 #include "Settings.h"
@@ -231,6 +232,8 @@ void TMainForm::ApplyLanguage() {
         panel->ApplyLanguage();
     FResultPanel->ApplyLanguage();
     FDrawArea->ApplyLanguage();
+    if (FProjectOutputMenu)
+        FProjectOutputMenu->ApplyLanguage();
     for (TExpander* e : {ExpanderPSMProject, ExpanderPSMAnchor, ExpanderPSMWall, ExpanderPSMCeilingWall,
                          ExpanderPSMFixtures, ExpanderPSMWorkload, ExpanderPSMResult})
         e->SetCaption(Tr(e->objectName().toStdString()));

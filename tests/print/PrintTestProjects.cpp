@@ -28,11 +28,26 @@ std::unique_ptr<TKio> MakeKio(const TCase& c) {
         k->SetW_n(0.65);
     } else {
         k->SetQ_p(0.95);
-        k->SetDetached(true);
-        k->SetConservativeAssumptionDetached(false);
-        k->SetX_w(12);
-        k->SetH_w(3);
-        k->SetH_g(18);
+        if (c.windTable) {
+            k->SetWindZone(TKIOWindZone::WZ_2);
+            k->SetRegion(TKIORegion::INLAND);
+            k->SetBuildingHeight(TKIOBuildingHeight::LESS_THAN_OR_EQUAL_10);
+            k->SetQ_p(TKio::IdentifyQp(TKIOWindZone::WZ_2, TKIORegion::INLAND,
+                                       TKIOBuildingHeight::LESS_THAN_OR_EQUAL_10));
+        }
+        if (c.notDetached) {
+            k->SetDetached(false);
+            k->SetConservativeAssumptionNotDetached(false);
+            k->SetBuildingArea(u'A');
+            k->SetBuilding_h(12);
+            k->SetBuilding_d(30);
+        } else {
+            k->SetDetached(true);
+            k->SetConservativeAssumptionDetached(false);
+            k->SetX_w(12);
+            k->SetH_w(3);
+            k->SetH_g(18);
+        }
     }
     k->SetDelta_T(60);
     k->SetH_1k(1.0);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "KioNotes.h"
@@ -45,5 +47,59 @@ TEST(DesignNotes, BothLanguagesAreUsefulDocuments) {
         for (const char* word : n.words)
             EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << n.resource << ": " << word;
         EXPECT_TRUE(pages.back().contains(QString("%1/%1").arg(pages.size())));
+    }
+}
+
+// Each language's notes carry an outline: a top entry per chapter, its sections below it, each on the
+// page where its heading stands, in page order.
+TEST(DesignNotes, OutlineOfChaptersAndSections) {
+    EnsureApplication();
+    QTemporaryDir dir;
+    const struct {
+        const char* resource;
+        const char* chapter;
+        const char* section;
+    } notes[] = {{kio::notes::kNotesDe, "2 Eingaben", "4.2 Wind"},
+                 {kio::notes::kNotesEn, "2 Inputs", "4.2 Wind"}};
+    for (const auto& n : notes) {
+        QFile file(QString::fromLatin1(n.resource));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString path = dir.filePath(QFileInfo(n.resource).fileName());
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file.readAll());
+        out.close();
+        QProcess p;
+        p.start("pdftohtml", {"-xml", "-stdout", "-i", "-q", path});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+        // "depth|page|title" per item.
+        QStringList items;
+        int depth = 0;
+        static const QRegularExpression tag("<outline>|</outline>|<item page=\"(\\d+)\">([^<]*)</item>");
+        for (auto it = tag.globalMatch(xml); it.hasNext();) {
+            const auto m = it.next();
+            if (m.captured(0) == "<outline>")
+                ++depth;
+            else if (m.captured(0) == "</outline>")
+                --depth;
+            else
+                items << QStringLiteral("%1|%2|%3").arg(depth).arg(m.captured(1), m.captured(2));
+        }
+        ASSERT_GE(items.size(), 10) << n.resource;
+        const QStringList pages = PdfPages(path);
+        int lastPage = 0;
+        bool chapter = false, section = false;
+        for (const QString& item : items) {
+            const int page = item.section(u'|', 1, 1).toInt();
+            const QString title = item.section(u'|', 2);
+            EXPECT_GE(page, lastPage) << title.toStdString();
+            lastPage = page;
+            ASSERT_LE(page, pages.size());
+            EXPECT_TRUE(pages[page - 1].contains(title)) << title.toStdString();
+            chapter |= item == QStringLiteral("1|%1|%2").arg(page).arg(QString::fromUtf8(n.chapter));
+            section |= item == QStringLiteral("2|%1|%2").arg(page).arg(QString::fromUtf8(n.section));
+        }
+        EXPECT_TRUE(chapter && section) << items.join("\n").toStdString();
     }
 }

@@ -238,3 +238,27 @@ TEST_F(PrintCliTest, RefusesBadRequests) {
     }
     EXPECT_FALSE(QFile::exists(Out("x.pdf")));
 }
+
+// A project of 63 members with long company, reviser, project and position texts: the parts list has a
+// row for each member with its whole position, the rows grown with their text.
+TEST_F(PrintCliTest, PartsListOfLongTextsPrintsEveryPositionWhole) {
+    FProject = KIO_TEST_DATA_DIR "/long_texts_63.kio";
+    const TRun run = Run({"--parts-list", "-o", Out("long.pdf")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // In drawing order (a field's lines together), without blanks and line ends.
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-raw", "-enc", "UTF-8", Out("long.pdf"), "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    const QString text =
+        QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QRegularExpression("\\s"));
+    for (const int n : {1, 2, 3, 62, 63}) {
+        const QString position =
+            n % 3 == 0   ? QStringLiteral("Pos.%1").arg(n)
+            : n % 3 == 1 ? QStringLiteral("Pos.%1.3.4-Nord–BrüstungAchseA/7bisB/12,Attikaüber5.OG").arg(n)
+                         : QStringLiteral("Pos.%1").arg(n) +
+                               QStringLiteral("BrüstungselementmitSonderausbildunganderGebäudeecke,"
+                                              "AnschlussanFassadenplattemitFugeundDämmung,")
+                                   .repeated(2);
+        EXPECT_TRUE(text.contains(position)) << n;
+    }
+}

@@ -58,6 +58,14 @@ void SetProof(TKIOResult& r, ProofKey key, const TKIOProof& proof) {
     r.ProofDB = table;
 }
 
+// The first page (0-based) whose text contains `text`; -1 when none.
+int PageWith(const QStringList& pages, const QString& text) {
+    for (int i = 0; i < pages.size(); ++i)
+        if (pages[i].contains(text))
+            return i;
+    return -1;
+}
+
 } // namespace
 
 // --- Numbers and derived texts ---------------------------------------------------------------------
@@ -146,7 +154,9 @@ TEST_F(PrintOutTest, FullPrintHasFourPagesAndFiveInAdministratorMode) {
     EXPECT_TRUE(pages[0].contains("Version 1.3.3")) << pages[0].toStdString();
     EXPECT_FALSE(pages[0].contains("admin-mode"));
     EXPECT_TRUE(pages[3].contains(QStringLiteral("4/%1").arg(pages.size())));
-    EXPECT_TRUE(pages[4].contains("Anhang: alle Nachweise des gewählten Ergebnisses"));
+    // The assumptions follow the fixed pages, then the appendix.
+    EXPECT_TRUE(pages[4].contains("Annahmen der Berechnung"));
+    EXPECT_GT(PageWith(pages, "Anhang: alle Nachweise des gewählten Ergebnisses"), 4);
     // The numbers of the calculation, in German.
     EXPECT_TRUE(pages[0].contains("Gesamtergebnis der Bemessung: OK (maximale Auslastung " +
                                   De(r.MaxWorkload, 2) + "%)"))
@@ -172,7 +182,8 @@ TEST_F(PrintOutTest, FullPrintHasFourPagesAndFiveInAdministratorMode) {
     EXPECT_TRUE(pages[4].contains("Betonstahl fy,k = 500 N/mm²")) << pages[4].toStdString();
     EXPECT_TRUE(pages[4].contains("Ausführung: Drop"));
     EXPECT_TRUE(pages[4].contains(QStringLiteral("5/%1").arg(pages.size())));
-    EXPECT_TRUE(pages[5].contains("Anhang"));
+    EXPECT_TRUE(pages[5].contains("Annahmen der Berechnung"));
+    EXPECT_GT(PageWith(pages, "Anhang: alle Nachweise"), 5);
 }
 
 TEST_F(PrintOutTest, EnglishFullPrintWritesDecimalPoints) {
@@ -183,7 +194,8 @@ TEST_F(PrintOutTest, EnglishFullPrintWritesDecimalPoints) {
     const TKIOResult& r = kio.GetSelectedKIOResult();
     const QStringList pages = Pdf(FOuts.FullPrint(*project, 0, true, FInfo, kDate), FInfo, "full_en.pdf");
     ASSERT_GT(pages.size(), 5);
-    EXPECT_TRUE(pages[5].contains("Appendix: every proof of the selected result"));
+    EXPECT_TRUE(pages[5].contains("Assumptions of the calculation"));
+    EXPECT_GT(PageWith(pages, "Appendix: every proof of the selected result"), 5);
     EXPECT_TRUE(pages[0].contains("Overall result of the design: OK (maximum utilisation " +
                                   En(r.MaxWorkload, 2) + "%)"))
         << pages[0].toStdString();
@@ -453,8 +465,9 @@ TEST_F(PrintOutTest, EveryPdfHasAnOutlineThatPopplerReads) {
     AddMember(*project, TCase{});
     for (const bool admin : {false, true}) {
         TReport& full = FOuts.FullPrint(*project, 0, admin, FInfo, kDate);
-        const int appendix = admin ? 6 : 5;
-        Pdf(full, FInfo, "outline_full.pdf");
+        const int assumptions = admin ? 6 : 5;
+        const int appendix = PageWith(Pdf(full, FInfo, "outline_full.pdf"), "Anhang: alle Nachweise") + 1;
+        ASSERT_GT(appendix, assumptions);
         QStringList expected = {"1|Pos. 1 – Achse 1",
                                 "  1|1. Eingabedaten",
                                 "  2|2. Charakteristische Lasten je Brüstungsanker",
@@ -465,7 +478,8 @@ TEST_F(PrintOutTest, EveryPdfHasAnOutlineThatPopplerReads) {
                                 "  4|7. Zusammenfassung"};
         if (admin)
             expected << "  5|" + kio::report::StripMarkup(TextOf("RSettings"));
-        expected << QStringLiteral("  %1|Anhang: alle Nachweise des gewählten Ergebnisses").arg(appendix);
+        expected << QStringLiteral("  %1|Annahmen der Berechnung").arg(assumptions)
+                 << QStringLiteral("  %1|Anhang: alle Nachweise des gewählten Ergebnisses").arg(appendix);
         EXPECT_EQ(PopplerOutline(FDir.filePath("outline_full.pdf")), expected) << admin;
     }
     Pdf(FOuts.ShortPrint(*project, 0, false, FInfo, kDate), FInfo, "outline_short.pdf");
