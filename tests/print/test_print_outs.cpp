@@ -466,8 +466,11 @@ TEST_F(PrintOutTest, EveryPdfHasAnOutlineThatPopplerReads) {
     for (const bool admin : {false, true}) {
         TReport& full = FOuts.FullPrint(*project, 0, admin, FInfo, kDate);
         const int assumptions = admin ? 6 : 5;
-        const int appendix = PageWith(Pdf(full, FInfo, "outline_full.pdf"), "Anhang: alle Nachweise") + 1;
+        const QStringList pdf = Pdf(full, FInfo, "outline_full.pdf");
+        const int appendix = PageWith(pdf, "Anhang: alle Nachweise") + 1;
+        const int drawing = PageWith(pdf, "Maßstäbliche Darstellung des Bauteils") + 1;
         ASSERT_GT(appendix, assumptions);
+        ASSERT_GT(drawing, appendix);
         QStringList expected = {"1|Pos. 1 – Achse 1",
                                 "  1|1. Eingabedaten",
                                 "  2|2. Charakteristische Lasten je Brüstungsanker",
@@ -479,7 +482,8 @@ TEST_F(PrintOutTest, EveryPdfHasAnOutlineThatPopplerReads) {
         if (admin)
             expected << "  5|" + kio::report::StripMarkup(TextOf("RSettings"));
         expected << QStringLiteral("  %1|Annahmen der Berechnung").arg(assumptions)
-                 << QStringLiteral("  %1|Anhang: alle Nachweise des gewählten Ergebnisses").arg(appendix);
+                 << QStringLiteral("  %1|Anhang: alle Nachweise des gewählten Ergebnisses").arg(appendix)
+                 << QStringLiteral("  %1|Maßstäbliche Darstellung des Bauteils").arg(drawing);
         EXPECT_EQ(PopplerOutline(FDir.filePath("outline_full.pdf")), expected) << admin;
     }
     Pdf(FOuts.ShortPrint(*project, 0, false, FInfo, kDate), FInfo, "outline_short.pdf");
