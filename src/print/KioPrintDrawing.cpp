@@ -5,6 +5,7 @@
 #include "KioPrintTemplates.h"
 #include "KioScaleDrawing.h"
 
+#include <QFont>
 #include <QLocale>
 #include <QPainter>
 
@@ -37,7 +38,11 @@ report::TPictureItem View(double top, double height, drawing::TScaleView view,
         style.Locale = QLocale();
         style.Title = title;
         style.Note = note;
+        // The report's font (fontconfig gives Liberation Sans for it), not the device default.
+        painter.save();
+        painter.setFont(QFont(QStringLiteral("Arial")));
         drawing::DrawScaleView(painter, box, view, input, style);
+        painter.restore();
     };
     return item;
 }
