@@ -116,7 +116,7 @@ struct TFault {
     const char* name;
     int member;       // where the fault is placed (-1: outside the list)
     const char* find; // replaced in that member (or in the text after the list)
-    const char* with;
+    std::string with;
 };
 
 class SplitReadingFaults : public ::testing::TestWithParam<TFault> {};
@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         TFault{"UnknownFieldInAMember", 12, "\"FQuantity\":", "\"FQuantityX\":"},
         TFault{"SyntaxErrorInAMember", 55, "\"FQuantity\":", "\"FQuantity\"::"},
         TFault{"TwoFaultsFirstNamed", 3, "\"FQuantity\":", "\"FQuantity\":true,\"y\":"},
-        TFault{"TooLongTextInAMember", 20, "\"FComponent\":\"Wand\"", ("\"FComponent\":" + LongText).c_str()},
-        TFault{"TooDeepInAMember", 30, "\"FComponent\":\"Wand\"", ("\"FComponent\":" + DeepValue).c_str()},
+        TFault{"TooLongTextInAMember", 20, "\"FComponent\":\"Wand\"", "\"FComponent\":" + LongText},
+        TFault{"TooDeepInAMember", 30, "\"FComponent\":\"Wand\"", "\"FComponent\":" + DeepValue},
         TFault{"NullMember", 69, "{\"type\":\"JSONKioComponent.TJSONKioComponent\"",
                "null,{\"type\":\"JSONKioComponent.TJSONKioComponent\""},
         TFault{"EmptyElement", 33, "{\"type\":\"JSONKioComponent.TJSONKioComponent\"",
