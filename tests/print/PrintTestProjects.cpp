@@ -110,6 +110,29 @@ void UseEnglish() {
 
 QString Collapse(const QString& text) { return text.simplified(); }
 
+std::vector<TOutlineItem> PdfOutline(const QString& pdfPath) {
+    QProcess p;
+    p.start(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-stdout"),
+                                          QStringLiteral("-i"), QStringLiteral("-q"), pdfPath});
+    if (!p.waitForFinished(30000))
+        return {};
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    std::vector<TOutlineItem> items;
+    int depth = 0;
+    static const QRegularExpression tag("<outline>|</outline>|<item page=\"(\\d+)\">([^<]*)</item>");
+    for (auto it = tag.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0) == "<outline>")
+            ++depth;
+        else if (m.captured(0) == "</outline>")
+            --depth;
+        else
+            items.push_back({depth, m.captured(1).toInt(),
+                             m.captured(2).replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&")});
+    }
+    return items;
+}
+
 QStringList PdfPages(const QString& pdfPath) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"),

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ClassKioProject.h"
 
@@ -39,6 +40,14 @@ void UseEnglish();
 
 // The text of a PDF per page (pdftotext), whitespace collapsed to single blanks.
 QStringList PdfPages(const QString& pdfPath);
+// The outline of a PDF as poppler reads it (pdftohtml -xml), in document order; nothing when it
+// cannot be read. Depth 1 for top entries; titles with the XML entities of <, > and & resolved.
+struct TOutlineItem {
+    int depth = 0;
+    int page = 0;
+    QString title;
+};
+std::vector<TOutlineItem> PdfOutline(const QString& pdfPath);
 QString Collapse(const QString& text);
 // The number as the German or English print-out writes it, formatted independently of the code
 // under test (printf rounding of the exact binary value, then the separator).

@@ -69,23 +69,10 @@ TEST(DesignNotes, OutlineOfChaptersAndSections) {
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(file.readAll());
         out.close();
-        QProcess p;
-        p.start("pdftohtml", {"-xml", "-stdout", "-i", "-q", path});
-        ASSERT_TRUE(p.waitForFinished(30000));
-        const QString xml = QString::fromUtf8(p.readAllStandardOutput());
         // "depth|page|title" per item.
         QStringList items;
-        int depth = 0;
-        static const QRegularExpression tag("<outline>|</outline>|<item page=\"(\\d+)\">([^<]*)</item>");
-        for (auto it = tag.globalMatch(xml); it.hasNext();) {
-            const auto m = it.next();
-            if (m.captured(0) == "<outline>")
-                ++depth;
-            else if (m.captured(0) == "</outline>")
-                --depth;
-            else
-                items << QStringLiteral("%1|%2|%3").arg(depth).arg(m.captured(1), m.captured(2));
-        }
+        for (const TOutlineItem& item : PdfOutline(path))
+            items << QStringLiteral("%1|%2|%3").arg(item.depth).arg(item.page).arg(item.title);
         ASSERT_GE(items.size(), 10) << n.resource;
         const QStringList pages = PdfPages(path);
         int lastPage = 0;

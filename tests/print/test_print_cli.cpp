@@ -142,22 +142,13 @@ TEST_F(PrintCliTest, WholeProjectInOnePdf) {
         const QString out = Out(full ? "all_full.pdf" : "all_short.pdf");
         const TRun run = Run({full ? "--full-all" : "--short-all", "-o", out});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        QProcess p;
-        p.start("pdftohtml", {"-xml", "-stdout", "-i", "-q", out});
-        ASSERT_TRUE(p.waitForFinished(30000));
-        const QString xml = QString::fromUtf8(p.readAllStandardOutput());
-        // The top entries (members) follow the first <outline>; sections are nested one level deeper.
+        // The top entries (members); sections are nested one level deeper.
         QStringList members;
-        int depth = 0;
-        static const QRegularExpression tag("<outline>|</outline>|<item page=\"(\\d+)\">([^<]*)</item>");
-        for (auto it = tag.globalMatch(xml); it.hasNext();) {
-            const auto m = it.next();
-            depth += m.captured(0) == "<outline>" ? 1 : m.captured(0) == "</outline>" ? -1 : 0;
-            if (depth == 1 && !m.captured(1).isEmpty())
-                members << m.captured(1) + "|" + m.captured(2);
-        }
+        for (const TOutlineItem& item : PdfOutline(out))
+            if (item.depth == 1)
+                members << QString::number(item.page) + "|" + item.title;
         const QStringList pages = PdfPages(out);
-        ASSERT_EQ(members.size(), 2) << xml.toStdString();
+        ASSERT_EQ(members.size(), 2) << members.join(u'\n').toStdString();
         EXPECT_EQ(members[0], "1|Pos. 1 – Achse 1");
         EXPECT_TRUE(members[1].endsWith("|Pos. 2 – Achse 2")) << members[1].toStdString();
         const int second = members[1].section('|', 0, 0).toInt();

@@ -437,24 +437,9 @@ TEST_F(PrintOutTest, GoverningForcesOfThePickedResult) {
 
 // The outline of a PDF as poppler reads it: "page|title" per item, nested items indented by two blanks.
 QStringList PopplerOutline(const QString& pdfPath) {
-    QProcess p;
-    p.start("pdftohtml", {"-xml", "-stdout", "-i", "-q", pdfPath});
-    if (!p.waitForFinished(30000))
-        return {"pdftohtml failed"};
-    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
     QStringList items;
-    int depth = 0;
-    static const QRegularExpression tag("<outline>|</outline>|<item page=\"(\\d+)\">([^<]*)</item>");
-    for (auto it = tag.globalMatch(xml); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(0) == "<outline>")
-            ++depth;
-        else if (m.captured(0) == "</outline>")
-            --depth;
-        else
-            items << QString(2 * (depth - 1), ' ') + m.captured(1) + "|" +
-                         m.captured(2).replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
-    }
+    for (const TOutlineItem& item : PdfOutline(pdfPath))
+        items << QString(2 * (item.depth - 1), ' ') + QString::number(item.page) + "|" + item.title;
     return items;
 }
 
