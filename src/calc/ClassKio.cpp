@@ -14,10 +14,18 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 bool IsSet(double v) { return !std::isnan(v); }
 
-// Stamps are unique in the program, so a result never matches another case's inputs.
+// Stamps are unique in the program, so a result never matches another case's inputs. Each thread takes
+// them in blocks, so that cases made on several threads at once do not all wait for one counter.
 std::uint64_t NextInputStamp() {
-    static std::atomic<std::uint64_t> last{0};
-    return ++last;
+    constexpr std::uint64_t Block = 4096;
+    static std::atomic<std::uint64_t> next{1};
+    thread_local std::uint64_t at = 0;
+    thread_local std::uint64_t end = 0;
+    if (at == end) {
+        at = next.fetch_add(Block);
+        end = at + Block;
+    }
+    return at++;
 }
 
 char16_t ToUpper(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c; }

@@ -26,11 +26,14 @@ unsigned CalculationThreads();
 // tasks run on the calling thread in index order.
 void ParallelFor(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& task);
 
-// compute(i) on `threads` worker threads (0: CalculationThreads()), consume(i, value) on the calling
-// thread in index order. Workers run at most 2 x `threads` values ahead of the one consumed, so a long
-// list keeps only a few values at a time. An exception of compute(i) is rethrown at the turn of i (after
-// all values before it were consumed), one of consume at once; the workers stop in both cases. With one
-// thread, or one value, everything runs on the calling thread in index order.
+// compute(i) on `threads` threads (0: CalculationThreads()), the calling thread among them, and
+// consume(i, value) on the calling thread in index order. The calling thread hands on every value that is
+// ready before it computes the next one, and waits only when it can do neither, so no thread stands idle
+// beside the computing ones (on a machine with as many cores as threads, a thread that only hands on would
+// take a core from a computing one at every value). Values run at most 2 x `threads` ahead of the one
+// consumed, so a long list keeps only a few values at a time. An exception of compute(i) is rethrown at
+// the turn of i (after all values before it were consumed), one of consume at once; the other threads stop
+// in both cases. With one thread, or one value, everything runs on the calling thread in index order.
 template <typename T>
 void ParallelInOrder(std::size_t count, unsigned threads, const std::function<T(std::size_t)>& compute,
                      const std::function<void(std::size_t, T&)>& consume) {
@@ -53,10 +56,22 @@ void ParallelInOrder(std::size_t count, unsigned threads, const std::function<T(
     std::vector<TSlot> ring(window);
     std::mutex mutex;
     std::condition_variable changed;
-    std::size_t next = 0;     // first index not yet claimed by a worker
+    std::size_t next = 0;     // first index not yet claimed
     std::size_t consumed = 0; // indices below it have been consumed
     bool stop = false;
 
+    // compute(i) into its slot; called without the lock.
+    auto run = [&](std::size_t i) {
+        TSlot slot;
+        try {
+            slot.value.emplace(compute(i));
+        } catch (...) {
+            slot.error = std::current_exception();
+        }
+        slot.done = true;
+        const std::lock_guard lock(mutex);
+        ring[i % window] = std::move(slot);
+    };
     auto work = [&] {
         for (;;) {
             std::size_t i = 0;
@@ -67,24 +82,14 @@ void ParallelInOrder(std::size_t count, unsigned threads, const std::function<T(
                     return;
                 i = next++;
             }
-            TSlot slot;
-            try {
-                slot.value.emplace(compute(i));
-            } catch (...) {
-                slot.error = std::current_exception();
-            }
-            slot.done = true;
-            {
-                const std::lock_guard lock(mutex);
-                ring[i % window] = std::move(slot);
-            }
+            run(i);
             changed.notify_all();
         }
     };
-    std::vector<std::thread> workers;
-    // Stops and joins the workers on every way out, also when starting one fails.
+    std::vector<std::thread> helpers;
+    // Stops and joins the helpers on every way out, also when starting one fails.
     struct TJoin {
-        std::vector<std::thread>& workers;
+        std::vector<std::thread>& helpers;
         std::mutex& mutex;
         std::condition_variable& changed;
         bool& stop;
@@ -94,26 +99,38 @@ void ParallelInOrder(std::size_t count, unsigned threads, const std::function<T(
                 stop = true;
             }
             changed.notify_all();
-            for (std::thread& t : workers)
+            for (std::thread& t : helpers)
                 t.join();
         }
-    } join{workers, mutex, changed, stop};
-    for (unsigned n = 0; n < threads; ++n)
-        workers.emplace_back(work);
+    } join{helpers, mutex, changed, stop};
+    for (unsigned n = 1; n < threads; ++n)
+        helpers.emplace_back(work);
 
-    for (std::size_t i = 0; i < count; ++i) {
+    while (consumed < count) {
         TSlot slot;
+        std::size_t claimed = count; // an index the calling thread computes next, if any
         {
             std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return ring[i % window].done; });
-            slot = std::move(ring[i % window]);
-            ring[i % window] = TSlot{};
-            consumed = i + 1;
+            changed.wait(lock, [&] {
+                return ring[consumed % window].done || (next < count && next < consumed + window);
+            });
+            if (ring[consumed % window].done) {
+                slot = std::move(ring[consumed % window]);
+                ring[consumed % window] = TSlot{};
+                ++consumed;
+            } else {
+                claimed = next++;
+            }
         }
+        if (claimed < count) {
+            run(claimed);
+            continue;
+        }
+        // A helper waiting for the window to move may go on.
         changed.notify_all();
         if (slot.error)
             std::rethrow_exception(slot.error);
-        consume(i, *slot.value);
+        consume(consumed - 1, *slot.value);
     }
 }
 

@@ -176,9 +176,10 @@ int CalcProject(const std::string& path, const TCliArgs& a, bool admin, const TC
             members.push_back(i);
     }
 
-    // Runs on a worker thread: the calculation and the member's output text, so that the table of results
-    // is built and freed on the same thread and the calling thread only writes. The dictionary is read
-    // only (chosen before the members start); each run formats numbers with its own copy of the locale.
+    // Runs on any of the computing threads: the calculation and the member's output text, so that the
+    // table of results is built and freed on the same thread and the writing in order only copies text.
+    // The dictionary is read only (chosen before the members start); each run formats numbers with its
+    // own copy of the locale.
     const std::function<TMemberRun(std::size_t)> calculate = [&](std::size_t n) {
         TKioComponent& member = project->Component(members[n]);
         TKio& kio = member.GetKio();

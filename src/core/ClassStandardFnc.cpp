@@ -1,6 +1,7 @@
 #include "ClassStandardFnc.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -44,6 +45,51 @@ TDecimal ExactDecimal(double value) {
     d.digits.erase(0, first);
     d.digits.erase(d.digits.find_last_not_of('0') + 1);
     return d;
+}
+
+// The decimal expansion of `value` (finite, not zero) cut after `fraction` fractional digits, as
+// ExactDecimal gives it, without expanding every binary digit: false when this short way cannot tell.
+// to_chars rounds correctly at `fraction` + Guard digits. When the value has no more fractional binary
+// digits than that, the text is exact. Otherwise a rounding up carries through trailing nines and leaves
+// zeros behind, so as long as one of the guard digits is not zero the digits up to `fraction` are those
+// of the exact expansion.
+bool TruncatedDecimal(double value, int fraction, TDecimal& d) {
+    constexpr int Guard = 17;
+    const double a = std::fabs(value);
+    if (!(a < 1e15) || a == 0 || fraction < 0 || fraction > 22)
+        return false;
+    const int precision = fraction + Guard;
+    char buf[64]; // 15 integer digits, the point and at most 39 fractional digits
+    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, precision);
+    if (res.ec != std::errc())
+        return false;
+    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+    const auto point = text.find('.');
+    if (point == std::string_view::npos)
+        return false;
+    int e = 0;
+    const double m = std::frexp(a, &e);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(m, 53));
+    const int fractionBits = std::max(0, 53 - e - std::countr_zero(mantissa));
+    if (fractionBits > precision &&
+        text.substr(point + 1 + static_cast<std::size_t>(fraction)).find_first_not_of('0') == std::string_view::npos)
+        return false;
+    d.negative = std::signbit(value);
+    const std::string_view intPart = text.substr(0, point);
+    d.digits.assign(intPart);
+    d.digits.append(text.substr(point + 1, static_cast<std::size_t>(fraction)));
+    d.pointPos = static_cast<int>(intPart.size());
+    const auto first = d.digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        // Nothing but zeros up to the cut: the digits beyond it are all a rounding may look at.
+        d.digits.clear();
+        d.pointPos = -fraction;
+        return true;
+    }
+    d.pointPos -= static_cast<int>(first);
+    d.digits.erase(0, first);
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    return true;
 }
 
 // Keeps the first `keep` digits, half away from zero (the expansion is exact, so a 5 in the first
@@ -289,9 +335,15 @@ std::string TStandardFnc::FloatToString(double value, int digitalPlaces, std::st
         return "NAN";
     if (std::isinf(value))
         return value > 0 ? "INF" : "-INF";
-    const TDecimal d = ExactDecimal(value);
-    return digitalPlaces < 0 ? FormatGeneral(d, decimalSeparator)
-                             : FormatFixed(d, std::min(digitalPlaces, 60), decimalSeparator);
+    if (digitalPlaces >= 0) {
+        // Rounding to `places` decimals looks at one digit more; tables print thousands of values.
+        const int places = std::min(digitalPlaces, 60);
+        TDecimal d;
+        if (TruncatedDecimal(value, places + 1, d))
+            return FormatFixed(std::move(d), places, decimalSeparator);
+        return FormatFixed(ExactDecimal(value), places, decimalSeparator);
+    }
+    return FormatGeneral(ExactDecimal(value), decimalSeparator);
 }
 
 namespace kio {

@@ -1,5 +1,8 @@
 #include "JSONKioProject.h"
 
+#include <exception>
+#include <vector>
+
 #include "KioParallel.h"
 #include "ProjectFile.h"
 
@@ -36,9 +39,25 @@ std::unique_ptr<TKioProject> TJSONKioProject::CreateKioProject(const TProjectRea
     project->SetCompanyAddress(FCompanyAddress);
     project->SetCompanyReviser(FCompanyReviser);
     project->SetDate(FDate);
+    // The members are made on all cores; which of them the project takes, and the first fault, are
+    // decided in list order afterwards, as on one thread.
+    const std::size_t count = FKioComponentList.size();
+    std::vector<std::unique_ptr<TKioComponent>> made(count);
+    std::vector<std::exception_ptr> faults(count);
+    kio::ParallelFor(count, options.Threads, [&](std::size_t i) {
+        const auto& record = FKioComponentList[i];
+        if (!record || !record->FKio)
+            return;
+        try {
+            made[i] = record->CreateKioComponent(false);
+        } catch (...) {
+            faults[i] = std::current_exception();
+        }
+    });
     std::vector<TSavedSelection> saved; // per member of the project
-    saved.reserve(FKioComponentList.size());
-    for (const auto& record : FKioComponentList) {
+    saved.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& record = FKioComponentList[i];
         if (!record)
             throw EProjectFileError("a member record is null");
         // A duplicate position is dropped without calculating its design case; a missing design case
@@ -48,7 +67,10 @@ std::unique_ptr<TKioProject> TJSONKioProject::CreateKioProject(const TProjectRea
                 throw EProjectFileError("member \"" + record->FPosition + "\" has no design case");
             continue;
         }
-        std::unique_ptr<TKioComponent> component = record->CreateKioComponent(false);
+        if (faults[i])
+            std::rethrow_exception(faults[i]);
+        std::unique_ptr<TKioComponent> component =
+            made[i] ? std::move(made[i]) : record->CreateKioComponent(false);
         saved.push_back(record->FKio->SavedSelection());
         project->AddKioComponent(component);
     }

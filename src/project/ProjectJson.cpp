@@ -164,6 +164,31 @@ std::string ReadString(const json& v, const std::string& path) {
     return v.get<std::string>();
 }
 
+// The same reads with the JSON path built only for a message: a project of a thousand members has some
+// sixty thousand values, and a path string for each of them cost more than reading the values.
+template <typename TPath>
+double NumberAt(const json& v, const TPath& path) {
+    if (v.is_number()) {
+        const double d = v.get<double>();
+        if (std::isfinite(d))
+            return d;
+    }
+    return ReadNumber(v, path());
+}
+
+template <typename TPath>
+const std::string& StringAt(const json& v, const TPath& path) {
+    if (!v.is_string())
+        ReadString(v, path());
+    return v.get_ref<const std::string&>();
+}
+
+template <typename TPath>
+int IntegerAt(const json& v, const TPath& path) {
+    int n = 0;
+    return ReadInt32(v, n) ? n : ReadInteger(v, path());
+}
+
 // The "fields" object of a record of the expected type.
 const json& RecordFields(const json& v, const char* typeTag, const std::string& path) {
     if (!v.is_object())
@@ -171,19 +196,19 @@ const json& RecordFields(const json& v, const char* typeTag, const std::string& 
     bool typed = false;
     const json* fields = &EmptyObject();
     for (auto it = v.begin(); it != v.end(); ++it) {
-        const std::string p = path + "." + it.key();
+        const auto p = [&] { return path + "." + it.key(); };
         if (it.key() == "type") {
-            if (ReadString(it.value(), p) != typeTag)
-                Fail(p, std::string("a record of type ") + typeTag + " expected, found " + it.value().dump());
+            if (StringAt(it.value(), p) != typeTag)
+                Fail(p(), std::string("a record of type ") + typeTag + " expected, found " + it.value().dump());
             typed = true;
         } else if (it.key() == "id") {
-            ReadInteger(it.value(), p);
+            IntegerAt(it.value(), p);
         } else if (it.key() == "fields") {
             if (!it.value().is_object())
-                Fail(p, "an object expected");
+                Fail(p(), "an object expected");
             fields = &it.value();
         } else {
-            Fail(p, "unknown member of a record");
+            Fail(p(), "unknown member of a record");
         }
     }
     if (!typed)
@@ -195,22 +220,23 @@ std::unique_ptr<TJSONKioComponent> ReadComponent(const json& v, const std::strin
     auto r = std::make_unique<TJSONKioComponent>();
     const json& fields = RecordFields(v, TJSONKioComponent::TypeTag, path);
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-        const std::string p = path + ".fields." + it.key();
+        const auto p = [&] { return path + ".fields." + it.key(); };
         const std::string& k = it.key();
         if (k == "FComponent") {
-            r->FComponent = ReadString(it.value(), p);
+            r->FComponent = StringAt(it.value(), p);
         } else if (k == "FKio") {
             if (!it.value().is_null()) {
                 r->FKio = std::make_unique<TJSONKio>();
-                ReadJSONKioFields(RecordFields(it.value(), TJSONKio::TypeTag, p), *r->FKio, p + ".fields",
-                                  TJSONKioDialect::ProjectFile, nullptr);
+                const std::string kioPath = p();
+                ReadJSONKioFields(RecordFields(it.value(), TJSONKio::TypeTag, kioPath), *r->FKio,
+                                  kioPath + ".fields", TJSONKioDialect::ProjectFile, nullptr);
             }
         } else if (k == "FPosition") {
-            r->FPosition = ReadString(it.value(), p);
+            r->FPosition = StringAt(it.value(), p);
         } else if (k == "FQuantity") {
-            r->FQuantity = ReadInteger(it.value(), p);
+            r->FQuantity = IntegerAt(it.value(), p);
         } else {
-            Fail(p, "unknown field");
+            Fail(p(), "unknown field");
         }
     }
     return r;
@@ -289,10 +315,10 @@ void ReadJSONKioFields(const json& fields, TJSONKio& record, const std::string& 
         Fail(path, "an object expected");
     const bool lenient = dialect == TJSONKioDialect::DesignCaseFile;
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-        const std::string p = path + "." + it.key();
+        const auto p = [&] { return path + "." + it.key(); };
         const int index = FindJSONKioField(it.key());
         if (index < 0)
-            Fail(p, "unknown field");
+            Fail(p(), "unknown field");
         const TJSONKioField& f = JSONKioFields()[index];
         const json& v = it.value();
         if (present)
@@ -306,34 +332,34 @@ void ReadJSONKioFields(const json& fields, TJSONKio& record, const std::string& 
             continue;
         }
         switch (f.Kind) {
-        case TJSONFieldKind::Real: record.*std::get<double TJSONKio::*>(f.Member) = ReadNumber(v, p); break;
-        case TJSONFieldKind::Integer: record.*std::get<int TJSONKio::*>(f.Member) = ReadInteger(v, p); break;
+        case TJSONFieldKind::Real: record.*std::get<double TJSONKio::*>(f.Member) = NumberAt(v, p); break;
+        case TJSONFieldKind::Integer: record.*std::get<int TJSONKio::*>(f.Member) = IntegerAt(v, p); break;
         case TJSONFieldKind::Ordinal: {
             int n = 0;
             if (!ReadInt32(v, n))
-                Fail(p, "an integer expected");
+                Fail(p(), "an integer expected");
             if (n < 0 || n > f.Limit)
-                Fail(p, "ordinal out of range 0.." + std::to_string(f.Limit));
+                Fail(p(), "ordinal out of range 0.." + std::to_string(f.Limit));
             record.*std::get<int TJSONKio::*>(f.Member) = n;
             break;
         }
         case TJSONFieldKind::Boolean:
             if (!v.is_boolean())
-                Fail(p, "true or false expected");
+                Fail(p(), "true or false expected");
             record.*std::get<bool TJSONKio::*>(f.Member) = v.get<bool>();
             break;
         case TJSONFieldKind::Character: {
             if (!v.is_string())
-                Fail(p, "a string of one character expected");
-            const std::u16string s = kio::Utf8ToUtf16(v.get<std::string>());
+                Fail(p(), "a string of one character expected");
+            const std::u16string s = kio::Utf8ToUtf16(v.get_ref<const std::string&>());
             if (s.size() > 1)
-                Fail(p, "a string of one character expected");
+                Fail(p(), "a string of one character expected");
             record.*std::get<char16_t TJSONKio::*>(f.Member) = s.empty() ? char16_t(0) : s[0];
             break;
         }
         case TJSONFieldKind::RealArray: {
             if (!v.is_array() || v.size() != static_cast<std::size_t>(f.Limit))
-                Fail(p, "an array of " + std::to_string(f.Limit) + " numbers expected");
+                Fail(p(), "an array of " + std::to_string(f.Limit) + " numbers expected");
             const bool nullable =
                 lenient && std::holds_alternative<TSpecialAnchorValues TJSONKio::*>(f.Member);
             std::visit(
@@ -342,8 +368,8 @@ void ReadJSONKioFields(const json& fields, TJSONKio& record, const std::string& 
                     if constexpr (std::is_same_v<T, TKIOL> || std::is_same_v<T, TSpecialAnchorValues>) {
                         T& values = record.*member;
                         for (std::size_t i = 0; i < values.size(); ++i) {
-                            const std::string pi = p + "[" + std::to_string(i) + "]";
-                            values[i] = nullable && v[i].is_null() ? kio::NullReal : ReadNumber(v[i], pi);
+                            const auto pi = [&] { return p() + "[" + std::to_string(i) + "]"; };
+                            values[i] = nullable && v[i].is_null() ? kio::NullReal : NumberAt(v[i], pi);
                         }
                     }
                 },

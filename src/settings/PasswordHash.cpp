@@ -1,7 +1,7 @@
 #include "PasswordHash.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -46,9 +46,22 @@ bool Parse(const QString& line, TParsedHash& out) {
     return !out.salt.isEmpty() && out.hash.size() == HashBytes;
 }
 
+// PBKDF2 with HMAC-SHA-256 (RFC 8018), one block: the hash is as long as the HMAC's output.
 QByteArray Derive(const QString& password, const QByteArray& salt, int iterations) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                              HashBytes);
+    static_assert(HashBytes == 32);
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password.toUtf8());
+    mac.addData(salt);
+    mac.addData("\0\0\0\1", 4); // block index 1, big-endian
+    QByteArray u = mac.result();
+    QByteArray t = u;
+    for (int i = 1; i < iterations; ++i) {
+        mac.reset();
+        mac.addData(u);
+        u = mac.result();
+        for (qsizetype k = 0; k < t.size(); ++k)
+            t[k] = static_cast<char>(t[k] ^ u[k]);
+    }
+    return t;
 }
 
 bool ConstantTimeEqual(const QByteArray& a, const QByteArray& b) {

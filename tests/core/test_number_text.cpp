@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -47,6 +51,62 @@ TEST(FloatToString, FixedDecimalsRoundHalfAwayFromZero) {
     for (const auto& c : cases)
         EXPECT_EQ(TStandardFnc::FloatToString(c.value, c.places, ","), c.expected)
             << c.value << " / " << c.places;
+}
+
+namespace {
+
+// Fixed decimals by the definition: the exact binary value (every double in [1e-6, 1e15) has at most 73
+// fractional decimal digits, so 80 print it exactly) rounded half away from zero on its digits.
+std::string FixedByDefinition(double value, int places) {
+    char buf[128];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 80);
+    std::string text(buf, res.ptr);
+    const std::size_t point = text.find('.');
+    std::string digits = text.substr(0, point) + text.substr(point + 1, places);
+    if (text[point + 1 + places] >= '5') {
+        int i = static_cast<int>(digits.size()) - 1;
+        while (i >= 0 && digits[i] == '9')
+            digits[i--] = '0';
+        if (i >= 0)
+            ++digits[i];
+        else
+            digits.insert(digits.begin(), '1');
+    }
+    const std::size_t intDigits = digits.size() - static_cast<std::size_t>(places);
+    std::string out = digits.substr(0, intDigits);
+    out.erase(0, std::min(out.find_first_not_of('0'), out.size() - 1));
+    if (places > 0)
+        out += "," + digits.substr(intDigits);
+    if (std::signbit(value) && digits.find_first_not_of('0') != std::string::npos)
+        out.insert(out.begin(), '-');
+    return out;
+}
+
+} // namespace
+
+// Values of every kind a table prints (drawn lengths, utilisations, forces; ties and near-ties of the
+// binary values, nines that carry through many digits) against the definition.
+TEST(FloatToString, FixedDecimalsAgreeWithTheExactValue) {
+    std::mt19937_64 random(20261215);
+    std::uniform_real_distribution<double> magnitude(-6, 15);
+    std::uniform_int_distribution<int> placesOf(0, 6);
+    std::uniform_int_distribution<long long> units(0, 2'000'000);
+    for (int n = 0; n < 300'000; ++n) {
+        const int places = placesOf(random);
+        double value = 0;
+        switch (n % 4) {
+        case 0: value = std::pow(10.0, magnitude(random)); break;                          // any digits
+        case 1: value = static_cast<double>(units(random)) / std::pow(10.0, places + 1); break; // near ties
+        case 2: value = static_cast<double>(units(random)) / 1024.0; break;                // exact binary ties
+        default: value = std::nextafter(std::round(std::pow(10.0, magnitude(random))), 0.0); // nines
+        }
+        if (n % 3 == 0)
+            value = -value;
+        if (!(std::fabs(value) >= 1e-6 && std::fabs(value) < 1e15))
+            continue;
+        ASSERT_EQ(TStandardFnc::FloatToString(value, places, ","), FixedByDefinition(value, places))
+            << std::hexfloat << value << " / " << places;
+    }
 }
 
 TEST(FloatToString, GeneralFormShortestUpTo15Digits) {

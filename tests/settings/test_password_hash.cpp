@@ -15,6 +15,29 @@ TEST(PasswordHash, MatchesTheReferenceVector) {
     EXPECT_EQ(MakePasswordHash(QStringLiteral("password"), 1, QByteArray("salt")), Rfc1Round);
 }
 
+// More rounds of the published PBKDF2-HMAC-SHA-256 vectors: every round is chained into the result.
+TEST(PasswordHash, PublishedVectorsOfSeveralRounds) {
+    struct TVector {
+        const char* password;
+        const char* salt;
+        int iterations;
+        const char* hash;
+    };
+    const TVector vectors[] = {
+        {"password", "salt", 2, "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"},
+        {"password", "salt", 4096, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
+        {"passwd", "salt", 1, "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"},
+    };
+    for (const TVector& v : vectors) {
+        const QByteArray salt(v.salt);
+        const QString line = MakePasswordHash(QString::fromLatin1(v.password), v.iterations, salt);
+        EXPECT_EQ(line, QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+                            .arg(v.iterations)
+                            .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(v.hash)));
+        EXPECT_TRUE(VerifyPassword(line, QString::fromLatin1(v.password)));
+    }
+}
+
 TEST(PasswordHash, ComparisonIsExact) {
     const QString line = MakePasswordHash(QStringLiteral("Geheim-9"), 50);
     EXPECT_TRUE(VerifyPassword(line, QStringLiteral("Geheim-9")));
