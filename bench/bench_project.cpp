@@ -6,10 +6,12 @@
 //   bench_project --benchmark_filter=Project
 //
 // kio-cli calc of the project should take at most 0.7 x the time of the 1000 single designs of the same
-// run (BM_SingleDesigns): compare BM_CliCalcProject with BM_SingleDesigns.
+// run: BM_CliCalcProjectToSingles measures both in turns and gives the ratio (BM_CliCalcProject and
+// BM_SingleDesigns measure each alone).
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -160,6 +162,48 @@ void RunCli(benchmark::State& state, std::vector<std::string> args) {
 }
 
 void BM_CliCalcProject(benchmark::State& state) { RunCli(state, {"calc", Project().path}); }
+
+// The two of the target side by side: each round calculates the 1000 single designs and then runs
+// kio-cli calc of the project, so that both see the same state of a shared machine; "ratio" is the
+// time of kio-cli over that of the single designs, summed over the rounds.
+void BM_CliCalcProjectToSingles(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const TProjectFile& file = Project();
+    std::string program = KIO_CLI_PROGRAM;
+    std::string command = "calc";
+    std::string path = file.path;
+    char* argv[] = {program.data(), command.data(), path.data(), nullptr};
+    double singles = 0;
+    double cli = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (const auto& design : file.designs) {
+            TKio k(*design);
+            TKIOModelResultDB db;
+            k.CalculateDB(db);
+            benchmark::DoNotOptimize(db[3].Lall[4].MaxWorkload);
+        }
+        const auto t1 = Clock::now();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        if (error != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("kio-cli failed");
+            return;
+        }
+        const auto t2 = Clock::now();
+        singles += std::chrono::duration<double>(t1 - t0).count();
+        cli += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["singles_ms"] = 1000 * singles / static_cast<double>(state.iterations());
+    state.counters["cli_ms"] = 1000 * cli / static_cast<double>(state.iterations());
+    state.counters["ratio"] = cli / singles;
+}
+BENCHMARK(BM_CliCalcProjectToSingles)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(10);
 BENCHMARK(BM_CliCalcProject)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 void BM_CliCalcProjectJson(benchmark::State& state) { RunCli(state, {"calc", Project().path, "--json"}); }

@@ -47,48 +47,47 @@ TDecimal ExactDecimal(double value) {
     return d;
 }
 
-// The decimal expansion of `value` (finite, not zero) cut after `fraction` fractional digits, as
-// ExactDecimal gives it, without expanding every binary digit: false when this short way cannot tell.
-// to_chars rounds correctly at `fraction` + Guard digits. When the value has no more fractional binary
-// digits than that, the text is exact. Otherwise a rounding up carries through trailing nines and leaves
-// zeros behind, so as long as one of the guard digits is not zero the digits up to `fraction` are those
-// of the exact expansion.
-bool TruncatedDecimal(double value, int fraction, TDecimal& d) {
-    constexpr int Guard = 17;
+// Fixed decimals of a value below 1e15 with at most 9 places, in integers: the value is m · 2^e exactly,
+// so floor(|value| · 10^(places + 1)) = (m · 10^(places + 1)) >> -e (below 2^84, in 128 bits) holds its
+// exact digits up to one beyond the last place, and that digit rounds half away from zero, as the full
+// expansion does.
+bool FixedInIntegers(double value, int places, std::string_view sep, std::string& out) {
     const double a = std::fabs(value);
-    if (!(a < 1e15) || a == 0 || fraction < 0 || fraction > 22)
+    if (!(a < 1e15) || places < 0 || places > 9)
         return false;
-    const int precision = fraction + Guard;
-    char buf[64]; // 15 integer digits, the point and at most 39 fractional digits
-    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, precision);
-    if (res.ec != std::errc())
-        return false;
-    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
-    const auto point = text.find('.');
-    if (point == std::string_view::npos)
-        return false;
+    __extension__ typedef unsigned __int128 u128; // GCC and Clang on 64-bit targets
     int e = 0;
-    const double m = std::frexp(a, &e);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(m, 53));
-    const int fractionBits = std::max(0, 53 - e - std::countr_zero(mantissa));
-    if (fractionBits > precision &&
-        text.substr(point + 1 + static_cast<std::size_t>(fraction)).find_first_not_of('0') == std::string_view::npos)
-        return false;
-    d.negative = std::signbit(value);
-    const std::string_view intPart = text.substr(0, point);
-    d.digits.assign(intPart);
-    d.digits.append(text.substr(point + 1, static_cast<std::size_t>(fraction)));
-    d.pointPos = static_cast<int>(intPart.size());
-    const auto first = d.digits.find_first_not_of('0');
-    if (first == std::string::npos) {
-        // Nothing but zeros up to the cut: the digits beyond it are all a rounding may look at.
-        d.digits.clear();
-        d.pointPos = -fraction;
-        return true;
+    const double fraction = std::frexp(a, &e); // a = fraction · 2^e, fraction in [0.5, 1) or 0
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    e -= 53;                                   // a = m · 2^e
+    std::uint64_t scale = 10;
+    for (int i = 0; i < places; ++i)
+        scale *= 10;
+    u128 q = static_cast<u128>(m) * scale;
+    // a < 1e15 < 2^52 leaves e below zero; a tiny value shifts out altogether.
+    q = e >= 0 ? q << e : (-e >= 128 ? 0 : q >> -e);
+    u128 n = q / 10 + (q % 10 >= 5 ? 1 : 0);
+    const std::uint64_t unit = scale / 10;
+    const auto whole = static_cast<std::uint64_t>(n / unit);
+    auto rest = static_cast<std::uint64_t>(n % unit);
+    char buf[48];
+    char* end = buf + sizeof buf;
+    char* at = end;
+    for (int i = 0; i < places; ++i) {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
     }
-    d.pointPos -= static_cast<int>(first);
-    d.digits.erase(0, first);
-    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    const std::string_view fractionDigits(at, static_cast<std::size_t>(end - at));
+    char* wholeEnd = at;
+    char* wholeAt = std::to_chars(buf, wholeEnd, whole).ptr;
+    out.clear();
+    if (std::signbit(value) && n != 0)
+        out += '-';
+    out.append(buf, wholeAt);
+    if (places > 0) {
+        out += sep;
+        out += fractionDigits;
+    }
     return true;
 }
 
@@ -336,11 +335,11 @@ std::string TStandardFnc::FloatToString(double value, int digitalPlaces, std::st
     if (std::isinf(value))
         return value > 0 ? "INF" : "-INF";
     if (digitalPlaces >= 0) {
-        // Rounding to `places` decimals looks at one digit more; tables print thousands of values.
+        // Tables print thousands of values: in integers where that applies.
         const int places = std::min(digitalPlaces, 60);
-        TDecimal d;
-        if (TruncatedDecimal(value, places + 1, d))
-            return FormatFixed(std::move(d), places, decimalSeparator);
+        std::string out;
+        if (FixedInIntegers(value, places, decimalSeparator, out))
+            return out;
         return FormatFixed(ExactDecimal(value), places, decimalSeparator);
     }
     return FormatGeneral(ExactDecimal(value), decimalSeparator);

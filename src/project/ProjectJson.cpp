@@ -293,8 +293,9 @@ std::unique_ptr<TJSONKioProject> ReadProjectInParallel(const std::string& text, 
         std::unique_ptr<TJSONKioProject> record = ReadProject(ParseJsonText(split->Skeleton));
         std::vector<std::unique_ptr<TJSONKioComponent>> members(split->Members.size());
         kio::ParallelFor(members.size(), threads, [&](std::size_t i) {
-            members[i] = ReadComponent(ParseJsonValue(split->Members[i], MemberDepth),
-                                       "$.fields.FKioComponentList[" + std::to_string(i) + "]");
+            members[i] = ReadComponentFast(split->Members[i]);
+            if (!members[i])
+                members[i] = ReadComponentText(split->Members[i], i);
         });
         record->FKioComponentList = std::move(members);
         return record;
@@ -306,6 +307,11 @@ std::unique_ptr<TJSONKioProject> ReadProjectInParallel(const std::string& text, 
 }
 
 } // namespace
+
+std::unique_ptr<TJSONKioComponent> ReadComponentText(std::string_view text, std::size_t index) {
+    return ReadComponent(ParseJsonValue(text, MemberDepth),
+                         "$.fields.FKioComponentList[" + std::to_string(index) + "]");
+}
 
 // --- Shared with the design-case files -------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 // Reading of the design-case fields, shared by the project reader and the design-case files.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "JSONKio.h"
+#include "JSONKioComponent.h"
 
 enum class TJSONKioDialect {
     ProjectFile,   // strict: every value of its own kind
@@ -27,6 +29,15 @@ nlohmann::json ParseJsonText(const std::string& text);
 // Parses one value of a file with the reader's limits; `outerDepth` containers enclose it in the file
 // (they count against the nesting limit). The JSON paths of its messages start at the value.
 nlohmann::json ParseJsonValue(std::string_view text, std::size_t outerDepth);
+
+// One element of the member list, $.fields.FKioComponentList[index], read the strict way (throws
+// EProjectFileError naming the JSON path).
+std::unique_ptr<TJSONKioComponent> ReadComponentText(std::string_view text, std::size_t index);
+
+// The same element read straight from its text when it has the writer's layout (keys in any order, any
+// white space); null for anything else, which ReadComponentText then reads or refuses. A record read
+// here equals the strict reader's value for value.
+std::unique_ptr<TJSONKioComponent> ReadComponentFast(std::string_view text);
 
 // A project text cut at its member list, so that the members can be parsed on several threads.
 struct TMemberListSplit {

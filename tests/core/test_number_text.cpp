@@ -89,7 +89,7 @@ std::string FixedByDefinition(double value, int places) {
 TEST(FloatToString, FixedDecimalsAgreeWithTheExactValue) {
     std::mt19937_64 random(20261215);
     std::uniform_real_distribution<double> magnitude(-6, 15);
-    std::uniform_int_distribution<int> placesOf(0, 6);
+    std::uniform_int_distribution<int> placesOf(0, 10);
     std::uniform_int_distribution<long long> units(0, 2'000'000);
     for (int n = 0; n < 300'000; ++n) {
         const int places = placesOf(random);
