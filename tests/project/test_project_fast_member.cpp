@@ -39,7 +39,8 @@ std::vector<std::string> MemberTexts() {
         const std::string position = "Pos " + std::to_string(i + 1) + (i % 3 == 0 ? " [Süd] {€}" : "");
         AddMember(p, Member(position, std::move(kio), i % 2 == 0 ? "Brüstung" : "Attika 1:2", 1 + i % 4));
     }
-    const std::optional<TMemberListSplit> split = SplitMemberList(ProjectToJsonText(p));
+    const std::string text = ProjectToJsonText(p); // the split's views point into it
+    const std::optional<TMemberListSplit> split = SplitMemberList(text);
     std::vector<std::string> texts;
     for (const std::string_view m : split->Members)
         texts.emplace_back(m);
