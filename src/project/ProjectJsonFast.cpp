@@ -23,31 +23,7 @@ public:
     explicit TFastReader(std::string_view text) : FText(text) {}
 
     bool Member(TJSONKioComponent& r) {
-        bool typed = false, haveFields = false, haveId = false;
-        if (!Open('{'))
-            return false;
-        std::string key;
-        for (bool first = true;; first = false) {
-            if (!NextKey(first, key))
-                return Closed() && typed && haveFields;
-            if (key == "type") {
-                std::string type;
-                if (typed || !String(type) || type != TJSONKioComponent::TypeTag)
-                    return false;
-                typed = true;
-            } else if (key == "id") {
-                int id = 0;
-                if (haveId || !Int32(id))
-                    return false;
-                haveId = true;
-            } else if (key == "fields") {
-                if (haveFields || !MemberFields(r))
-                    return false;
-                haveFields = true;
-            } else {
-                return false;
-            }
-        }
+        return Record(TJSONKioComponent::TypeTag, [&] { return MemberFields(r); });
     }
 
     // Nothing but white space after the value.
@@ -278,6 +254,12 @@ private:
     }
 
     bool Kio(TJSONKio& record) {
+        return Record(TJSONKio::TypeTag, [&] { return KioFields(record); });
+    }
+
+    // A record: its type (required, `typeTag`), its id and its fields (required, read by `fields`).
+    template <typename TFields>
+    bool Record(const char* typeTag, const TFields& fields) {
         bool typed = false, haveFields = false, haveId = false;
         if (!Open('{'))
             return false;
@@ -287,7 +269,7 @@ private:
                 return Closed() && typed && haveFields;
             if (key == "type") {
                 std::string type;
-                if (typed || !String(type) || type != TJSONKio::TypeTag)
+                if (typed || !String(type) || type != typeTag)
                     return false;
                 typed = true;
             } else if (key == "id") {
@@ -296,7 +278,7 @@ private:
                     return false;
                 haveId = true;
             } else if (key == "fields") {
-                if (haveFields || !KioFields(record))
+                if (haveFields || !fields())
                     return false;
                 haveFields = true;
             } else {
