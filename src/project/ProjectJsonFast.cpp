@@ -74,52 +74,21 @@ private:
         if (!Take('"'))
             return false;
         const std::size_t start = FAt;
+        bool ascii = true;
         std::size_t characters = 0;
-        while (FAt < FText.size()) {
+        for (; FAt < FText.size() && FText[FAt] != '"'; ++FAt) {
             const auto c = static_cast<unsigned char>(FText[FAt]);
-            if (c == '"') {
-                out.assign(FText.substr(start, FAt - start));
-                ++FAt;
-                return characters <= MaxProjectTextLength;
-            }
             if (c == '\\' || c < 0x20)
                 return false;
-            ++characters;
-            if (c < 0x80) {
-                ++FAt;
-                continue;
-            }
-            // Lead byte: the sequence's length and the range of its second byte (no overlong forms, no
-            // surrogates, nothing beyond U+10FFFF).
-            int length = 0;
-            unsigned char low = 0x80, high = 0xBF;
-            if (c >= 0xC2 && c <= 0xDF) {
-                length = 2;
-            } else if (c >= 0xE0 && c <= 0xEF) {
-                length = 3;
-                if (c == 0xE0)
-                    low = 0xA0;
-                else if (c == 0xED)
-                    high = 0x9F;
-            } else if (c >= 0xF0 && c <= 0xF4) {
-                length = 4;
-                if (c == 0xF0)
-                    low = 0x90;
-                else if (c == 0xF4)
-                    high = 0x8F;
-            } else {
-                return false;
-            }
-            if (FAt + static_cast<std::size_t>(length) > FText.size())
-                return false;
-            for (int k = 1; k < length; ++k) {
-                const auto b = static_cast<unsigned char>(FText[FAt + static_cast<std::size_t>(k)]);
-                if (k == 1 ? (b < low || b > high) : (b < 0x80 || b > 0xBF))
-                    return false;
-            }
-            FAt += static_cast<std::size_t>(length);
+            ascii = ascii && c < 0x80;
+            characters += (c & 0xC0) != 0x80;
         }
-        return false;
+        if (FAt == FText.size() || characters > MaxProjectTextLength)
+            return false;
+        out.assign(FText.substr(start, FAt - start));
+        ++FAt;
+        std::u16string checked;
+        return ascii || kio::Utf8ToUtf16Strict(out, checked);
     }
 
     // A number token by the JSON grammar; `integer` when it has neither fraction nor exponent.
