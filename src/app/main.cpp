@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     }
 
     TKioWindows windows(withSplash);
+    windows.MainForm()->Presenter().SetRecentFilesStore(kio::ui::TMainPresenter::DefaultRecentFilesStore());
     windows.MainForm()->SetStartupProjectFile(projectFile);
     windows.MainForm()->show();
     return QApplication::exec();

@@ -32,11 +32,25 @@ bool TKioProject::AddKioComponent(std::unique_ptr<TKioComponent>& component) {
     return true;
 }
 
-void TKioProject::RemoveKioComponent(int index) {
+void TKioProject::RemoveKioComponent(int index) { TakeKioComponent(index); }
+
+bool TKioProject::InsertKioComponent(int index, std::unique_ptr<TKioComponent>& component) {
+    if (!component || index < 0 || index > Count() || IsPositionExisting(component->GetPosition()))
+        return false;
+    ++FPositions[component->GetPosition()];
+    component->FOwner = this;
+    FKioComponentList.insert(FKioComponentList.begin() + index, std::move(component));
+    return true;
+}
+
+std::unique_ptr<TKioComponent> TKioProject::TakeKioComponent(int index) {
     if (index < 0 || index >= Count())
-        return;
+        return nullptr;
     ForgetPosition(FKioComponentList[index]->GetPosition());
+    std::unique_ptr<TKioComponent> taken = std::move(FKioComponentList[index]);
     FKioComponentList.erase(FKioComponentList.begin() + index);
+    taken->FOwner = nullptr;
+    return taken;
 }
 
 void TKioProject::PositionChanged(const std::string& from, const std::string& to) {

@@ -23,6 +23,10 @@ public:
     bool AddKioComponent(std::unique_ptr<TKioComponent>& component);
     // Removes and destroys the member at `index`; an index outside the list does nothing.
     void RemoveKioComponent(int index);
+    // Inserts the member before `index` (0 .. Count()) under the rule of AddKioComponent.
+    bool InsertKioComponent(int index, std::unique_ptr<TKioComponent>& component);
+    // Removes the member at `index` and hands it to the caller (nullptr for an index outside the list).
+    std::unique_ptr<TKioComponent> TakeKioComponent(int index);
     // Index of the first member with exactly this position; -1 when there is none.
     int IndexOf(const std::string& position) const;
     // Constant time: a project of many members is read without a quadratic search.

@@ -1,5 +1,7 @@
 #include "InputUndo.h"
 
+#include "ClassKioComponent.h"
+
 #include "ClassKio.h"
 #include "KioInputs.h"
 
@@ -81,6 +83,30 @@ void TMemberFieldsCommand::redo() {
         return;
     }
     FApply(FMember, FAfter);
+}
+
+TMemberListCommand::TMemberListCommand(int index, std::unique_ptr<TKioComponent> removed, TTake take,
+                                       TPut put)
+    : FIndex(index), FHeld(std::move(removed)), FTake(std::move(take)), FPut(std::move(put)) {}
+
+TMemberListCommand::~TMemberListCommand() = default;
+
+// Undo and redo each turn the list over: the held member goes back, or the one in the project comes out.
+void TMemberListCommand::Swap() {
+    if (FHeld)
+        FPut(FIndex, std::move(FHeld));
+    else
+        FHeld = FTake(FIndex);
+}
+
+void TMemberListCommand::undo() { Swap(); }
+
+void TMemberListCommand::redo() {
+    if (FDone) {
+        FDone = false;
+        return;
+    }
+    Swap();
 }
 
 } // namespace kio::ui

@@ -7,10 +7,12 @@
 #include <QUndoCommand>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class TKio;
+class TKioComponent;
 
 namespace kio::ui {
 
@@ -68,6 +70,31 @@ private:
     TMemberFields FAfter;
     TApply FApply;
     bool FDone = true; // pushed after the change was made
+};
+
+// A member added to or deleted from the list. The command holds the member while it is out of the
+// project, with its design case, results and pick unchanged.
+class TMemberListCommand : public QUndoCommand {
+public:
+    // Takes member `index` out of the project / puts a member back at `index`.
+    using TTake = std::function<std::unique_ptr<TKioComponent>(int index)>;
+    using TPut = std::function<void(int index, std::unique_ptr<TKioComponent> member)>;
+    // Pushed after the change: an added member is in the project (`removed` is nullptr); a deleted one
+    // is handed over in `removed`.
+    TMemberListCommand(int index, std::unique_ptr<TKioComponent> removed, TTake take, TPut put);
+    ~TMemberListCommand() override;
+
+    void undo() override;
+    void redo() override;
+
+private:
+    void Swap();
+
+    int FIndex;
+    std::unique_ptr<TKioComponent> FHeld; // the member while it is not in the project
+    TTake FTake;
+    TPut FPut;
+    bool FDone = true;
 };
 
 } // namespace kio::ui

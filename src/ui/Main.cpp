@@ -19,6 +19,7 @@
 #include "SplashScreen.h"
 #include "TabHandling.h"
 #include "UpdaterForm.h"
+#include "WheelGuard.h"
 #include "panels/DrawArea.h"
 #include "panels/PanelAnchor.h"
 #include "panels/PanelFixtures.h"
@@ -57,6 +58,8 @@ QAction* NewAction(QObject* parent, const char* name, const char* icon) {
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
+    // Before any control exists, so that every one is polished under the guard.
+    TWheelGuard::Install();
     // Fits 1366 × 768 and 1920 × 1080 at 150 % (1280 × 720 logical) with title and task bar.
     setMinimumSize(MinimumWidth, MinimumHeight);
     // As large as the screen allows, up to a comfortable working size; the height leaves room for the
@@ -140,6 +143,10 @@ void TMainForm::CreateHead() {
     subMenu(MItemHeadPrint, "MenuHeadPrint", {MItemHeadPrintShort, MItemHeadPrintFull});
     subMenu(MItemHeadPrintDocs, "MenuHeadPrintDocs", {MItemHeadPrintTenderText, MItemHeadPrintPartsList});
     subMenu(MItemHeadLanguage, "MenuHeadLanguage", {MItemHeadLanguageGerman, MItemHeadLanguageEnglish});
+    // The open command keeps the recent files under its arrow; a click on the button still opens.
+    MenuHeadRecent = new QMenu(this);
+    MenuHeadRecent->setObjectName(QStringLiteral("MenuHeadRecent"));
+    MItemHeadOpen->setMenu(MenuHeadRecent);
 
     for (QAction* a : {MItemHeadNew, MItemHeadOpen, MItemHeadSave, MItemHeadSaveAs})
         MBarHead->addAction(a);
@@ -156,7 +163,8 @@ void TMainForm::CreateHead() {
             button->setObjectName(a->objectName() + QStringLiteral("Button"));
             button->setFocusPolicy(Qt::TabFocus);
             if (a->menu())
-                button->setPopupMode(QToolButton::InstantPopup);
+                button->setPopupMode(a == MItemHeadOpen ? QToolButton::MenuButtonPopup
+                                                        : QToolButton::InstantPopup);
         }
     }
 
@@ -202,12 +210,15 @@ void TMainForm::CreateKeyboard() {
     MItemHeadNew->setShortcut(QKeySequence::New);
     MItemHeadOpen->setShortcut(QKeySequence::Open);
     MItemHeadSave->setShortcut(QKeySequence::Save);
-    MItemHeadSaveAs->setShortcut(QKeySequence::SaveAs);
+    // Save As and Redo by their keys on every platform (the standard keys of some platforms have none,
+    // or repeat one key, which makes it ambiguous).
+    MItemHeadSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     MItemHeadPrintFull->setShortcut(QKeySequence::Print);
     MItemHeadCalculate->setShortcut(Qt::Key_F9);
     MItemHeadDocs->setShortcut(QKeySequence::HelpContents);
     MItemEditUndo->setShortcut(QKeySequence::Undo);
-    MItemEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
+    MItemEditRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     MItemClose->setShortcuts({QKeySequence::Quit, QKeySequence::Close});
     // The items of the sub-menus and the keyboard-only commands act while the window is active.
     for (QAction* a : {MItemHeadPrintFull, MItemEditUndo, MItemEditRedo, MItemClose}) {

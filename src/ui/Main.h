@@ -17,6 +17,7 @@
 #include "MainPresenter.h"
 
 class QAction;
+class QMenu;
 class QDialog;
 class QMimeData;
 class QScrollArea;
@@ -190,12 +191,18 @@ private:
     const TKioSvgPicture* CurrentPicture() const override;
     QString CurrentPictureCaption() const override;
     void TranslatePrintPreview();
+    void ShowFileState(const QString& fileName, bool changed) override;
+    void ShowRecentFiles(const QStringList& files) override;
+    // The title: the project's file, its unsaved mark and the program's name.
+    void UpdateTitle();
 
     std::unique_ptr<kio::ui::TMainPresenter> FPresenter;
     bool FIsExpanderExpanded = true;
     int FOnShowCount = 0;
     int LastEditFocusAllSelect = 0;
     QString FStartupProjectFile;
+    QString FTitleFile;
+    QStringList FRecentFiles;
 
     // Dialogs (not owned).
     QPointer<TSettingsForm> FSettingsForm;
@@ -219,6 +226,8 @@ private:
             *MItemHeadBim = nullptr, *MItemHeadOptions = nullptr, *MItemHeadUpdate = nullptr,
             *MItemHeadInfos = nullptr, *MItemHeadLanguage = nullptr, *MItemHeadLanguageGerman = nullptr,
             *MItemHeadLanguageEnglish = nullptr, *MItemHeadWeb = nullptr;
+    // The recently used project files, under the open command.
+    QMenu* MenuHeadRecent = nullptr;
     // Commands of the keyboard only: undo, redo, close.
     QAction *MItemEditUndo = nullptr, *MItemEditRedo = nullptr, *MItemClose = nullptr;
 

@@ -101,9 +101,11 @@ int FocusTabNumber() {
 void TMainForm::DoTabHandlingXE(QWidget* comp, int tabOrder, int maxTabOrder) {
     // The field being left is checked while it still holds the focus: a message box of its check
     // would otherwise take the focus that the routine hands on, and the routine would skip a field.
+    // After a message the focus stays in the field the message is about.
     if (auto* edit = qobject_cast<QLineEdit*>(comp))
         if (TNumEditBinding* binding = TNumEditBinding::Of(edit); binding && binding->IsEdited())
-            binding->RunEndOfEdit();
+            if (binding->RunEndOfEdit())
+                return;
     QWidget* target = DoTabHandling(this, tabOrder, maxTabOrder);
     if (target && VertScrollBoxPSM->widget()->isAncestorOf(target))
         VertScrollBoxPSM->ensureWidgetVisible(target, 10, 40);

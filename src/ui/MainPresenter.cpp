@@ -23,11 +23,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
 #include <pcre2.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace kio::ui {
@@ -94,8 +97,18 @@ int TMainPresenter::RunModal(QDialog& dialog) { return FModalRunner ? FModalRunn
 
 // --- Project and members ----------------------------------------------------------------------------------
 
+void TMainPresenter::SetChangeForSave(bool changed) {
+    FIsChangeForSave = changed;
+    FView.ShowFileState(FFilename, FIsChangeForSave);
+}
+
+void TMainPresenter::SetFileName(const QString& fileName) {
+    FFilename = fileName;
+    FView.ShowFileState(FFilename, FIsChangeForSave);
+}
+
 void TMainPresenter::NewProject() {
-    FFilename.clear();
+    SetFileName({});
     auto project = std::make_unique<TKioProject>();
     const QDate today = QDate::currentDate();
     project->SetDate(kio::EncodeDate(today.year(), today.month(), today.day()));
@@ -132,7 +145,7 @@ void TMainPresenter::ShowProject(std::unique_ptr<TKioProject> project) {
     SelectComponent(FKioProject->Count() - 1);
     FView.UpdateNonStandardSizeItem();
     RefreshProjectInfo();
-    FIsChangeForSave = false;
+    SetChangeForSave(false);
     FView.ExpandProjectPanel();
 }
 
@@ -155,7 +168,7 @@ void TMainPresenter::SelectComponent(int index) {
     const TKioComponent& c = FKioProject->Component(index);
     FView.ShowMember(c);
     // Filling the controls counts as a change of the project.
-    FIsChangeForSave = true;
+    SetChangeForSave(true);
     ShowMemberState();
     FView.PushDesignValuesToSettings(c.GetKio(), false);
     FView.FocusMemberList();
@@ -166,8 +179,8 @@ void TMainPresenter::ReadDesignCase() {
         FView.ReadForm(*kio);
 }
 
-void TMainPresenter::OnInputChanged() {
-    FIsChangeForSave = true;
+void TMainPresenter::OnInputChanged(const QObject* source) {
+    SetChangeForSave(true);
     TKio* kio = SelectedDesignCase();
     if (!kio || FApplyingUndo) {
         ReadDesignCase();
@@ -179,7 +192,8 @@ void TMainPresenter::OnInputChanged() {
     TInputSnapshot after = TakeInputs(*kio);
     if (!SameInputs(before, after))
         FUndo->push(new TInputChangeCommand(
-            FSelectedKioComponentIndex, std::move(before), std::move(after), QApplication::focusWidget(),
+            FSelectedKioComponentIndex, std::move(before), std::move(after),
+            source ? static_cast<const void*>(source) : QApplication::focusWidget(),
             [this](int member, const TInputSnapshot& inputs) { ApplyInputs(member, inputs); }));
     ShowMemberState();
 }
@@ -193,7 +207,7 @@ void TMainPresenter::ApplyInputs(int member, const TInputSnapshot& inputs) {
     TKioComponent& component = FKioProject->Component(member);
     RestoreInputs(component.GetKio(), inputs);
     FView.ShowMember(component);
-    FIsChangeForSave = true;
+    SetChangeForSave(true);
     ShowMemberState();
 }
 
@@ -251,8 +265,6 @@ std::string TMainPresenter::NewMemberPosition(const TKioProject* project,
 void TMainPresenter::AddMember() {
     if (!FKioProject)
         return;
-    // The commands name members by their place in the list.
-    FUndo->clear();
     ApplyMemberEdits();
     const std::string position =
         NewMemberPosition(FKioProject.get(), Tr("DefaultNewComponentPosition").toStdString());
@@ -270,9 +282,12 @@ void TMainPresenter::AddMember() {
                                                      Tr("DefaultNewComponentComponent").toStdString(), 1);
     if (!FKioProject->AddKioComponent(component))
         return;
-    FIsChangeForSave = true;
+    SetChangeForSave(true);
     FView.AppendMemberRow(FKioProject->Component(FKioProject->Count() - 1));
     SelectComponent(FKioProject->Count() - 1);
+    FUndo->push(new TMemberListCommand(
+        FKioProject->Count() - 1, nullptr, [this](int index) { return TakeMember(index); },
+        [this](int index, std::unique_ptr<TKioComponent> member) { PutMember(index, std::move(member)); }));
 }
 
 void TMainPresenter::DeleteMember() {
@@ -282,16 +297,43 @@ void TMainPresenter::DeleteMember() {
         ShowErrorMessage(FView.Window(), Tr("ErrorLastProjectComponent"));
         return;
     }
-    FUndo->clear();
     const int index = FSelectedKioComponentIndex;
     if (index < 0 || index >= FKioProject->Count())
         return;
-    // The form belongs to the member being deleted: it is written into no other.
+    // The member leaves with what the fields hold, so that undo brings back what the user saw.
+    ApplyMemberEdits();
+    ReadDesignCase();
+    std::unique_ptr<TKioComponent> removed = TakeMember(index);
+    FUndo->push(new TMemberListCommand(
+        index, std::move(removed), [this](int i) { return TakeMember(i); },
+        [this](int i, std::unique_ptr<TKioComponent> member) { PutMember(i, std::move(member)); }));
+}
+
+std::unique_ptr<TKioComponent> TMainPresenter::TakeMember(int index) {
+    if (!FKioProject || index < 0 || index >= FKioProject->Count())
+        return nullptr;
+    if (index != FSelectedKioComponentIndex)
+        ReadDesignCase();
+    // The form belongs to the member being taken out: it is written into no other.
     FSelectedKioComponentIndex = -1;
     FView.RemoveMemberRow(index);
-    FKioProject->RemoveKioComponent(index);
-    FIsChangeForSave = true;
+    std::unique_ptr<TKioComponent> member = FKioProject->TakeKioComponent(index);
+    SetChangeForSave(true);
     SelectComponent(FKioProject->Count() - 1);
+    return member;
+}
+
+void TMainPresenter::PutMember(int index, std::unique_ptr<TKioComponent> member) {
+    if (!FKioProject || !member)
+        return;
+    ReadDesignCase();
+    // Undo restores the list as it was: the position is free again and the place exists.
+    if (!FKioProject->InsertKioComponent(std::clamp(index, 0, FKioProject->Count()), member))
+        return;
+    FSelectedKioComponentIndex = -1;
+    FView.ShowMemberList(*FKioProject);
+    SetChangeForSave(true);
+    SelectComponent(index);
 }
 
 void TMainPresenter::ApplyMemberEdits() {
@@ -336,7 +378,7 @@ void TMainPresenter::ApplyMemberFields(int member, const TMemberFields& fields) 
     c.SetComponent(fields.Name);
     c.SetQuantity(fields.Quantity);
     FView.SetMemberName(QString::fromStdString(fields.Name));
-    FIsChangeForSave = true;
+    SetChangeForSave(true);
     RefreshProjectInfo();
 }
 
@@ -379,7 +421,7 @@ bool TMainPresenter::WriteProject(const QString& fileName) {
                          Tr("ErrorSaveProjectData") + LineBreak + QString::fromStdString(e.what()));
         return false;
     }
-    FIsChangeForSave = false;
+    SetChangeForSave(false);
     return true;
 }
 
@@ -388,7 +430,10 @@ bool TMainPresenter::SaveProject() {
         return false;
     if (FFilename.isEmpty())
         return SaveProjectAs();
-    return WriteProject(FFilename);
+    if (!WriteProject(FFilename))
+        return false;
+    RememberRecentFile(FFilename);
+    return true;
 }
 
 bool TMainPresenter::SaveProjectAs() {
@@ -402,9 +447,19 @@ bool TMainPresenter::SaveProjectAs() {
             : QFileDialog::getSaveFileName(FView.Window(), Tr("TTipHeadSaveAs"), suggested, ProjectFilter);
     if (fileName.isEmpty())
         return false;
-    if (!WriteProject(fileName))
+    // Open lists only project files: a name without the extension gets it. The dialog asked about
+    // replacing the name it was given, not this one.
+    QString target = fileName;
+    if (!target.endsWith(QLatin1String(".kio"), Qt::CaseInsensitive)) {
+        target += QStringLiteral(".kio");
+        if (QFileInfo::exists(target) && FView.MessageBox()->ShowModal(Tr("QuestionReplaceFile") + LineBreak +
+                                                                       target) != TMessageBoxAction::mbaYes)
+            return false;
+    }
+    if (!WriteProject(target))
         return false;
-    FFilename = fileName;
+    SetFileName(QFileInfo(target).absoluteFilePath());
+    RememberRecentFile(FFilename);
     return true;
 }
 
@@ -427,6 +482,8 @@ void TMainPresenter::OpenProject(const QString& fileName) {
         project = ReadProjectFile(FilePath(name));
     } catch (const std::exception&) {
         ShowErrorMessage(FView.Window(), Tr("ErrorLoadProjectData"));
+        // A file that is gone or unreadable leaves the list of recent files.
+        ForgetRecentFile(QFileInfo(name).absoluteFilePath());
         return;
     }
     if (!FView.IsSettingsUnlocked() && ProjectNeedsUnlockedSettings(*project)) {
@@ -434,7 +491,60 @@ void TMainPresenter::OpenProject(const QString& fileName) {
         return;
     }
     ShowProject(std::move(project));
-    FFilename = QFileInfo(name).absoluteFilePath();
+    SetFileName(QFileInfo(name).absoluteFilePath());
+    RememberRecentFile(FFilename);
+}
+
+// --- Recent files ---------------------------------------------------------------------------------------
+
+namespace {
+const QString RecentFilesKey = QStringLiteral("RecentFiles");
+}
+
+void TMainPresenter::SetRecentFilesStore(const QString& path) {
+    FRecentFilesStore = path;
+    FRecentFiles.clear();
+    if (!path.isEmpty()) {
+        const QSettings store(path, QSettings::IniFormat);
+        for (const QString& file : store.value(RecentFilesKey).toStringList())
+            if (!file.isEmpty() && !FRecentFiles.contains(file) && FRecentFiles.size() < MaxRecentFiles)
+                FRecentFiles << file;
+    }
+    FView.ShowRecentFiles(FRecentFiles);
+}
+
+void TMainPresenter::ClearRecentFiles() {
+    FRecentFiles.clear();
+    StoreRecentFiles();
+    FView.ShowRecentFiles(FRecentFiles);
+}
+
+void TMainPresenter::RememberRecentFile(const QString& fileName) {
+    FRecentFiles.removeAll(fileName);
+    FRecentFiles.prepend(fileName);
+    while (FRecentFiles.size() > MaxRecentFiles)
+        FRecentFiles.removeLast();
+    StoreRecentFiles();
+    FView.ShowRecentFiles(FRecentFiles);
+}
+
+void TMainPresenter::ForgetRecentFile(const QString& fileName) {
+    if (FRecentFiles.removeAll(fileName) == 0)
+        return;
+    StoreRecentFiles();
+    FView.ShowRecentFiles(FRecentFiles);
+}
+
+void TMainPresenter::StoreRecentFiles() const {
+    if (FRecentFilesStore.isEmpty())
+        return;
+    QSettings store(FRecentFilesStore, QSettings::IniFormat);
+    store.setValue(RecentFilesKey, FRecentFiles);
+}
+
+QString TMainPresenter::DefaultRecentFilesStore() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/KIO/recent-files.conf");
 }
 
 // --- Calculation and result -----------------------------------------------------------------------------
@@ -478,7 +588,8 @@ void TMainPresenter::CalculateSelectedMember() {
                          Tr("UnknowErrorInCalculation") + LineBreak + QStringLiteral("CalcError: 1"));
         return;
     }
-    ShowResultOverview(true);
+    // A pick that still belongs to the inputs stays chosen; otherwise the overview proposes one.
+    ShowResultOverview(!kio->IsSelectedKIOResultCurrent());
 }
 
 void TMainPresenter::ShowResult() {
@@ -509,7 +620,7 @@ void TMainPresenter::ShowResultOverview(bool preselect) {
         kio->SetSelectedKIOResult(chosen);
         // The pick is saved with the project: another pick is a change.
         if (before.Model != chosen.Model || before.Length != chosen.Length)
-            FIsChangeForSave = true;
+            SetChangeForSave(true);
     }
     ShowMemberState();
 }

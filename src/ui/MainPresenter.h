@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -81,6 +82,10 @@ public:
     virtual void SetProjectOfDialogs(TKioProject* project) = 0;
     // Every text of the window and its dialogs in the current language.
     virtual void ApplyLanguage() = 0;
+    // The project's file ("" before the first save) and whether it has unsaved changes.
+    virtual void ShowFileState(const QString& fileName, bool changed) = 0;
+    // The recently used project files, newest first.
+    virtual void ShowRecentFiles(const QStringList& files) = 0;
 
     virtual TKioResultForm* ResultForm() = 0;
     virtual TQuorixFrxPrintPreviewForm* PrintPreviewForm() = 0;
@@ -121,6 +126,7 @@ public:
     TKio* SelectedDesignCase() const;
     // Stores the form into the selected member and shows member `index`.
     void SelectComponent(int index);
+    // Adding and deleting members are undo steps; the member comes back with its results and pick.
     void AddMember();
     void DeleteMember();
     // Position (unique), name and quantity from the member fields into the selected member.
@@ -128,11 +134,14 @@ public:
     // Writes the form into the selected member.
     void ReadDesignCase();
     bool IsChangeForSave() const { return FIsChangeForSave; }
-    void SetChangeForSave(bool changed) { FIsChangeForSave = changed; }
+    // Unsaved changes; the window's title follows.
+    void SetChangeForSave(bool changed);
     // An input changed in the window: the form goes into the member, its problems and result follow.
-    void OnInputChanged();
-    // Undo and redo of input changes; emptied when another project is shown or members are added or
-    // deleted.
+    // `source` is the control that changed: the changes of one control in a row are one undo step, also
+    // when a check of the control mends its value after a message.
+    void OnInputChanged(const QObject* source = nullptr);
+    // Undo and redo of input changes, member fields and members added or deleted; emptied when another
+    // project is shown.
     QUndoStack& UndoStack() const { return *FUndo; }
     // Undo and redo of the window: member fields still being edited count as an edit first.
     void Undo();
@@ -151,6 +160,15 @@ public:
     // Opens a project file after the save question; without a name the open dialog asks for one.
     void OpenProject(const QString& fileName = {});
     QString FileName() const { return FFilename; }
+    // The project files opened or saved last, newest first (at most MaxRecentFiles), kept in the user's
+    // configuration folder.
+    static constexpr int MaxRecentFiles = 8;
+    QStringList RecentFiles() const { return FRecentFiles; }
+    // Where the list is kept (tests use a folder of their own); reads the list from there.
+    void SetRecentFilesStore(const QString& path);
+    // The user's configuration folder: what the desktop program uses.
+    static QString DefaultRecentFilesStore();
+    void ClearRecentFiles();
 
     // --- Calculation and result -----------------------------------------------------------------------
     void CalculateSelectedMember();
@@ -179,6 +197,13 @@ public:
 
 private:
     bool WriteProject(const QString& fileName);
+    void SetFileName(const QString& fileName);
+    void RememberRecentFile(const QString& fileName);
+    void ForgetRecentFile(const QString& fileName);
+    void StoreRecentFiles() const;
+    // Puts a member (back) into the list at `index` and shows it; takes one out.
+    void PutMember(int index, std::unique_ptr<TKioComponent> member);
+    std::unique_ptr<TKioComponent> TakeMember(int index);
     bool OpenUrl(const QUrl& url);
     bool OpenWebAddress(const QString& address);
     void ShowPrintPreview(kio::report::TReport& report, const kio::report::TDocumentInfo& info);
@@ -201,6 +226,8 @@ private:
     bool FApplyingUndo = false;
     QUndoStack* FUndo = nullptr;
     QString FFilename;
+    QStringList FRecentFiles;
+    QString FRecentFilesStore;
     std::unique_ptr<kio::print::TKioPrintOuts> FPrintOuts;
     std::unique_ptr<TKioPdfExport> FPDFExport;
     std::unique_ptr<QTemporaryDir> FNotesDir;

@@ -31,7 +31,10 @@
 #include "panels/PanelWall.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QMenu>
 #include <QTabWidget>
 
 using namespace kio::ui;
@@ -225,8 +228,53 @@ bool TMainForm::IsAcceptableDrop(const QMimeData* data) { return TDrawArea::IsAc
 // --- Texts
 // ---------------------------------------------------------------------------------------------------
 
+void TMainForm::ShowFileState(const QString& fileName, bool changed) {
+    FTitleFile = fileName;
+    UpdateTitle();
+    setWindowModified(changed);
+}
+
+void TMainForm::UpdateTitle() {
+    const QString file = FTitleFile.isEmpty() ? Tr("TitleNotSaved") : QFileInfo(FTitleFile).fileName();
+    // "[*]" is where the window shows its unsaved mark.
+    setWindowTitle(file + QStringLiteral("[*] \u2013 ") + Tr("SoftwareName"));
+}
+
+void TMainForm::ShowRecentFiles(const QStringList& files) {
+    FRecentFiles = files;
+    // The item being triggered may be the one that rebuilds the menu: the old items go later.
+    for (QAction* old : MenuHeadRecent->actions()) {
+        MenuHeadRecent->removeAction(old);
+        old->setObjectName({});
+        old->deleteLater();
+    }
+    MenuHeadRecent->setTitle(Tr("MenuHeadRecent"));
+    for (int i = 0; i < files.size(); ++i) {
+        const QFileInfo info(files[i]);
+        // The number is the item's key; the folder tells two projects of the same name apart.
+        QAction* item = MenuHeadRecent->addAction(
+            QStringLiteral("&%1  %2  (%3)")
+                .arg(i + 1)
+                .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
+        item->setObjectName(QStringLiteral("MItemRecentFile%1").arg(i + 1));
+        const QString path = files[i];
+        connect(item, &QAction::triggered, this, [this, path] { FPresenter->OpenProject(path); });
+    }
+    if (files.isEmpty()) {
+        QAction* none = MenuHeadRecent->addAction(Tr("MItemRecentEmpty"));
+        none->setObjectName(QStringLiteral("MItemRecentEmpty"));
+        none->setEnabled(false);
+        return;
+    }
+    MenuHeadRecent->addSeparator();
+    QAction* clear = MenuHeadRecent->addAction(Tr("MItemRecentClear"));
+    clear->setObjectName(QStringLiteral("MItemRecentClear"));
+    connect(clear, &QAction::triggered, this, [this] { FPresenter->ClearRecentFiles(); });
+}
+
 void TMainForm::ApplyLanguage() {
-    setWindowTitle(Tr("SoftwareName"));
+    UpdateTitle();
+    ShowRecentFiles(FRecentFiles);
     FProjectPanel->ApplyLanguage();
     for (TInputPanel* panel : InputPanels())
         panel->ApplyLanguage();

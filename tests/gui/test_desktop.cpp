@@ -218,7 +218,8 @@ void TestDesktop::shortcutsReachTheCommands() {
              Text(english, "DefaultNewComponentPosition") + QStringLiteral(" 1"));
 
     QCOMPARE(f.Get<QAction>("MItemHeadPrintFull")->shortcut(), QKeySequence(QKeySequence::Print));
-    QCOMPARE(f.Get<QAction>("MItemHeadSaveAs")->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    // Save As has its key also where the platform's standard keys have none for it.
+    QCOMPARE(f.Get<QAction>("MItemHeadSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QCOMPARE(TKioCallout::HintOf(f.Get<QAction>("MItemHeadCalculate")),
              Text(english, "TTipHeadCalculate") + QStringLiteral(" (F9)"));
     QCOMPARE(TKioCallout::HintOf(f.Get<QAction>("MItemHeadPrint")),

@@ -251,7 +251,7 @@ private slots:
     void duplicatePositionIsRefused();
     void deletingTheMiddleOfThree();
     void deletingTheOnlyMemberIsRefused();
-    void tabAfterAMessageGoesToTheNextField();
+    void tabAfterAMessageStaysInTheField();
     void saveQuestion_data();
     void saveQuestion();
     void failedSaveKeepsTheProjectOpen();
@@ -370,8 +370,8 @@ void TestWorkflow::deletingTheOnlyMemberIsRefused() {
     QCOMPARE(f.form->Project()->Count(), 1);
 }
 
-// Tab out of a field whose check shows a message lands on the next field, not the one after it.
-void TestWorkflow::tabAfterAMessageGoesToTheNextField() {
+// Tab out of a field whose check shows a message leaves the focus in that field.
+void TestWorkflow::tabAfterAMessageStaysInTheField() {
     TFixture f;
     f.form->show();
     QApplication::setActiveWindow(f.form.get());
@@ -388,7 +388,7 @@ void TestWorkflow::tabAfterAMessageGoesToTheNextField() {
     QTest::keyClick(length, Qt::Key_Tab);
     QCOMPARE(f.messages, QStringList{German("ErrorWallLength")});
     QCOMPARE(length->text(), QStringLiteral("400"));
-    QVERIFY(f.Edit("EditWallWeight")->hasFocus());
+    QVERIFY(length->hasFocus());
 }
 
 void TestWorkflow::saveQuestion_data() {

@@ -180,6 +180,7 @@ constexpr std::string_view ProgramKeys[] = {
     // Inputs outside their valid range: the rules, then the subjects of the input table
     "ProblemGreaterThan", "ProblemAtLeast", "ProblemAtMost", "ProblemsHeading", "ProblemAllowedRange",
     "NumInputWholeNumbers", "NumInputDecimals", "NumInputClamped", "MItemEditUndo", "MItemEditRedo", "MItemClose",
+    "TitleNotSaved", "MenuHeadRecent", "MItemRecentClear", "MItemRecentEmpty", "QuestionReplaceFile",
     "ErrorOpenFile", "ErrorOpenFolder", "ErrorOpenAddress", "UtilisationMapTitle", "UtilisationMapEntered",
     "UtilisationMapMissing", "UtilisationMapHint",
     "InputFf_ck", "InputFh_br",

@@ -1,12 +1,14 @@
 #include "KioCallout.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -143,13 +145,43 @@ bool TKioCallout::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TKioCallout::ShowNote(QWidget* control, const QString& text) {
+    StopFollowing();
     Place(control, text);
     show();
     raise();
     FTimer.start(NoteTime);
+    FNoteControl = control;
+    FNoteText = text;
+    for (QWidget* w = control->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+            for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
+                FScrollConnections << connect(bar, &QScrollBar::valueChanged, this, &TKioCallout::FollowNote);
+}
+
+void TKioCallout::FollowNote() {
+    QWidget* control = FNoteControl;
+    if (!control || !isVisible()) {
+        StopFollowing();
+        return;
+    }
+    if (control->visibleRegion().isEmpty()) {
+        OnMouseLeave();
+        return;
+    }
+    Place(control, FNoteText);
+    show();
+    raise();
+}
+
+void TKioCallout::StopFollowing() {
+    for (const QMetaObject::Connection& c : std::as_const(FScrollConnections))
+        disconnect(c);
+    FScrollConnections.clear();
+    FNoteControl = nullptr;
 }
 
 void TKioCallout::OnMouseEnter(QWidget* control) {
+    StopFollowing();
     Place(control, kio::ui::DisplayText(HintOf(control)));
     FTimer.start(ShowDelay);
 }
@@ -172,6 +204,7 @@ void TKioCallout::Place(QWidget* control, const QString& text) {
 }
 
 void TKioCallout::OnMouseLeave() {
+    StopFollowing();
     FTimer.stop();
     hide();
     setParent(nullptr);

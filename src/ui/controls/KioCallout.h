@@ -66,10 +66,16 @@ private:
     void AttachToWidget(QWidget* control);
     // Text and geometry for a callout under (or above) the control.
     void Place(QWidget* control, const QString& text);
+    // A note stays at its control while the panels around it scroll, and goes when it is scrolled away.
+    void FollowNote();
+    void StopFollowing();
 
     QLabel* FLabel;
     QTimer FTimer;
     TCalloutGeometry FGeometry;
+    QPointer<QWidget> FNoteControl;
+    QString FNoteText;
+    QList<QMetaObject::Connection> FScrollConnections;
 };
 
 namespace kio::ui {

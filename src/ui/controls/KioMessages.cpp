@@ -16,7 +16,13 @@ TMessageHook& Hook() {
     return hook;
 }
 
+unsigned& Count() {
+    static unsigned count = 0;
+    return count;
+}
+
 void Show(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
+    ++Count();
     if (Hook()) {
         Hook()(text);
         return;
@@ -40,6 +46,8 @@ bool AskReplaceReadOnlyFile(QWidget* parent, const QString& path) {
     const QString question = Tr("QuestionReplaceReadOnlyFile");
     return box.ShowModal(question + QStringLiteral("\n\r") + path) == TMessageBoxAction::mbaYes;
 }
+
+unsigned MessageCount() { return Count(); }
 
 void SetMessageHookForTesting(TMessageHook hook) { Hook() = std::move(hook); }
 

@@ -21,6 +21,10 @@ void ShowInformationMessage(QWidget* parent, const QString& text);
 // question's box, so its prepared answer serves the tests): true only for Yes.
 bool AskReplaceReadOnlyFile(QWidget* parent, const QString& path);
 
+// How many error and information messages were shown so far: a check that compares the count before
+// and after knows whether it spoke.
+unsigned MessageCount();
+
 // Replaces every following message box by `hook` (an empty hook restores the boxes).
 void SetMessageHookForTesting(TMessageHook hook);
 

@@ -2,6 +2,7 @@
 
 #include "ClassStandardFncUi.h"
 #include "KioCallout.h"
+#include "KioMessages.h"
 #include "KioTr.h"
 #include "TabHandling.h"
 
@@ -101,23 +102,28 @@ TNumEditBinding* TNumEditBinding::Of(const QLineEdit* edit) {
                 : nullptr;
 }
 
-void TNumEditBinding::RunEndOfEdit() {
+bool TNumEditBinding::RunEndOfEdit() {
     // A message box opened by the handler takes the focus from the edit; that is no second end.
     if (FRunning)
-        return;
+        return false;
     FRunning = true;
     FEdited = false;
+    const unsigned messages = kio::ui::MessageCount();
     if (FEndOfEdit)
         FEndOfEdit(FEdit);
     else
         TStandardFncUi::OnChangeNumValidation(FEdit);
     FRunning = false;
+    const bool spoke = kio::ui::MessageCount() != messages;
+    if (spoke && FEdit->isVisible() && FEdit->isEnabled()) {
+        // Also when the window is not active yet (the box just closed): it gets this focus back.
+        FEdit->setFocus(Qt::OtherFocusReason);
+        FEdit->selectAll();
+    }
+    return spoke;
 }
 
-void TNumEditBinding::FinishEdit() {
-    if (FEdited)
-        RunEndOfEdit();
-}
+bool TNumEditBinding::FinishEdit() { return FEdited && RunEndOfEdit(); }
 
 bool TNumEditBinding::eventFilter(QObject* watched, QEvent* event) {
     if (watched != FEdit)
@@ -127,13 +133,14 @@ bool TNumEditBinding::eventFilter(QObject* watched, QEvent* event) {
         // Undo and redo are the window's (all inputs of the member), not the edit's own.
         const auto& key = static_cast<const QKeyEvent&>(*event);
         return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ||
-               key.keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+               key.keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+               key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
     }
     case QEvent::KeyPress: {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-            FinishEdit();
-            return false;
+            // After a message the Enter stays here: it does not move on to the next field.
+            return FinishEdit();
         }
         const QString typed = key.text();
         const bool printable = !typed.isEmpty() && typed.at(0).unicode() >= 32 &&

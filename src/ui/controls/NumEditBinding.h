@@ -32,8 +32,10 @@ public:
     bool NegativeAllowed() const { return FNegativeAllowed; }
     // True while the user has changed the text since the last end-of-edit check.
     bool IsEdited() const { return FEdited; }
-    // Runs the end-of-edit handler now (also when the text is unchanged).
-    void RunEndOfEdit();
+    // Runs the end-of-edit handler now (also when the text is unchanged). When the check showed a
+    // message, the focus goes back to the edit, its text selected, and the result is true: the user
+    // goes on where the message was about, not in the next field.
+    bool RunEndOfEdit();
     // What the field takes, in the current language (the callout's text after a refused key).
     QString AcceptedInputText() const;
 
@@ -42,7 +44,8 @@ protected:
 
 private:
     TNumEditBinding(QLineEdit* edit, bool noFloatNumbers, TEndOfEdit endOfEdit, int* lastClickedTabNumber);
-    void FinishEdit();
+    // The end-of-edit check when the text was changed; true when it showed a message.
+    bool FinishEdit();
     // Handles a key with text; true when the key is consumed.
     bool OnTypedText(const QString& typed);
     void Refuse();

@@ -55,7 +55,7 @@ void TInputPanel::ApplyLanguage() {
 
 void TInputPanel::Changed() {
     if (!IsFilling())
-        emit ValueChanged();
+        emit ValueChanged(sender());
 }
 
 QWidget* TInputPanel::MessageParent() const { return window(); }

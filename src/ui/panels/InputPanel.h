@@ -77,8 +77,9 @@ public:
     void FinishEdit(QLineEdit* edit);
 
 signals:
-    // The user changed an input (typing, a box, a button); not sent while the panel fills itself.
-    void ValueChanged();
+    // The user changed an input (typing, a box, a button) in control `source`; not sent while the panel
+    // fills itself.
+    void ValueChanged(const QObject* source);
 
 protected:
     // While alive, changes of the controls are the panel's own filling, not the user's.
