@@ -63,6 +63,10 @@ const TKey Keys[] = {
     {Qt::Key_Return, Qt::NoModifier, "Enter"},
     {Qt::Key_Return, Qt::NoModifier, "Enter"},
     {Qt::Key_Enter, Qt::KeypadModifier, "Keypad-Enter"},
+    // In the tree these move the current row without selecting it, or take the selection away.
+    {Qt::Key_Down, Qt::ControlModifier, "Ctrl+Down"},
+    {Qt::Key_Up, Qt::ControlModifier, "Ctrl+Up"},
+    {Qt::Key_Space, Qt::ControlModifier, "Ctrl+Space"},
 };
 
 } // namespace
