@@ -19,6 +19,7 @@
 #include "KioResultDetailsForm.h"
 #include "KioResultText.h"
 #include "KioTr.h"
+#include "KioUtilisationLegend.h"
 #include "KioUtilisationMap.h"
 
 namespace {
@@ -164,18 +165,22 @@ TKioResultForm::TKioResultForm(QWidget* parent)
     headings->addWidget(FLblResultDescription);
     headings->addStretch(1);
     headings->addWidget(FLblResultWorkload);
-    // The map of every model and length above the tree; a click on a cell picks like a tree row.
+    // The map of every model and length above the tree, its legend below it; a cell picked by click or
+    // key is the same choice as its tree row.
     FLblUtilisationMap = new QLabel(panel);
     FLblUtilisationMap->setObjectName(QStringLiteral("LblUtilisationMap"));
     FMap = new TKioUtilisationMap(panel);
     connect(FMap, &TKioUtilisationMap::Picked, this, [this](const TKIOResultPosition& position) {
         if (TKioResultTreeViewItem* row = ItemAt(position))
-            FTreeViewResult->setCurrentItem(row);
+            Choose(row);
     });
+    FLegend = new TKioUtilisationLegend(panel);
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(10, 6, 10, 0);
     panelLayout->addWidget(FLblUtilisationMap);
     panelLayout->addWidget(FMap);
+    panelLayout->addWidget(FLegend);
+    panelLayout->addSpacing(4);
     panelLayout->addLayout(headings);
     panelLayout->addWidget(FTreeViewResult, 1);
 
@@ -208,6 +213,12 @@ TKioResultForm::TKioResultForm(QWidget* parent)
     connect(FTreeViewResult, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item, int) { OnDblClickItem(item); });
 
+    // Top to bottom: map, tree, then the buttons.
+    setTabOrder(FMap, FTreeViewResult);
+    setTabOrder(FTreeViewResult, FBtUncheck);
+    setTabOrder(FBtUncheck, FBtOK);
+    setTabOrder(FBtOK, FBtCancel);
+
     TranslationToFormObjects();
     resize(760, 640);
 }
@@ -224,6 +235,7 @@ void TKioResultForm::TranslationToFormObjects() {
     FBtCancel->setText(Tr("BtCancel"));
     FLblUtilisationMap->setText(Tr("UtilisationMapTitle"));
     FMap->ApplyLanguage();
+    FLegend->ApplyLanguage();
     ShowChoice(); // the label's result text follows the locale
     FTreeViewResult->viewport()->update();
 }
@@ -353,13 +365,15 @@ void TKioResultForm::ShowChoice() {
     const bool previous = FIsShowingChoice;
     FIsShowingChoice = true;
     const TKIOResult chosen = GetSelectedKIOResult();
-    // The map frames the length row of the choice (a proof row stands for its length).
-    const QTreeWidgetItem* lengthRow =
-        FSelectedItem && FSelectedItem->IsSubSubItem() ? FSelectedItem->parent() : FSelectedItem;
+    // The map frames the cell of the chosen anchor: a proof row stands for its length, a model row for
+    // its best length.
     const TKIOResultPosition* picked = nullptr;
-    for (const TPositionRow& row : FPositionRows)
-        if (row.Item == lengthRow)
+    for (const TPositionRow& row : FPositionRows) {
+        const TKIOResult& r = row.Item->GetKioResult();
+        if (r.Model == chosen.Model && r.KioModelLengthMethod == chosen.KioModelLengthMethod &&
+            SameLength(r.Length, chosen.Length))
             picked = &row.Position;
+    }
     FMap->ShowPick(chosen.Model >= 0 ? picked : nullptr);
     if (chosen.Model >= 0) {
         for (QTreeWidgetItem* p = FSelectedItem->parent(); p; p = p->parent())
@@ -386,16 +400,16 @@ void TKioResultForm::OnTreeSelectionChanged() {
     const QList<QTreeWidgetItem*> selected = FTreeViewResult->selectedItems();
     if (selected.isEmpty())
         return;
-    if (auto* row = dynamic_cast<TKioResultTreeViewItem*>(selected.front())) {
-        FSelectedItem = row;
-        ShowChoice();
-    }
+    if (auto* row = dynamic_cast<TKioResultTreeViewItem*>(selected.front()))
+        Choose(row);
 }
 
-void TKioResultForm::OnClickUncheck() {
-    FSelectedItem = FEmptyItem.get();
+void TKioResultForm::Choose(TKioResultTreeViewItem* row) {
+    FSelectedItem = row;
     ShowChoice();
 }
+
+void TKioResultForm::OnClickUncheck() { Choose(FEmptyItem.get()); }
 
 void TKioResultForm::OnDblClickItem(QTreeWidgetItem*) {
     if (!FIsAdminUnlocked || !FIsAdminUnlocked())
@@ -415,6 +429,6 @@ void TKioResultForm::showEvent(QShowEvent* event) {
 }
 
 void TKioResultForm::reject() {
-    FSelectedItem = FSelectedItemByCancel;
+    Choose(FSelectedItemByCancel);
     QDialog::reject();
 }

@@ -21,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class TKioResultDetailsForm;
+class TKioUtilisationLegend;
 class TKioUtilisationMap;
 
 // One row of the result tree. Texts and colours are worked out whenever the row is painted, so they
@@ -118,6 +119,9 @@ private:
     void CreateKioResultView();
     void AddProofRows(TKioResultTreeViewItem* lengthRow, const TKIOResult& result);
     void PreselectKIOResult();
+    // The one place the choice changes; the label, the tree's selection, the map's frame and
+    // GetSelectedKIOResult all follow from FSelectedItem.
+    void Choose(TKioResultTreeViewItem* row);
     void ShowChoice();
     void OnTreeSelectionChanged();
     void OnClickUncheck();
@@ -131,6 +135,7 @@ private:
     QTreeWidget* FTreeViewResult = nullptr;
     QLabel* FLblUtilisationMap = nullptr;
     TKioUtilisationMap* FMap = nullptr;
+    TKioUtilisationLegend* FLegend = nullptr;
     QPushButton* FBtUncheck = nullptr;
     QPushButton* FBtOK = nullptr;
     QPushButton* FBtCancel = nullptr;

@@ -1,9 +1,13 @@
 #include "KioUtilisationMap.h"
 
 #include "ClassStandardFncUi.h"
+#include "KioResultText.h"
 #include "KioTr.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -13,6 +17,20 @@ namespace {
 
 constexpr int LengthColumns = 12; // 400 .. 950 mm in steps of 50 mm
 constexpr int AmberFrom = 80;     // %
+
+// Cells without the style's own focus mark: the map draws its cursor itself, clearly visible.
+class TCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
+bool NotComputable(const TKIOProof& proof) { return proof.Operator == "!"; }
 
 } // namespace
 
@@ -34,11 +52,53 @@ QColor TKioUtilisationMap::Colour(TShade shade) {
     return QColor(0xee, 0xee, 0xee);
 }
 
+QColor TKioUtilisationMap::PickFrameColour() { return QColor(Qt::black); }
+QColor TKioUtilisationMap::CursorFrameColour() { return QColor(0x15, 0x65, 0xc0); }
+
+QString TKioUtilisationMap::CellToolTip(const TKIOResult& result) {
+    if (IsKIOResultEmpty(result))
+        return Tr("UtilisationMapMissing");
+    const bool suitable = IsResultSuitable(result);
+    QStringList lines{kio::ui::KioResultText(result) + QStringLiteral(": ") +
+                      Tr(suitable ? "RPass" : "RFail")};
+    const auto percent = [](double p) { return kio::ui::FixedNumber(p, 2) + QStringLiteral(" %"); };
+    bool namedNotComputable = false;
+    if (result.ProofDB) {
+        const TProofTable& proofs = *result.ProofDB;
+        for (int n = 0; n < proofs.Count(); ++n) {
+            const ProofKey key = proofs.KeyAt(n);
+            const TKIOProof& proof = proofs.ProofAt(n);
+            QString state;
+            if (NotComputable(proof)) {
+                state = Tr("UtilisationMapNotComputable");
+                namedNotComputable = true;
+            } else if (!CountsAgainstVerdict(proofs, key)) {
+                continue;
+            } else if (proof.Value2 == 1.0) {
+                state = percent(WorkloadPercent(proof.Value1));
+            } else {
+                state = Tr("RFail");
+            }
+            lines << Tr(KeyName(key)) + QStringLiteral(": ") + state;
+        }
+    }
+    if (!result.IsWorkloadCalculate && !namedNotComputable)
+        lines << Tr("UtilisationLegendNotComputable");
+    else if (result.MaxWorkload < 0)
+        lines << Tr("UtilisationMapNoWorkload");
+    else if (suitable && result.DecisiveProof != "not found")
+        lines << Tr("UtilisationMapDecisive") + QStringLiteral(": ") + Tr(result.DecisiveProof) +
+                     QStringLiteral(", ") + percent(result.MaxWorkload);
+    return lines.join(QLatin1Char('\n'));
+}
+
 TKioUtilisationMap::TKioUtilisationMap(QWidget* parent) : QTableWidget(parent) {
     setObjectName(QStringLiteral("TableUtilisationMap"));
+    setItemDelegate(new TCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false); // one stop in the dialog's focus chain; the arrows move inside
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setMinimumSectionSize(38);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -50,17 +110,13 @@ TKioUtilisationMap::TKioUtilisationMap(QWidget* parent) : QTableWidget(parent) {
         if (PositionAt(row, column, position))
             emit Picked(position);
     });
-    connect(this, &QTableWidget::cellActivated, this, [this](int row, int column) {
-        TKIOResultPosition position;
-        if (PositionAt(row, column, position))
-            emit Picked(position);
-    });
 }
 
 void TKioUtilisationMap::SetResults(const TKIOModelResultDB& db) {
     FDb = db;
     FModels.clear();
     FHasInput = false;
+    FPick.reset();
     for (int n = 1; n <= static_cast<int>(db.size()); ++n) {
         const TKIOModelResult& m = db[n - 1];
         if (IsKIOResultEmpty(m.Lall[0]) && IsKIOResultEmpty(m.Input))
@@ -129,20 +185,24 @@ void TKioUtilisationMap::ApplyLanguage() {
             else
                 text = TStandardFncUi::FloatToString(result.MaxWorkload, 0);
             cell->setText(text);
-            cell->setToolTip(shade == TShade::Missing
-                                 ? Tr("UtilisationMapMissing")
-                                 : rows.value(r) + QStringLiteral(", L = ") +
-                                       QString::number(result.Length, 'f', 0) + QStringLiteral(" mm: ") +
-                                       (IsResultSuitable(result) ? Tr("RPass") : Tr("RFail")));
+            cell->setToolTip(CellToolTip(result));
         }
 }
 
+bool TKioUtilisationMap::IsPickedCell(int row, int column) const {
+    TKIOResultPosition p;
+    return FPick && PositionAt(row, column, p) && p.Model == FPick->Model && p.Slot == FPick->Slot &&
+           p.Index == FPick->Index;
+}
+
 void TKioUtilisationMap::ShowPick(const TKIOResultPosition* position) {
+    if (position)
+        FPick = *position;
+    else
+        FPick.reset();
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c) {
-            TKIOResultPosition p;
-            const bool picked = position && PositionAt(r, c, p) && p.Model == position->Model &&
-                                p.Slot == position->Slot && p.Index == position->Index;
+            const bool picked = IsPickedCell(r, c);
             QFont font = item(r, c)->font();
             font.setBold(picked);
             font.setUnderline(picked);
@@ -150,4 +210,51 @@ void TKioUtilisationMap::ShowPick(const TKIOResultPosition* position) {
             if (picked)
                 setCurrentCell(r, c);
         }
+    viewport()->update();
+}
+
+void TKioUtilisationMap::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    const QModelIndex cursor = currentIndex();
+    TKIOResultPosition position;
+    const bool hasResult = cursor.isValid() && PositionAt(cursor.row(), cursor.column(), position);
+    // Enter on the pick (or on an empty map) is the dialog's: its label already names that anchor.
+    if (key != Qt::Key_Space &&
+        (!cursor.isValid() || (hasResult && IsPickedCell(cursor.row(), cursor.column())))) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (hasResult)
+        emit Picked(position);
+}
+
+void TKioUtilisationMap::paintEvent(QPaintEvent* event) {
+    QTableWidget::paintEvent(event);
+    QPainter painter(viewport());
+    painter.setBrush(Qt::NoBrush);
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (IsPickedCell(r, c)) {
+                painter.setPen(QPen(PickFrameColour(), 2));
+                painter.drawRect(visualRect(model()->index(r, c)).adjusted(1, 1, -1, -1));
+            }
+    if (hasFocus() && currentIndex().isValid()) {
+        painter.setPen(QPen(CursorFrameColour(), 2));
+        painter.drawRect(visualRect(currentIndex()).adjusted(4, 4, -4, -4));
+    }
+}
+
+void TKioUtilisationMap::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void TKioUtilisationMap::focusOutEvent(QFocusEvent* event) {
+    QTableWidget::focusOutEvent(event);
+    viewport()->update();
 }
