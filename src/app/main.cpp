@@ -6,6 +6,7 @@
 #include "Main.h"
 #include "ClassLanguage.h"
 #include "ClassStandardFnc.h"
+#include "KioPrintJobs.h"
 #include "KioStyle.h"
 #include "KioWindows.h"
 
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    kio::print::KeepCNumericLocale();
     QApplication::setApplicationName(QStringLiteral("KIO"));
     QApplication::setApplicationVersion(QString::fromLatin1(kio::Version));
     kio::Language();

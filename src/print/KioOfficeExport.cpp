@@ -51,7 +51,7 @@ TOfficeTable TenderTextTable(TKioPrintOuts& printOuts, const TKioProject& projec
     t.sheetName = Plain("RTenderText");
     t.header = {Plain("RMatPos"), Plain("RCount"), Plain("RDescription")};
     for (const TKIOTenderTextItem& row : printOuts.KioTenderTextPrintOut().GetTenderText())
-        t.rows.push_back({Text(row.MatPos),
+        t.rows.push_back({Number(row.MatPos),
                           Number(row.Count),
                           // The description is a text of the program with markup: as printed.
                           {report::StripMarkup(QString::fromStdString(row.Description)), false, 0}});

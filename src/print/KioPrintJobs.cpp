@@ -1,12 +1,14 @@
 #include "KioPrintJobs.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <clocale>
 
 #include "ClassKioProject.h"
 #include "ClassStandardFnc.h"
@@ -149,25 +151,28 @@ QByteArray TKioPrintOuts::ProjectPdf(const TKioProject& project, bool full, bool
     return ProjectPdf(project, all, full, adminMode, info, date);
 }
 
-report::TDocumentInfo ProjectDocumentInfo(const TKioProject& project, bool full, const QDate& date) {
+report::TDocumentInfo ProjectDocumentInfo(const TKioProject& project, bool full, bool chosen,
+                                          const QDate& date) {
     report::TDocumentInfo info =
         DocumentInfo(full ? TKIOPrintType::FULL_PRINT : TKIOPrintType::SHORT_PRINT, project, -1, date);
+    const char* key = chosen ? (full ? "PrintOutTitleFullPrintChosen" : "PrintOutTitleShortPrintChosen")
+                             : (full ? "PrintOutTitleFullPrintAll" : "PrintOutTitleShortPrintAll");
     info.title =
-        FormatOf(full ? "PrintOutTitleFullPrintAll" : "PrintOutTitleShortPrintAll",
-                 {(date.isValid() ? date : QDate::currentDate()).toString(QStringLiteral("yyyy-MM-dd")),
-                  QString::fromStdString(project.GetProject())});
+        FormatOf(key, {(date.isValid() ? date : QDate::currentDate()).toString(QStringLiteral("yyyy-MM-dd")),
+                       QString::fromStdString(project.GetProject())});
     return info;
 }
 
-QByteArray TKioPrintOuts::ProjectPdf(const TKioProject& project, const std::vector<int>& chosen, bool full,
-                                     bool adminMode, report::TDocumentInfo& info, const QDate& date) {
+QByteArray TKioPrintOuts::ProjectPdf(const TKioProject& project, const std::vector<int>& given, bool full,
+                                     bool adminMode, report::TDocumentInfo& info, const QDate& date,
+                                     bool chosen) {
     std::vector<int> members;
-    for (const int i : chosen)
+    for (const int i : given)
         if (i >= 0 && i < project.Count() && project.Component(i).GetKio().IsSelectedKIOResultCurrent())
             members.push_back(i);
     if (members.empty())
         throw EPrintOutError("no construction member has a selected result");
-    info = ProjectDocumentInfo(project, full, date);
+    info = ProjectDocumentInfo(project, full, chosen, date);
     constexpr int kDpi = 600; // as TReport::PdfBytes
     QByteArray pdf;
     std::vector<report::TOutlineEntry> outline;
@@ -244,5 +249,10 @@ QString DocumentFileName(const QString& title) {
         name.chop(1);
     return name.isEmpty() ? QStringLiteral("KIO") : name;
 }
+
+void KeepCNumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
+
+// Runs at the end of every Q*Application constructor, after Qt has applied the environment's locale.
+Q_COREAPP_STARTUP_FUNCTION(KeepCNumericLocale)
 
 } // namespace kio::print

@@ -39,9 +39,11 @@ public:
     QByteArray ProjectPdf(const TKioProject& project, bool full, bool adminMode, report::TDocumentInfo& info,
                           const QDate& date = {});
     // The same for the members given (indices in project order; members without a current selected
-    // result are left out). Throws EPrintOutError when none of them has one.
+    // result are left out), titled as chosen members when `chosen`. Throws EPrintOutError when none of
+    // them has one.
     QByteArray ProjectPdf(const TKioProject& project, const std::vector<int>& members, bool full,
-                          bool adminMode, report::TDocumentInfo& info, const QDate& date = {});
+                          bool adminMode, report::TDocumentInfo& info, const QDate& date = {},
+                          bool chosen = false);
 
     report::TReport& FrxFullPrint() { return *FFrxFullPrint; }
     report::TReport& FrxFullPrintNotAdjustable() { return *FFrxFullPrintNotAdjustable; }
@@ -67,8 +69,10 @@ private:
 report::TDocumentInfo DocumentInfo(TKIOPrintType type, const TKioProject& project, int memberIndex,
                                    const QDate& date = {});
 
-// Document properties of the print-outs of a whole project in one PDF (full or short).
-report::TDocumentInfo ProjectDocumentInfo(const TKioProject& project, bool full, const QDate& date = {});
+// Document properties of the print-outs of a whole project, or of members the user chose, in one PDF
+// (full or short).
+report::TDocumentInfo ProjectDocumentInfo(const TKioProject& project, bool full, bool chosen = false,
+                                          const QDate& date = {});
 
 // Appends the outline entries of a member's design print-out whose first page is `firstPage` of the
 // report: the member (position and name), then its sections.
@@ -77,5 +81,11 @@ void SetDesignOutline(report::TReport& report, TKIOPrintType type, const TKioPro
 
 // A file name for the title: characters that file systems refuse are replaced by "_".
 QString DocumentFileName(const QString& title);
+
+// Numbers that a library writes with the C library (the workbook's XML among them) never follow the
+// user's locale: constructing a Q*Application takes every C locale category from the environment, and
+// this puts LC_NUMERIC back to "C". The user's locale shows only through QLocale. It also runs by itself
+// when a Q*Application is constructed in a program that links the print jobs.
+void KeepCNumericLocale();
 
 } // namespace kio::print

@@ -480,6 +480,11 @@ void TMainPresenter::OpenProject(const QString& fileName) {
         // Members with a chosen anchor are calculated again while reading.
         const TWaitCursor wait;
         project = ReadProjectFile(FilePath(name));
+    } catch (const EProjectFileError& e) {
+        // The reader names the file and where and why it stopped (line and column), as kio-cli does.
+        ShowErrorMessage(FView.Window(),
+                         Tr("ErrorLoadProjectData") + LineBreak + QString::fromUtf8(e.what()));
+        return;
     } catch (const std::exception&) {
         ShowErrorMessage(FView.Window(), Tr("ErrorLoadProjectData"));
         // A file that is gone or unreadable leaves the list of recent files.

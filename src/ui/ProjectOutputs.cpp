@@ -1,6 +1,6 @@
 // The presenter's whole-project outputs: the print-outs of all or chosen members in one PDF, and the
 // parts list and tender texts for the office as .xlsx or .csv, written where the save dialog says with
-// the rules of every output file (a read-only file only after the user's Yes).
+// the rules of every output file (a read-only file only after the user's Yes), then opened.
 #include "MainPresenter.h"
 #include "PresenterHelpers.h"
 
@@ -11,6 +11,7 @@
 #include "OutputFile.h"
 #include "ProjectPrintDialog.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QUrl>
 
@@ -24,6 +25,17 @@ const QString OfficeFilter = QStringLiteral("Excel (*.xlsx);;CSV (*.csv)");
 
 bool HasSuffix(const QString& fileName, const char* suffix) {
     return QFileInfo(fileName).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
+}
+
+// A written document is handed to the desktop's program for it. Without one the document is still
+// saved: the user learns where it is, and that nothing could show it, without an error.
+void OpenWrittenFile(const TMainPresenter::TUrlOpener& opener, QWidget* window, const QString& fileName) {
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath());
+    if (opener ? opener(url) : QDesktopServices::openUrl(url))
+        return;
+    ShowInformationMessage(window, Tr("InfoOutputFileSaved") + LineBreak +
+                                       QDir::toNativeSeparators(url.toLocalFile()) + LineBreak + LineBreak +
+                                       Tr("InfoOutputFileNoViewer"));
 }
 
 } // namespace
@@ -64,7 +76,8 @@ void TMainPresenter::PrintProject(bool full, bool chooseMembers) {
         for (int i = 0; i < FKioProject->Count(); ++i)
             members.push_back(i);
     }
-    const kio::report::TDocumentInfo named = kio::print::ProjectDocumentInfo(*FKioProject, full);
+    const kio::report::TDocumentInfo named =
+        kio::print::ProjectDocumentInfo(*FKioProject, full, chooseMembers);
     const QString fileName = AskOutputFile(
         QDir(DialogFolder(FFilename)).filePath(kio::print::DocumentFileName(named.title) + ".pdf"), PdfFilter,
         full ? "MItemHeadPrintFullAll" : "MItemHeadPrintShortAll");
@@ -74,7 +87,8 @@ void TMainPresenter::PrintProject(bool full, bool chooseMembers) {
     try {
         const TWaitCursor wait;
         kio::report::TDocumentInfo info;
-        pdf = PrintOuts().ProjectPdf(*FKioProject, members, full, FView.IsSettingsUnlocked(), info);
+        pdf = PrintOuts().ProjectPdf(*FKioProject, members, full, FView.IsSettingsUnlocked(), info, {},
+                                     chooseMembers);
     } catch (const EPrintOutError& e) {
         qWarning("print-out not made: %s", e.what());
         ShowErrorMessage(FView.Window(), Tr("UnknowErrorInCalculation"));
@@ -84,7 +98,7 @@ void TMainPresenter::PrintProject(bool full, bool chooseMembers) {
         return;
     }
     if (WriteOutput(fileName, pdf))
-        OpenUrl(QUrl::fromLocalFile(fileName));
+        OpenWrittenFile(FUrlOpener, FView.Window(), fileName);
 }
 
 void TMainPresenter::ExportProjectList(bool partsList) {
@@ -112,7 +126,8 @@ void TMainPresenter::ExportProjectList(bool partsList) {
         ShowErrorMessage(FView.Window(), fileName + LineBreak + QString::fromUtf8(e.what()));
         return;
     }
-    WriteOutput(fileName, bytes);
+    if (WriteOutput(fileName, bytes))
+        OpenWrittenFile(FUrlOpener, FView.Window(), fileName);
 }
 
 } // namespace kio::ui

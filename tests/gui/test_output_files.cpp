@@ -1,6 +1,7 @@
 // The main window's files on disk: saving and the picture export over a read-only file only after
 // the user's Yes, through a link onto the file it names, and as the administrator over another user's
-// file without taking it over. Every dialog takes a prepared answer.
+// file without taking it over; a damaged project file named with its reason. Every dialog takes a
+// prepared answer.
 #include "ClassDictionaryGerman.h"
 #include "ClassLanguage.h"
 #include "InstallationSettings.h"
@@ -11,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -49,10 +51,12 @@ struct TWindow {
     QTemporaryDir dir;
     QStringList messages;
     QString saveAnswer;
+    QString openAnswer;
 
     TWindow() {
         kio::ui::SetMessageHookForTesting([this](const QString& text) { messages << text; });
         form->SetSaveFileDialog([this](const QString&, const QString&) { return saveAnswer; });
+        form->SetOpenFileDialog([this](const QString&, const QString&) { return openAnswer; });
         form->SetModalRunner([](QDialog&) { return int(QDialog::Accepted); });
         form->NewProject();
     }
@@ -139,6 +143,33 @@ private slots:
         QVERIFY(w.messages.isEmpty());
         QVERIFY(QFileInfo(w.Path("link.jpg")).isSymLink());
         QVERIFY(Content(w.Path("real.jpg")).startsWith("\xFF\xD8\xFF"));
+    }
+
+    void damagedProjectFile_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addRow("cut short") << "damaged_truncated.kio";
+        QTest::addRow("a text where a number belongs") << "damaged_wrong_kind.kio";
+        QTest::addRow("invalid UTF-8") << "damaged_bad_utf8.kio";
+        QTest::addRow("empty") << "damaged_empty.kio";
+    }
+    // A damaged project file: below the dictionary's text the window names the file and the reason
+    // (line and column where the reader stopped) exactly as kio-cli does.
+    void damagedProjectFile() {
+        QFETCH(QString, file);
+        const QString path = QStringLiteral(KIO_TEST_DATA_DIR "/") + file;
+        QProcess cli;
+        cli.start(QStringLiteral(KIO_CLI), {QStringLiteral("calc"), path});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 2);
+        const QString reason =
+            QString::fromUtf8(cli.readAllStandardError()).trimmed().remove(QRegularExpression("^kio-cli: "));
+        QVERIFY(reason.startsWith(path + ": "));
+
+        TWindow w;
+        w.openAnswer = path;
+        w.form->findChild<QAction*>(QStringLiteral("MItemHeadOpen"))->trigger();
+        QCOMPARE(w.messages, QStringList{German("ErrorLoadProjectData") + QStringLiteral("\n\r") + reason});
+        QVERIFY(w.form->FileName().isEmpty());
     }
 
     // The administrator saving over another user's project leaves it that user's file.

@@ -1,21 +1,26 @@
 // The window's whole-project outputs, driven through their menu items with prepared answers: the
 // print-outs of all or of chosen members in one PDF, and the parts list and tender texts as .xlsx and
-// .csv, in German and English; a read-only target is replaced only after Yes.
+// .csv, in German and English; the workbooks as a spreadsheet reader opens them; a read-only target is
+// replaced only after Yes; a saved file that no program can show.
 #include "ClassDictionaryEnglish.h"
 #include "ClassDictionaryGerman.h"
 #include "ClassLanguage.h"
 #include "InstallationSettings.h"
 #include "KioMessages.h"
+#include "KioPrintJobs.h"
 #include "Main.h"
 #include "ProjectPrintDialog.h"
 #include "QuorixMessageBox.h"
+#include "WorkbookCheck.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -44,20 +49,42 @@ QStringList PdfPages(const QString& path) {
     return pages;
 }
 
+// The document title the PDF carries: "[date] KIO-Projekt name - …".
+QString PdfTitle(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path});
+    p.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(QStringLiteral("Title:")))
+            return line.mid(6).trimmed();
+    return {};
+}
+
+QString Format(QString text, const QStringList& args) {
+    for (const QString& a : args)
+        text.replace(text.indexOf(QStringLiteral("%s")), 2, a);
+    return text;
+}
+
 struct TWindow {
     std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
     QTemporaryDir dir;
     QStringList messages;
     QString saveAnswer;
+    QString suggested; // the name the last save dialog offered
     QList<QUrl> opened;
+    bool viewer = true; // the desktop has a program for every file
     std::function<void(kio::ui::TProjectPrintDialog&)> choose;
 
     TWindow() {
         kio::ui::SetMessageHookForTesting([this](const QString& text) { messages << text; });
-        form->SetSaveFileDialog([this](const QString&, const QString&) { return saveAnswer; });
+        form->SetSaveFileDialog([this](const QString& offered, const QString&) {
+            suggested = offered;
+            return saveAnswer;
+        });
         form->SetUrlOpener([this](const QUrl& url) {
             opened << url;
-            return true;
+            return viewer;
         });
         form->SetModalRunner([this](QDialog& d) {
             if (auto* dialog = qobject_cast<kio::ui::TProjectPrintDialog*>(&d); dialog && choose)
@@ -129,6 +156,12 @@ private slots:
         QVERIFY(pages[0].contains(QStringLiteral("Pos. 3")));
         QVERIFY(!pages.join(u' ').contains(QStringLiteral("Pos. 1")));
         QCOMPARE(w.opened, QList<QUrl>{QUrl::fromLocalFile(w.saveAnswer)});
+        // Titled as the members chosen, offered under that title.
+        const QStringList titleArgs{QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
+                                    QString::fromStdString(w.form->Project()->GetProject())};
+        const QString chosenTitle = Format(text("PrintOutTitleShortPrintChosen"), titleArgs);
+        QCOMPARE(PdfTitle(w.saveAnswer), chosenTitle);
+        QCOMPARE(QFileInfo(w.suggested).fileName(), kio::print::DocumentFileName(chosenTitle) + ".pdf");
 
         // All members, full: the two with a result, each with its assumptions.
         w.saveAnswer = w.Path("all.pdf");
@@ -137,6 +170,7 @@ private slots:
         const QString all = pages.join(u' ');
         QVERIFY(all.contains(QStringLiteral("Pos. 1")) && all.contains(QStringLiteral("Pos. 3")));
         QCOMPARE(all.count(text("RAssumptionsHeading")), 2);
+        QCOMPARE(PdfTitle(w.saveAnswer), Format(text("PrintOutTitleFullPrintAll"), titleArgs));
 
         // Office exports: the format by the name's ending; without one, a workbook.
         w.saveAnswer = w.Path("parts.csv");
@@ -150,6 +184,83 @@ private slots:
         w.Item("MItemHeadExportTenderText")->trigger();
         QVERIFY(Content(w.Path("tender.xlsx")).startsWith("PK"));
         QVERIFY2(w.messages.isEmpty(), qPrintable(w.messages.join(u'|')));
+    }
+
+    // The workbooks of the parts list and the tender texts, written by the window in the German locale
+    // (ctest runs it with LANG=de_DE.UTF-8), open in a spreadsheet reader; every cell is the printed
+    // text, a number exactly where the printed text is one.
+    void workbooksOpenInASpreadsheetReader() {
+        TWindow w;
+        const struct {
+            const char* item;
+            const char* file;
+            printtest::TPrintedTable printed;
+        } documents[] = {
+            {"MItemHeadExportPartsList", "parts.xlsx", printtest::PrintedPartsList(*w.form->Project())},
+            {"MItemHeadExportTenderText", "tender.xlsx", printtest::PrintedTenderTexts(*w.form->Project())},
+        };
+        for (const auto& d : documents) {
+            w.saveAnswer = w.Path(d.file);
+            w.Item(d.item)->trigger();
+            QVERIFY2(w.messages.isEmpty(), qPrintable(w.messages.join(u'|')));
+            QCOMPARE(w.opened.back(), QUrl::fromLocalFile(w.saveAnswer));
+            const printtest::TWorkbook book = printtest::ReadWorkbook(w.saveAnswer);
+            QVERIFY2(book.read, qPrintable(QStringLiteral("%1 refused: %2").arg(d.file, book.error)));
+            QCOMPARE(book.sheets.size(), std::size_t(1));
+            QVERIFY(d.printed.size() >= 2); // the heads and at least one row
+            const QStringList problems =
+                printtest::CompareWithPrinted(book.sheets[0], d.printed, QLocale().decimalPoint().front());
+            QVERIFY2(problems.isEmpty(), qPrintable(d.file + QStringLiteral(":\n") + problems.join(u'\n')));
+        }
+    }
+
+    void savedWithoutViewer_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("file");
+        QTest::addRow("full print-outs, PDF") << "MItemHeadPrintFullAll"
+                                              << "all.pdf";
+        QTest::addRow("parts list, workbook") << "MItemHeadExportPartsList"
+                                              << "parts.xlsx";
+        QTest::addRow("tender texts, text") << "MItemHeadExportTenderText"
+                                            << "tender.csv";
+    }
+    // A document written where no program can show it: the real message box says where it was saved,
+    // as information, not as an error, with the missing program as a note of its own.
+    void savedWithoutViewer() {
+        QFETCH(QString, item);
+        QFETCH(QString, file);
+        TWindow w;
+        w.viewer = false;
+        w.saveAnswer = w.dir.filePath(file);
+        kio::ui::SetMessageHookForTesting(nullptr);
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString shown;
+        // The box is modal: read it and press OK once it is up.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            icon = box->icon();
+            shown = box->text();
+            if (const QString shots = qEnvironmentVariable("KIO_MESSAGE_SHOTS"); !shots.isEmpty())
+                box->grab().save(QDir(shots).filePath(QFileInfo(file).completeBaseName() + ".png"));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        poll.start(20);
+        w.Item(item.toLatin1().constData())->trigger();
+        QVERIFY(QFileInfo(w.saveAnswer).size() > 0);
+        QCOMPARE(w.opened, QList<QUrl>{QUrl::fromLocalFile(w.saveAnswer)});
+        QCOMPARE(icon, QMessageBox::Information);
+        const TDictionaryGerman german;
+        const auto text = [&](const char* key) {
+            return QString::fromStdString(german.GetDictionary().at(key));
+        };
+        const QStringList paragraphs = shown.split(QStringLiteral("\n\n"));
+        QCOMPARE(paragraphs.size(), 2);
+        QCOMPARE(paragraphs[0], text("InfoOutputFileSaved") + u'\n' + w.saveAnswer);
+        QCOMPARE(paragraphs[1], text("InfoOutputFileNoViewer"));
     }
 
     // A read-only target is replaced only after the user's Yes.

@@ -655,7 +655,10 @@ void TestWorkflow::openRefusals() {
         QCOMPARE(f.form->FileName(), f.openAnswer);
         return;
     }
-    QCOMPARE(f.messages, QStringList{German(message.toLatin1().constData())});
+    // The dictionary's text first (a damaged file's reason follows it).
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY2(f.messages.front().startsWith(German(message.toLatin1().constData())),
+             qPrintable(f.messages.front()));
     QCOMPARE(f.form->Project(), before);
     QCOMPARE(f.form->FileName(), f.saveAnswer);
     QVERIFY(f.form->IsChangeForSave());

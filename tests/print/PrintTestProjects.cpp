@@ -5,11 +5,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include <cstdio>
+#include <charconv>
 
 #include "ClassDictionaryEnglish.h"
 #include "ClassDictionaryGerman.h"
 #include "ClassLanguage.h"
+#include "KioPrintJobs.h"
 #include "KioResult.h"
 
 namespace printtest {
@@ -96,6 +97,7 @@ void EnsureApplication() {
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QGuiApplication(argc, argv); // lives until the process ends
+    kio::print::KeepCNumericLocale();
 }
 
 void UseGerman() {
@@ -148,9 +150,10 @@ QStringList PdfPages(const QString& pdfPath) {
 }
 
 static QString Fixed(double value, int decimals, char separator) {
+    // std::to_chars: the same rounding as printf, but never the C locale's decimal separator.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    QString s = QString::fromLatin1(buf);
+    const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals).ptr;
+    QString s = QString::fromLatin1(buf, end - buf);
     if (s.startsWith(u'-') && s.mid(1).remove(u'0').remove(u'.').isEmpty())
         s.remove(0, 1); // "-0,00" prints as "0,00"
     return s.replace(u'.', QChar::fromLatin1(separator));

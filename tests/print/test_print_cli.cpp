@@ -10,6 +10,7 @@
 
 #include "PrintTestProjects.h"
 #include "ProjectFile.h"
+#include "WorkbookCheck.h"
 
 using namespace printtest;
 
@@ -208,6 +209,31 @@ TEST_F(PrintCliTest, OfficeExports) {
     EXPECT_TRUE(sheet.contains(QRegularExpression("<c r=\"C2\"[^>]*><v>6</v></c>"))) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("customWidth=\"1\""));
     EXPECT_FALSE(sheet.contains("r=\"A5\"")) << "no rows beyond the printed ones";
+}
+
+// The workbooks as a spreadsheet program opens them, written in the German locale (where the C library
+// would write decimal commas into the sheet's XML): every cell is the printed text, a number exactly
+// where the printed text is one.
+TEST_F(PrintCliTest, WorkbooksOpenInASpreadsheetReader) {
+    const std::unique_ptr<TKioProject> project = ReadProjectFile(FProject);
+    const struct {
+        const char* option;
+        TPrintedTable printed;
+    } documents[] = {
+        {"--parts-list", PrintedPartsList(*project)},
+        {"--tender-text", PrintedTenderTexts(*project)},
+    };
+    for (const auto& d : documents) {
+        const QString out = Out((QString(d.option).mid(2) + ".xlsx").toUtf8().constData());
+        const TRun run = Run({d.option, "-o", out});
+        ASSERT_EQ(run.exitCode, 0) << d.option << ": " << run.err.toStdString();
+        const TWorkbook book = ReadWorkbook(out);
+        ASSERT_TRUE(book.read) << d.option << ": refused: " << book.error.toStdString();
+        ASSERT_EQ(book.sheets.size(), 1u) << d.option;
+        ASSERT_GE(d.printed.size(), 2u) << d.option << ": the heads and at least one row";
+        const QStringList problems = CompareWithPrinted(book.sheets[0], d.printed, u',');
+        EXPECT_TRUE(problems.isEmpty()) << d.option << ":\n" << problems.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(PrintCliTest, RefusesBadRequests) {
