@@ -480,15 +480,15 @@ void TMainPresenter::OpenProject(const QString& fileName) {
         // Members with a chosen anchor are calculated again while reading.
         const TWaitCursor wait;
         project = ReadProjectFile(FilePath(name));
-    } catch (const EProjectFileError& e) {
+    } catch (const std::exception& e) {
         // The reader names the file and where and why it stopped (line and column), as kio-cli does.
-        ShowErrorMessage(FView.Window(),
-                         Tr("ErrorLoadProjectData") + LineBreak + QString::fromUtf8(e.what()));
-        return;
-    } catch (const std::exception&) {
-        ShowErrorMessage(FView.Window(), Tr("ErrorLoadProjectData"));
-        // A file that is gone or unreadable leaves the list of recent files.
-        ForgetRecentFile(QFileInfo(name).absoluteFilePath());
+        QString text = Tr("ErrorLoadProjectData");
+        if (dynamic_cast<const EProjectFileError*>(&e))
+            text += LineBreak + QString::fromUtf8(e.what());
+        ShowErrorMessage(FView.Window(), text);
+        // A file that is gone leaves the list of recent files; a damaged one stays, to be mended.
+        if (!QFileInfo::exists(name))
+            ForgetRecentFile(QFileInfo(name).absoluteFilePath());
         return;
     }
     if (!FView.IsSettingsUnlocked() && ProjectNeedsUnlockedSettings(*project)) {
