@@ -166,6 +166,9 @@ public:
     // Peak velocity pressure of the simplified table (kN/m²): 0 where the table has no value, the
     // null sentinel where it gives none for a North Sea island above 10 m.
     static double IdentifyQp(TKIOWindZone windZone, TKIORegion region, TKIOBuildingHeight buildingHeight);
+    // Catalogue "L_max_admin" of a standard model 1..8 (mm): the cap of an entered length. NaN for the
+    // special anchor, which has none.
+    static double MaxAdmissibleLength(int model);
 
     void PreCalculateModelDB(bool onlyConstValue);
     void CalculateDesignStrengths();

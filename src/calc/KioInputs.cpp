@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ClassKio.h"
+#include "KioAdminLock.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ const std::array<TKioInputRow, KioInputCount> Rows = {{
      .InvalidatesResults = true, .LabelKey = "LblWallGapE", .SubjectKey = "InputFe_",
      .ControlName = "EditWallGapE", .Group = G::Wall, .TabNumber = 56, REAL(GetE_, SetE_)},
     {.Id = I::H_1, .RecordName = "Fh1", .Symbol = "h<sub>1</sub>", .Unit = "mm", .Default = 160,
-     .Valid = Above(0, MaxPart_mm), .Clamp = AtLeast(1), .Decimals = 0, .InvalidatesResults = true,
+     .Valid = Above(0, MaxPart_mm), .Decimals = 0, .InvalidatesResults = true,
      .LabelKey = "LblCeilingWallConcreteThickness", .SubjectKey = "InputFh1",
      .ControlName = "EditCeilingWallConcreteThickness", .Group = G::Ceiling, .TabNumber = 62,
      REAL(GetH1, SetH1)},
@@ -108,7 +109,7 @@ const std::array<TKioInputRow, KioInputCount> Rows = {{
      .TabNumber = 45, ORDINAL(GetModelLengthMethod, SetModelLengthMethod, TKIOModelLength)},
     {.Id = I::ModelSpecialLength, .RecordName = "FModelSpecialLength", .Symbol = "L", .Unit = "mm",
      .Valid = Above(0, MaxAnchor_mm), .Use = U::EnteredLength, .Clamp = From(400, MaxAnchor_mm),
-     .Decimals = 0, .InvalidatesResults = true, .LabelKey = "LblAnchorSpecialLength",
+     .LockedClampMax = MaxLockedAnchorLength, .Decimals = 0, .InvalidatesResults = true, .LabelKey = "LblAnchorSpecialLength",
      .SubjectKey = "InputFModelSpecialLength", .ControlName = "EditAnchorSpecialLength", .Group = G::Anchor,
      .TabNumber = 46, REAL(GetModelSpecialLength, SetModelSpecialLength)},
     {.Id = I::L, .RecordName = "FL", .Symbol = "L", .Unit = "mm", .Use = U::Never, .Decimals = 0,

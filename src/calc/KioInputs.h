@@ -138,6 +138,9 @@ struct TKioInputRow {
     // What the window's end-of-edit check limits a typed value to, with its message where the window
     // shows one, and the decimals it shows (-1: the general number format).
     TKioRange Clamp{};
+    // While the settings are locked the window limits a typed value to this maximum instead (NaN: the
+    // same limits locked and unlocked); a longer value needs the unlocked settings (KioAdminLock.h).
+    double LockedClampMax = std::numeric_limits<double>::quiet_NaN();
     const char* ClampMessageKey = "";
     int Decimals = -1;
     bool NegativeAllowed = false;    // a value below 0 can be valid: the key filter lets a minus through

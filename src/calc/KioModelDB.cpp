@@ -45,7 +45,14 @@ constexpr double Catalogue[8][CatalogueCount] = {
 };
 // clang-format on
 
+constexpr int MaxAdmissibleLengthColumn = 3;
+static_assert(CatalogueKeys[MaxAdmissibleLengthColumn] == ModelKey::L_max_admin);
+
 } // namespace
+
+double TKio::MaxAdmissibleLength(int model) {
+    return model >= 1 && model <= 8 ? Catalogue[model - 1][MaxAdmissibleLengthColumn] : NaN;
+}
 
 void TKio::AddCatalogueValues() {
     TModelDB& m = FModelDB;

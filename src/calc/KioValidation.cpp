@@ -11,7 +11,7 @@ namespace {
 constexpr int UnusedSpecialAnchorElement = 26; // G_t
 
 void Check(std::vector<TKioProblem>& problems, const TKioInputRow& row, int element, double value,
-           const TKioRange& range) {
+           const TKioRange& range, const char* maxReasonKey) {
     if (std::isnan(value) || IsInRange(range, value))
         return; // a value not given is the completeness test's business
     TKioProblem p;
@@ -27,22 +27,22 @@ void Check(std::vector<TKioProblem>& problems, const TKioInputRow& row, int elem
     } else {
         p.Limit = range.Max;
         p.TextKey = "ProblemAtMost";
+        p.ReasonKey = maxReasonKey;
     }
     problems.push_back(p);
 }
 
-// The range of the case: the anchors stand within the panel, so their distance is at most its length.
+} // namespace
+
 TKioRange CaseRange(const TKio& kio, const TKioInputRow& row) {
     TKioRange range = row.Valid;
     if (row.Id == TKioInput::L_0) {
         const double l_br = kio.GetL_br();
-        if (!std::isnan(l_br) && IsInRange(KioInput(TKioInput::L_br).Valid, l_br) && l_br < range.Max)
-            range.Max = l_br;
+        if (IsInRange(KioInput(TKioInput::L_br).Valid, l_br) && MaxAnchorSpacing(l_br) < range.Max)
+            range.Max = MaxAnchorSpacing(l_br);
     }
     return range;
 }
-
-} // namespace
 
 std::string TKioProblem::Field() const {
     std::string name = Row().RecordName;
@@ -59,14 +59,16 @@ std::vector<TKioProblem> ValidateKio(const TKio& kio) {
         if (!IsInputInUse(kio, row))
             continue;
         const TKioRange range = CaseRange(kio, row);
+        // The only upper limit a case narrows: the anchor spacing by the edge distances.
+        const char* maxReason = range.Max < row.Valid.Max ? "ProblemAnchorEdgeDistance" : "";
         if (!row.GetElement) {
-            Check(problems, row, -1, row.Get(kio), range);
+            Check(problems, row, -1, row.Get(kio), range, maxReason);
             continue;
         }
         for (int i = 0; i < row.Count; ++i) {
             if (row.Kind == TKioInputKind::SpecialAnchor && i == UnusedSpecialAnchorElement)
                 continue;
-            Check(problems, row, i, row.GetElement(kio, i), range);
+            Check(problems, row, i, row.GetElement(kio, i), range, maxReason);
         }
     }
     return problems;
@@ -82,5 +84,10 @@ std::string ProblemText(const TKioProblem& problem, const TKioTranslate& transla
     const std::string_view unit = InputUnit(row, problem.Element);
     if (!unit.empty())
         limit += " " + std::string(unit);
-    return translate(problem.TextKey, {translate(row.SubjectKey, subjectArgs), limit});
+    std::string text = translate(problem.TextKey, {translate(row.SubjectKey, subjectArgs), limit});
+    if (*problem.ReasonKey) {
+        const std::string edge = TStandardFnc::FloatToString(MinAnchorEdgeDistance, -1, decimalSeparator);
+        text += " (" + translate(problem.ReasonKey, {edge + " mm"}) + ")";
+    }
+    return text;
 }

@@ -22,7 +22,9 @@ public:
     // Uniqueness within the project is checked by the caller; the project's index of positions follows.
     void SetPosition(const std::string& value);
     const std::string& GetPosition() const { return FPosition; }
-    // Only values above 0 are stored.
+    // The fewest anchor pairs a member has.
+    static constexpr int MinQuantity = 1;
+    // Only values of at least MinQuantity are stored.
     void SetQuantity(int value);
     int GetQuantity() const { return FQuantity; }
 

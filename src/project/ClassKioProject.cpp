@@ -19,7 +19,7 @@ void TKioComponent::SetPosition(const std::string& value) {
 }
 
 void TKioComponent::SetQuantity(int value) {
-    if (value > 0)
+    if (value >= MinQuantity)
         FQuantity = value;
 }
 

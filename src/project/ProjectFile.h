@@ -77,6 +77,7 @@ std::unique_ptr<TKioProject> ReadProjectFile(const std::string& path,
 void WriteProjectFile(const TKioProject& project, const std::string& path,
                       const kio::TOutputOptions& options = {});
 
-// Opening the project needs the unlocked (administrator) settings: a member's design case has the
-// special anchor (model 9) or an anchor length FL above 950 mm.
+// Opening the project needs the unlocked (administrator) settings: a member's design case needs them
+// (NeedsUnlockedSettings of KioAdminLock.h: the special anchor, a length FL above 950 mm, or an entered
+// length that the calculation runs above 950 mm, also before any calculation set FL).
 bool ProjectNeedsUnlockedSettings(const TKioProject& project);

@@ -10,6 +10,7 @@
 
 #include "ClassStandardFnc.h"
 #include "JSONKioProject.h"
+#include "KioAdminLock.h"
 #include "KioParallel.h"
 #include "ProjectFile.h"
 #include "ProjectJsonRead.h"
@@ -440,10 +441,8 @@ std::unique_ptr<TKioProject> ProjectFromJsonText(const std::string& text,
 }
 
 bool ProjectNeedsUnlockedSettings(const TKioProject& project) {
-    for (const auto& component : project.GetKioComponentList()) {
-        const TKio& kio = component->GetKio();
-        if (kio.GetModel() == 9 || kio.GetL() > 950)
+    for (const auto& component : project.GetKioComponentList())
+        if (NeedsUnlockedSettings(component->GetKio()))
             return true;
-    }
     return false;
 }

@@ -5,6 +5,7 @@
 
 #include "ClassLanguage.h"
 #include "ClassStandardFncUi.h"
+#include "KioAdminLock.h"
 #include "KioMessages.h"
 #include "KioPrintJobs.h"
 #include "KioResult.h"
@@ -574,6 +575,11 @@ void TMainPresenter::CalculateSelectedMember() {
                         },
                         separator));
         ShowErrorMessage(FView.Window(), text);
+        return;
+    }
+    // The lock rule of opening holds for calculating: a member can have become one after it was opened.
+    if (!FView.IsSettingsUnlocked() && NeedsUnlockedSettings(*kio)) {
+        ShowErrorMessage(FView.Window(), Tr("ErrorCalculateAdminDesignCase"));
         return;
     }
     bool failed = false;

@@ -370,6 +370,66 @@ TEST_F(Cli, ProjectsThatNeedTheUnlockedSettings) {
     EXPECT_EQ(j["members"][0]["selected"]["result"]["ModelAlias"], "SK");
 }
 
+// An entered length that the calculation runs above 950 mm needs the unlocked settings whether or not a
+// run has set FL yet: without a pick (FL unset, 2000 mm) and with one (KIO - 4 at 2675 mm, run at its
+// cap of 2500 mm). calc and print refuse alike; unlocked, each is calculated at the length in use.
+TEST_F(Cli, EnteredLengthsBeyondTheStandardOnesNeedTheUnlockedSettings) {
+    const std::string refusal =
+        "Die gewählte Datei kann nur mit einer Adminberechtigung von Velstra geöffnet werden!";
+    const struct {
+        const char* file;
+        int model;
+        double length;
+        bool picked;
+    } cases[] = {{"project_entered_length.kio", 3, 2000, false},
+                 {"project_capped_length.kio", 4, 2500, true}};
+    // print starts the font system, which wants a private runtime folder.
+    fs::create_directories(dir / "runtime");
+    fs::permissions(dir / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    const std::string env = "XDG_RUNTIME_DIR=" + Quote(Path("runtime"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = Data + "/" + c.file;
+        ExpectError(Run({"calc", path}), path, refusal);
+        ExpectError(Run({"calc", path, "--json", "--lang", "en"}), path, "administrator authorisation");
+        ExpectError(Run({"print", path, "--full", "Pos 1", "-o", "full.pdf"}, "", env), path, refusal);
+        ExpectError(Run({"print", path, "--parts-list", "-o", "parts.pdf"}, "", env), path, refusal);
+        EXPECT_FALSE(fs::exists(Path("full.pdf")));
+
+        const TRun admin = Run({"calc", path, "--admin", "--json"}, TestPassword + "\n");
+        ASSERT_EQ(admin.exit, 0) << admin.err;
+        const json member = json::parse(admin.out)["members"][0];
+        ASSERT_FALSE(member["selected"].is_null());
+        EXPECT_EQ(member["selected"]["model"], c.model);
+        EXPECT_EQ(member["selected"]["result"]["Length"], c.length);
+        const TRun print =
+            Run({"print", path, "--full", "Pos 1", "-o", "full.pdf", "--admin"}, TestPassword, env);
+        EXPECT_EQ(print.exit, c.picked ? 0 : 1) << print.err;
+        EXPECT_EQ(fs::exists(Path("full.pdf")), c.picked);
+        fs::remove(Path("full.pdf"));
+    }
+}
+
+// The loader calculates a member with a saved pick and leaves the case at the length of its run: the
+// canonical file of a KIO - 4 entered at 2675 mm writes FL 2500 where the source left it unset.
+TEST_F(Cli, EncodeKeepsTheLengthOfTheLoadersRun) {
+    const std::string source = Data + "/project_capped_length.json";
+    const json before = json::parse(ReadFile(source));
+    const auto kioOf = [](const json& project) {
+        return project["fields"]["FKioComponentList"][0]["fields"]["FKio"]["fields"];
+    };
+    ASSERT_EQ(kioOf(before)["FL"], -9548782.7514879);
+    ExpectError(Run({"encode", source, "-o", "capped.kio"}), source, "Adminberechtigung");
+    EXPECT_FALSE(fs::exists(Path("capped.kio")));
+    ASSERT_EQ(Run({"encode", source, "-o", "capped.kio", "--admin"}, TestPassword).exit, 0);
+    const json after = json::parse(Run({"decode", "capped.kio"}).out);
+    EXPECT_EQ(kioOf(after)["FL"], 2500);
+    EXPECT_EQ(kioOf(after)["FModelSpecialLength"], 2675);
+    EXPECT_EQ(kioOf(after)["FSelectedKIOResultModel"], 4);
+    EXPECT_EQ(kioOf(after)["FSelectedKIOResultLength"], 2500);
+    EXPECT_EQ(ReadFile(Path("capped.kio")), ReadFile(Data + "/project_capped_length.kio"));
+}
+
 TEST_F(Cli, DecodeWritesTheTextTheReaderSees) {
     const TRun r = Run({"decode", Data + "/project_small.kio"});
     ASSERT_EQ(r.exit, 0) << r.err;

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -264,8 +265,9 @@ void TestInputCases::problemTextsInBothLanguages() {
     f.form->ChangeLanguage(false);
 }
 
-// What the user types is clamped to the field's limit (the slab to at least 1 mm); the loaded value
-// stays. Typing a valid value clears the marks of the field and of the member.
+// What the user types is clamped to the field's limit (the temperature difference to at least 0 K); the
+// loaded value stays. A slab typed 0 mm thick is not made 1 mm thick: it stays 0 and is marked as the core
+// reports it. Typing a valid value clears the marks of the field and of the member.
 void TestInputCases::typedValueIsClampedLoadedValueIsNot() {
     TFixture f;
     nlohmann::json file = kiotest::ReadJsonFile(DataDir + "/case_complete.json");
@@ -279,16 +281,31 @@ void TestInputCases::typedValueIsClampedLoadedValueIsNot() {
     QCOMPARE(slab->text(), QStringLiteral("0"));
     QVERIFY(f.Row(0)->HasProblems());
 
-    slab->setFocus();
-    slab->selectAll();
-    QTest::keyClick(slab, Qt::Key_Delete);
-    QTest::keyClicks(slab, QStringLiteral("0"));
-    TNumEditBinding::Of(slab)->RunEndOfEdit();
-    QCOMPARE(slab->text(), QStringLiteral("1"));
+    auto type = [](QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        TNumEditBinding::Of(edit)->RunEndOfEdit();
+    };
+    type(slab, QStringLiteral("-5"));
+    QCOMPARE(slab->text(), QStringLiteral("-5"));
     f.form->ReadDesignCase();
-    QCOMPARE(f.form->SelectedDesignCase()->GetH1(), 1.0);
+    QCOMPARE(f.form->SelectedDesignCase()->GetH1(), -5.0);
+    QVERIFY(slab->property("kioProblem").toBool());
+    QVERIFY(f.Row(0)->HasProblems());
+
+    type(slab, QStringLiteral("200"));
+    f.form->ReadDesignCase();
+    QCOMPARE(f.form->SelectedDesignCase()->GetH1(), 200.0);
     QVERIFY(!slab->property("kioProblem").toBool());
     QVERIFY(!f.Row(0)->HasProblems());
+
+    auto* temperature = qobject_cast<QLineEdit*>(f.form->ControlOfInput(TKioInput::Delta_T));
+    type(temperature, QStringLiteral("-5"));
+    QCOMPARE(temperature->text(), QStringLiteral("0"));
+    f.form->ReadDesignCase();
+    QCOMPARE(f.form->SelectedDesignCase()->GetDelta_T(), 0.0);
 }
 
 void TestInputCases::typingMendsTheDecimalPoint_data() {
@@ -298,7 +315,8 @@ void TestInputCases::typingMendsTheDecimalPoint_data() {
 }
 
 // German locale: "1.5" typed into a line load is 1,5 kN/m; "12,7" typed into a millimetre field is
-// refused at the comma (12, not 127) with the callout; the slab typed as 0 is set to 1 mm and says so.
+// refused at the comma (12, not 127) with the callout; a negative temperature difference is set to 0 K
+// and says so; the slab typed as 0 stays 0 without a word (the core reports it as a problem).
 void TestInputCases::typingMendsTheDecimalPoint() {
     QFETCH(bool, english);
     TFixture f;
@@ -329,13 +347,20 @@ void TestInputCases::typingMendsTheDecimalPoint() {
     callout->OnMouseLeave();
 
     f.messages.clear();
-    QLineEdit* slab = type(TKioInput::H_1, QStringLiteral("0"));
-    QCOMPARE(slab->text(), QStringLiteral("1"));
+    auto* loads = f.form->findChild<QTabWidget*>(QStringLiteral("TabControlPSMWorkload"));
+    loads->setCurrentWidget(f.form->findChild<QWidget*>(QStringLiteral("TabItemWorkloadTemperature")));
+    QLineEdit* temperature = type(TKioInput::Delta_T, QStringLiteral("-5"));
+    QCOMPARE(temperature->text(), QStringLiteral("0"));
     QVERIFY(f.messages.isEmpty());
     QVERIFY(callout->isVisible());
     QCOMPARE(callout->Label()->text(),
-             tr("NumInputClamped").replace(QStringLiteral("%s"), QStringLiteral("1 mm")));
+             tr("NumInputClamped").replace(QStringLiteral("%s"), QStringLiteral("0 K")));
     callout->OnMouseLeave();
+
+    QLineEdit* slab = type(TKioInput::H_1, QStringLiteral("0"));
+    QCOMPARE(slab->text(), QStringLiteral("0"));
+    QVERIFY(f.messages.isEmpty());
+    QVERIFY(!callout->isVisible());
     f.form->ChangeLanguage(false);
 }
 

@@ -368,8 +368,9 @@ void TestMainForm::keyFilterOfMillimetreField() {
     QCOMPARE(m->text(), QStringLiteral("12,50"));
     f.Type("EditWorkloadBuildingHeight", "0");
     QCOMPARE(m->text(), QStringLiteral("0,00"));
+    // A slab 0 mm thick is no value to be mended into 1 mm: it stays and the core reports it.
     f.Type("EditCeilingWallConcreteThickness", "0");
-    QCOMPARE(f.Edit("EditCeilingWallConcreteThickness")->text(), QStringLiteral("1"));
+    QCOMPARE(f.Edit("EditCeilingWallConcreteThickness")->text(), QStringLiteral("0"));
     f.Type("EditWorkloadA1z", "-");
     QCOMPARE(f.Edit("EditWorkloadA1z")->text(), QString());
 }

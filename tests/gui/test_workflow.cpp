@@ -263,6 +263,7 @@ private slots:
     void incompleteFormCalculatesNothing();
     void openRefusals_data();
     void openRefusals();
+    void calculatingFollowsTheLockRule();
     void droppedFiles_data();
     void droppedFiles();
     void projectOfTheCommandLine();
@@ -629,6 +630,11 @@ void TestWorkflow::openRefusals_data() {
     QTest::newRow("special anchor, locked")
         << "project_special_anchor.kio" << false << "ErrorLoadAdminProjectData";
     QTest::newRow("length above 950 mm, unlocked") << "project_admin_length.kio" << true << "";
+    QTest::newRow("entered 2000 mm, no pick, locked")
+        << "project_entered_length.kio" << false << "ErrorLoadAdminProjectData";
+    QTest::newRow("KIO - 4 entered at 2675 mm, picked at 2500 mm, locked")
+        << "project_capped_length.kio" << false << "ErrorLoadAdminProjectData";
+    QTest::newRow("entered 2000 mm, no pick, unlocked") << "project_entered_length.kio" << true << "";
     QTest::newRow("unknown field") << "damaged_unknown_field.kio" << false << "ErrorLoadProjectData";
     QTest::newRow("truncated") << "damaged_truncated.kio" << false << "ErrorLoadProjectData";
     QTest::newRow("binary") << "damaged_binary.kio" << false << "ErrorLoadProjectData";
@@ -663,6 +669,29 @@ void TestWorkflow::openRefusals() {
     QCOMPARE(f.form->FileName(), f.saveAnswer);
     QVERIFY(f.form->IsChangeForSave());
     QCOMPARE(f.Kio().GetH_br(), 1234.0);
+}
+
+// A member opened unlocked with an entered length of 2000 mm is not calculated once the settings are
+// locked again; unlocked, it is calculated at that length.
+void TestWorkflow::calculatingFollowsTheLockRule() {
+    TFixture f;
+    f.SetUnlocked(true);
+    f.openAnswer = DataDir + QStringLiteral("/project_entered_length.kio");
+    f.Action("MItemHeadOpen")->trigger();
+    QVERIFY(f.messages.isEmpty());
+    f.SetUnlocked(false);
+    f.Action("MItemHeadCalculate")->trigger();
+    QCOMPARE(f.messages, QStringList{German("ErrorCalculateAdminDesignCase")});
+    QVERIFY(f.modals.isEmpty());
+    QVERIFY(!f.Kio().IsCalculateDB());
+    QCOMPARE(f.Kio().GetModelSpecialLength(), 2000.0);
+
+    f.messages.clear();
+    f.SetUnlocked(true);
+    f.Action("MItemHeadCalculate")->trigger();
+    QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('|'))));
+    QCOMPARE(f.modals, QStringList{QStringLiteral("KioResultForm")});
+    QCOMPARE(f.Kio().GetSelectedKIOResult().Length, 2000.0);
 }
 
 void TestWorkflow::droppedFiles_data() {

@@ -180,6 +180,7 @@ constexpr std::string_view ProgramKeys[] = {
     "6.5.4_x_y_direction_variant_2_4", "sill_plate_thickness", "geometry check A-B", "geometry check adj",
     // Inputs outside their valid range: the rules, then the subjects of the input table
     "ProblemGreaterThan", "ProblemAtLeast", "ProblemAtMost", "ProblemsHeading", "ProblemAllowedRange",
+    "ProblemAnchorEdgeDistance", "ErrorCalculateAdminDesignCase",
     "NumInputWholeNumbers", "NumInputDecimals", "NumInputClamped", "MItemEditUndo", "MItemEditRedo", "MItemClose",
     "TitleNotSaved", "MenuHeadRecent", "MItemRecentClear", "MItemRecentEmpty", "QuestionReplaceFile",
     "ErrorOpenFile", "ErrorOpenFolder", "ErrorOpenAddress", "UtilisationMapTitle", "UtilisationMapEntered",
@@ -238,6 +239,7 @@ const std::map<std::string_view, int> ArgumentCounts = {
     {"ProblemGreaterThan", 2},
     {"ProblemAtLeast", 2},
     {"ProblemAtMost", 2},
+    {"ProblemAnchorEdgeDistance", 1},
     {"ProblemAllowedRange", 1},
     {"NumInputDecimals", 1},
     {"NumInputClamped", 1},

@@ -143,4 +143,37 @@ TEST(LockRule, AppliesToTheLoadedProject) {
     EXPECT_TRUE(ProjectNeedsUnlockedSettings(*ProjectFromJsonText(ProjectToJsonText(p))));
 }
 
+// The rule judges the length the calculation will use, not only what a run left in FL: a member entered
+// at 2000 mm without a pick (FL unset) and a KIO - 4 entered at 2675 mm with a pick, run at its cap.
+TEST(LockRule, EnteredLengthCountsBeforeAnyRun) {
+    for (const char* file : {"project_entered_length.json", "project_capped_length.json"}) {
+        const std::string text = DecodeJsonTextFile(ReadBytes(DataPath(file)));
+        const auto inputsOnly = ProjectFromJsonText(text, {.RestoreSelection = false});
+        EXPECT_TRUE(std::isnan(inputsOnly->Component(0).GetKio().GetL())) << file;
+        EXPECT_TRUE(ProjectNeedsUnlockedSettings(*inputsOnly)) << file;
+        EXPECT_TRUE(ProjectNeedsUnlockedSettings(*ProjectFromJsonText(text))) << file;
+    }
+}
+
+// The loader calculates a member with a saved pick and leaves the case at the length of that run, so the
+// file written from it holds FL; a member without a pick keeps FL as stored.
+TEST(RestoredSelection, TheLoadersRunSetsTheLength) {
+    const auto capped =
+        ProjectFromJsonText(DecodeJsonTextFile(ReadBytes(DataPath("project_capped_length.json"))));
+    const TKio& kio = capped->Component(0).GetKio();
+    EXPECT_EQ(kio.GetL(), 2500);
+    EXPECT_EQ(kio.GetModelSpecialLength(), 2675);
+    EXPECT_EQ(kio.GetSelectedKIOResult().Model, 4);
+    EXPECT_EQ(kio.GetSelectedKIOResult().Length, 2500);
+    const std::string written = ProjectToJsonText(*capped);
+    EXPECT_NE(written.find("\"FL\":2500,"), std::string::npos);
+    // Read again, the length stays.
+    EXPECT_EQ(ProjectFromJsonText(written)->Component(0).GetKio().GetL(), 2500);
+
+    const auto entered =
+        ProjectFromJsonText(DecodeJsonTextFile(ReadBytes(DataPath("project_entered_length.json"))));
+    EXPECT_TRUE(std::isnan(entered->Component(0).GetKio().GetL()));
+    EXPECT_FALSE(entered->Component(0).GetKio().IsCalculateDB());
+}
+
 } // namespace

@@ -77,12 +77,53 @@ TEST(Validation, ProblemTextNamesTheRuleTheSubjectAndTheLimit) {
     }
     TKio thin;
     thin.SetL_br(4000);
-    thin.SetL_0(4000.5);
+    thin.SetL_0(3800.5);
     ASSERT_EQ(ValidateKio(thin).size(), 1u);
-    EXPECT_EQ(ProblemText(ValidateKio(thin)[0], Echo, ","), "ProblemAtMost|InputFl_0|4000 mm");
+    const std::string edge = "ProblemAtMost|InputFl_0|3800 mm (ProblemAnchorEdgeDistance|100 mm)";
+    EXPECT_EQ(ProblemText(ValidateKio(thin)[0], Echo, ","), edge);
     thin.SetX_w(0.0005);
     thin.SetConservativeAssumptionDetached(false);
-    EXPECT_EQ(ProblemText(ValidateKio(thin).at(0), Echo, ","), "ProblemAtMost|InputFl_0|4000 mm");
+    EXPECT_EQ(ProblemText(ValidateKio(thin).at(0), Echo, ","), edge);
+}
+
+// Each anchor keeps at least 100 mm to its end of the panel: the spacing is at most the panel length
+// less 200 mm, once that length is valid itself.
+TEST(Validation, AnchorsKeepTheirEdgeDistance) {
+    const struct {
+        double l_br, l_0;
+        bool refused;
+        double limit; // of a refusal, mm
+    } cases[] = {
+        {4000, 3800, false, 0},       {4000, 3800.5, true, 3800}, {4000, 4000, true, 3800},
+        {400, 200, false, 0},         {400, 201, true, 200},      {4000.5, 3800.5, false, 0},
+        {4000.5, 3801, true, 3800.5}, {300, 250, false, 0}, // the panel length is the problem, not the
+                                                            // anchors
+    };
+    for (const auto& c : cases) {
+        TKio kio;
+        kio.SetL_br(c.l_br);
+        kio.SetL_0(c.l_0);
+        std::vector<TKioProblem> anchors;
+        for (const TKioProblem& p : ValidateKio(kio))
+            if (p.Input == TKioInput::L_0)
+                anchors.push_back(p);
+        ASSERT_EQ(anchors.size(), c.refused ? 1u : 0u) << c.l_br << " / " << c.l_0;
+        if (!c.refused)
+            continue;
+        EXPECT_EQ(anchors[0].Limit, c.limit);
+        EXPECT_EQ(anchors[0].Range.Max, c.limit);
+        EXPECT_STREQ(anchors[0].ReasonKey, "ProblemAnchorEdgeDistance");
+    }
+    // Numbers in the German form, the edge distance included.
+    TKio odd;
+    odd.SetL_br(4000.5);
+    odd.SetL_0(3900);
+    EXPECT_EQ(ProblemText(ValidateKio(odd).at(0), Echo, ","),
+              "ProblemAtMost|InputFl_0|3800,5 mm (ProblemAnchorEdgeDistance|100 mm)");
+    // A spacing beyond the table's own limit is no matter of edge distance.
+    TKio huge;
+    huge.SetL_0(200000);
+    EXPECT_STREQ(ValidateKio(huge).at(0).ReasonKey, "");
 }
 
 // A member with an impossible value still loads with every input as saved, but it is not calculated and

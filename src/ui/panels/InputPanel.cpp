@@ -102,20 +102,28 @@ void TInputPanel::Bind(TInputField& field, std::function<void(QLineEdit*)> endOf
     connect(field.Edit, &QLineEdit::textChanged, this, &TInputPanel::Changed);
 }
 
+TKioRange TInputPanel::ClampOf(const TKioInputRow& row) const {
+    TKioRange clamp = row.Clamp;
+    if (!std::isnan(row.LockedClampMax) && !FContext.IsUnlocked())
+        clamp.Max = row.LockedClampMax;
+    return clamp;
+}
+
 void TInputPanel::RowEndOfEdit(const TInputField& field) {
     const TKioInputRow& row = field.Row();
+    const TKioRange clamp = ClampOf(row);
     QLineEdit* edit = field.Edit;
     double v = 0;
     const bool typed = TStandardFncUi::TryStringToFloat(edit->text(), v);
-    const bool belowMin = typed && !std::isnan(row.Clamp.Min) && v < row.Clamp.Min;
-    const bool aboveMax = typed && !std::isnan(row.Clamp.Max) && v > row.Clamp.Max;
+    const bool belowMin = typed && !std::isnan(clamp.Min) && v < clamp.Min;
+    const bool aboveMax = typed && !std::isnan(clamp.Max) && v > clamp.Max;
     const bool message = belowMin && *row.ClampMessageKey;
     if (message)
         ShowErrorMessage(MessageParent(), Tr(row.ClampMessageKey));
     TStandardFncUi::OnChangeNumValidation(edit, row.Decimals,
-                                          std::isnan(row.Clamp.Min) ? kio::NullReal : row.Clamp.Min, true);
-    if (!std::isnan(row.Clamp.Max))
-        TStandardFncUi::OnChangeNumValidation(edit, row.Decimals, row.Clamp.Max, false);
+                                          std::isnan(clamp.Min) ? kio::NullReal : clamp.Min, true);
+    if (!std::isnan(clamp.Max))
+        TStandardFncUi::OnChangeNumValidation(edit, row.Decimals, clamp.Max, false);
     // A value set to its limit says so where the user looks.
     if ((belowMin || aboveMax) && !message && edit->isVisible()) {
         const std::string_view unit = InputUnit(row, field.Element);
@@ -156,7 +164,7 @@ void TInputPanel::ReadField(const TInputField& field, TKio& kio) const {
     const double stored = GetInputValue(kio, row, field.Index());
     if (text == TStandardFncUi::ValueToText(stored))
         return; // shown as stored: the value stays exact, also one outside the limits of typing
-    const double value = Clamped(row.Clamp, v);
+    const double value = Clamped(ClampOf(row), v);
     if (value != stored)
         SetInputValue(kio, row, value, field.Index());
 }

@@ -110,6 +110,8 @@ protected:
     void Bind(TInputField& field, std::function<void(QLineEdit*)> endOfEdit = {});
     // The row's own end-of-edit rule.
     void RowEndOfEdit(const TInputField& field);
+    // The limits a typed value of the row is clamped to: its locked maximum while the settings are locked.
+    TKioRange ClampOf(const TKioInputRow& row) const;
     void RegisterControl(TKioInput input, int element, QWidget* control, const QString& symbol = {});
     // A box or button whose change the user makes.
     void WatchControl(QWidget* control);

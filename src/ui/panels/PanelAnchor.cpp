@@ -290,9 +290,13 @@ void TAnchorPanel::ResetMissingMarks() {
     MarkLabel(LblAnchorVersion, false);
 }
 
-// A customised anchor length comes in steps of 50 mm, from 400 mm up to 950 mm (3000 mm unlocked).
+// A customised anchor length comes in steps of 50 mm, within the row's limits: its locked maximum
+// while the settings are locked.
 void TAnchorPanel::OnChangeAnchorSpecialLength(QLineEdit* edit) {
-    TStandardFncUi::OnChangeNumValidation(edit, 0, 1.0, true);
+    const TKioInputRow& row = FSpecialLength->Row();
+    const TKioRange clamp = ClampOf(row);
+    // Below the minimum before rounding: the rounding works on the digits of a positive number.
+    TStandardFncUi::OnChangeNumValidation(edit, 0, clamp.Min, true);
     const QString text = edit->text();
     if (text.size() > 2 && TStandardFncUi::IsNumber(text)) {
         const QString lastTwo = text.right(2);
@@ -307,11 +311,8 @@ void TAnchorPanel::OnChangeAnchorSpecialLength(QLineEdit* edit) {
             edit->setText(QString::number(rounded));
         }
     }
-    const TKioInputRow& row = FSpecialLength->Row();
-    TStandardFncUi::OnChangeNumValidation(edit, row.Decimals, row.Clamp.Min, true);
-    const double lockedMax = 950; // mm: the longest standard length; beyond it only unlocked
-    TStandardFncUi::OnChangeNumValidation(edit, row.Decimals,
-                                          FContext.IsUnlocked() ? row.Clamp.Max : lockedMax, false);
+    TStandardFncUi::OnChangeNumValidation(edit, row.Decimals, clamp.Min, true);
+    TStandardFncUi::OnChangeNumValidation(edit, row.Decimals, clamp.Max, false);
 }
 
 void TAnchorPanel::UpdateNonStandardSizeItem(TKio* shown) {
@@ -324,9 +325,12 @@ void TAnchorPanel::UpdateNonStandardSizeItem(TKio* shown) {
         return;
     if (CBoxAnchorSize->currentIndex() == NonStandardSizeItem) {
         CBoxAnchorSize->setCurrentIndex(0);
-        // Locked, the special anchor is no choice: the member shown goes back to the automatic size.
-        if (shown)
+        // Locked, the special anchor is no choice: the member shown goes back to the automatic size,
+        // and no longer holds model 9, which the lock rule refuses.
+        if (shown) {
             shown->SetModelAutomatic(true);
+            shown->SetModel(1);
+        }
     }
     CBoxAnchorSize->removeItem(NonStandardSizeItem);
 }

@@ -85,10 +85,11 @@ TProjectPanel::TProjectPanel(int* lastClickedTabNumber, QWidget* parent) : QWidg
     buttons->addWidget(BtDeletSelectedProjectComponent);
     grid->addLayout(buttons, 5, 0, 1, 4);
 
-    // The quantity: a whole number of at least 1.
+    // The quantity: a whole number of at least the member's minimum.
     TNumEditBinding::Bind(
         EditSelectedProjectComponentQuantity, true,
-        [](QLineEdit* e) { TStandardFncUi::OnChangeNumValidation(e, 0, 1.0, true); }, lastClickedTabNumber);
+        [](QLineEdit* e) { TStandardFncUi::OnChangeNumValidation(e, 0, TKioComponent::MinQuantity, true); },
+        lastClickedTabNumber);
     connect(EditSelectedProjectComponentQuantity, &QLineEdit::textEdited, this,
             &TProjectPanel::QuantityEdited);
     for (QLineEdit* e : {EditSelectedProjectComponent, EditSelectedProjectComponentPosition,

@@ -24,9 +24,9 @@ namespace {
 // Strength classes of the boxes, N/mm² (f_ck of C30/37 .. C50/60 and C20/25 .. C50/60).
 constexpr int PanelClasses[] = {30, 35, 40, 45, 50};
 constexpr int SlabClasses[] = {20, 25, 30, 35, 40, 45, 50};
-// Distances of the anchors, mm: at least this far apart and from each end of the panel.
-constexpr double MinAnchorDistance = 200;
-constexpr double EdgeAllowance = 200; // both ends together
+
+// The anchors' least spacing, mm (the row's limit).
+double MinAnchorSpacing() { return KioInput(TKioInput::L_0).Clamp.Min; }
 
 } // namespace
 
@@ -75,8 +75,8 @@ TWallPanel::TWallPanel(const TPanelContext& context) : TInputPanel(QStringLitera
     WatchControl(CBoxWallParapetConcreteQuality);
 }
 
-// The two anchors stand at least 200 mm apart and at least 100 mm from each end of the panel
-// (distance d at most L - 200, mm).
+// The two anchors stand at least their least spacing apart and keep the core's edge distance to each
+// end of the panel (spacing d at most MaxAnchorSpacing(L), mm).
 void TWallPanel::CheckWallGap() {
     QLineEdit* gap = FGap->Edit;
     double d = 0;
@@ -85,14 +85,16 @@ void TWallPanel::CheckWallGap() {
     double length = 0;
     if (!TStandardFncUi::TryStringToFloat(FLength->Edit->text(), length))
         length = 0;
-    if (d >= MinAnchorDistance && d > length - EdgeAllowance && length >= 400) {
+    const double minSpacing = MinAnchorSpacing();
+    const bool lengthValid = length >= KioInput(TKioInput::L_br).Clamp.Min;
+    if (d >= minSpacing && lengthValid && d > MaxAnchorSpacing(length)) {
         ShowErrorMessage(MessageParent(), Tr("ErrorBorderWallGap"));
-        gap->setText(TStandardFncUi::FloatToString(length - EdgeAllowance, 0));
-    } else if (d >= MinAnchorDistance) {
-        TStandardFncUi::OnChangeNumValidation(gap, 0, MinAnchorDistance, true);
+        gap->setText(TStandardFncUi::FloatToString(MaxAnchorSpacing(length), 0));
+    } else if (d >= minSpacing) {
+        TStandardFncUi::OnChangeNumValidation(gap, 0, minSpacing, true);
     } else {
         ShowErrorMessage(MessageParent(), Tr("ErrorWallGap"));
-        gap->setText(TStandardFncUi::FloatToString(MinAnchorDistance, 0));
+        gap->setText(TStandardFncUi::FloatToString(minSpacing, 0));
     }
 }
 
@@ -107,12 +109,12 @@ void TWallPanel::ShowCase(const TKio& kio) {
 void TWallPanel::ReadCase(TKio& kio) const {
     for (const TInputField* f : {FHeight, FLength, FThickness})
         ReadField(*f, kio);
-    // The anchor distance within the panel: at most its length less the edge allowance.
+    // The anchor distance within the panel: at most its length less both edge distances.
     const QString text = FGap->Edit->text();
     double d = 0;
     if (TStandardFncUi::TryStringToFloat(text, d) && text != TStandardFncUi::ValueToText(kio.GetL_0())) {
         const double l_br = kio.GetL_br();
-        kio.SetL_0(std::isnan(l_br) ? std::max(MinAnchorDistance, d) : std::min(l_br - EdgeAllowance, d));
+        kio.SetL_0(std::isnan(l_br) ? std::max(MinAnchorSpacing(), d) : std::min(MaxAnchorSpacing(l_br), d));
     }
     for (const TInputField* f : {FMiddleX, FGapE})
         ReadField(*f, kio);
