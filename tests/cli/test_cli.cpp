@@ -1,5 +1,6 @@
 // kio-cli from outside: exit codes, one-line errors, JSON and text output, file conversion.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,8 +51,10 @@ std::string Quote(const std::string& arg) {
 class Cli : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("kio_cli_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a "/": one folder per test, removed whole at the end.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir = fs::temp_directory_path() / ("kio_cli_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
