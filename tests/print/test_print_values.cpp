@@ -1,0 +1,149 @@
+// The numbers of a full print-out as the checking engineer reads them (text of the PDF) against the
+// calculation: each proof section prints the utilisation of its own proof, in order, and the member's
+// dimensions and concrete classes stand where their labels say. The sections and their proofs are
+// listed here from the design document's numbering, not from the print-out's own tables.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "ClassKioPrintOut.h"
+#include "KioPrintJobs.h"
+#include "KioResult.h"
+#include "PrintTestProjects.h"
+
+using namespace printtest;
+
+namespace printtest {
+// Names the member in test names (not the record's bytes).
+void PrintTo(const TCase& c, std::ostream* os) {
+    *os << (c.adjustable ? "adjustable" : "fixed") << (c.attika ? " Attika" : " Normal")
+        << (c.zLineStandard ? " washer 2" : " washer 1");
+}
+} // namespace printtest
+
+namespace {
+
+const QDate kDate(2024, 5, 6);
+
+// The section headings of the print-out and the proofs whose utilisations follow them, in order.
+struct TSection {
+    const char* heading;
+    std::vector<ProofKey> proofs;
+};
+
+std::vector<TSection> Sections(bool adjustable, bool standardWasher) {
+    using P = ProofKey;
+    std::vector<TSection> s = {
+        {"3.1 ", {P::StructuralSafetyA, P::StructuralSafetyB, P::StructuralSafetyC}},
+        {"4.1 ", {P::Reinforcement}},
+        {"4.2 ", {P::Concrete}},
+        {"4.3 ", {P::Weldseam}},
+        {"5.2 ", {P::Web}},
+    };
+    if (adjustable) {
+        s.push_back({"5.3 ", {P::LLI_1, P::LLI_2, P::LLI_3}});
+        s.push_back({"5.4 ", {P::LLI_4}});
+        s.push_back({"5.5 ", {P::LLI_5}});
+        s.push_back({"5.6 ", {P::LLI_6}});
+    }
+    s.push_back({"5.7 ", {P::LLI_7}});
+    s.push_back({"6.1 ", {P::LLA_1, P::LLA_2, P::LLA_3}});
+    s.push_back({"6.2 ", {P::LLA_4}});
+    if (standardWasher) {
+        // The standard washer: its z-direction, then its x- and y-direction (shear, normal, equivalent).
+        s.push_back({"6.3 ", {P::Z_V2_1, P::Z_V2_2, P::Z_V2_3}});
+        s.push_back({"6.4 ", {P::XY_V2_1, P::XY_V2_2, P::XY_V2_3}});
+    }
+    return s;
+}
+
+// The lines of the PDF as pdftotext lays them out (rows stay rows).
+QStringList LayoutLines(const QString& pdfPath) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                          pdfPath, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+}
+
+// German number with two decimals, as the print-out writes a utilisation.
+QString De2(double v) { return QLocale(QLocale::German).toString(v, 'f', 2); }
+
+// The utilisations printed from the heading up to the next numbered heading ("n.m ").
+QStringList UtilisationsAfter(const QStringList& lines, const QString& heading) {
+    static const QRegularExpression nextHeading(QStringLiteral("^\\s{1,6}\\d\\.\\d "));
+    static const QRegularExpression utilisation(QStringLiteral("(-?\\d+,\\d\\d) (≤|>) 1,00"));
+    QStringList found;
+    int i = 0;
+    while (i < lines.size() && !lines[i].trimmed().startsWith(heading))
+        ++i;
+    for (++i; i < lines.size() && !nextHeading.match(lines[i]).hasMatch(); ++i)
+        if (const auto m = utilisation.match(lines[i]); m.hasMatch())
+            found << m.captured(1);
+    return found;
+}
+
+class PrintValuesTest : public ::testing::TestWithParam<TCase> {
+protected:
+    void SetUp() override {
+        EnsureApplication();
+        UseGerman();
+        ASSERT_TRUE(FDir.isValid());
+    }
+    void TearDown() override { UseGerman(); }
+    QTemporaryDir FDir;
+};
+
+TEST_P(PrintValuesTest, EverySectionPrintsItsOwnProofs) {
+    const TCase c = GetParam();
+    auto project = MakeProject();
+    AddMember(*project, c);
+    const TKio& kio = project->Component(0).GetKio();
+    const TKIOResult& r = kio.GetSelectedKIOResult();
+    ASSERT_FALSE(IsKIOResultEmpty(r));
+    kio::print::TKioPrintOuts outs;
+    kio::report::TDocumentInfo info;
+    const QString path = FDir.filePath("full.pdf");
+    outs.FullPrint(*project, 0, false, info, kDate).WritePdf(path, info);
+    const QStringList lines = LayoutLines(path);
+
+    int checked = 0;
+    for (const TSection& s : Sections(c.adjustable, c.zLineStandard)) {
+        QStringList expected;
+        for (const ProofKey key : s.proofs)
+            expected << De2(r.ProofDB->Get(key).Value1);
+        EXPECT_EQ(UtilisationsAfter(lines, s.heading).join(u' ').toStdString(), expected.join(u' ').toStdString())
+            << s.heading;
+        checked += static_cast<int>(expected.size());
+    }
+    EXPECT_GE(checked, 14);
+
+    // The panel's dimensions and the two concrete classes where their labels stand.
+    const QString text = lines.join('\n');
+    const QString dims = QStringLiteral("hbr = %1 mm / ℓbr = %2 mm / f = %3 mm")
+                             .arg(kio.GetH_br())
+                             .arg(kio.GetL_br())
+                             .arg(kio.GetF());
+    EXPECT_TRUE(text.contains(dims)) << dims.toStdString();
+    const QRegularExpression panel(QStringLiteral("Fassadenplatte\\s+C\\d\\d/\\d\\d \\(fck = (\\d+) N/mm²\\)"));
+    const QRegularExpression slab(QStringLiteral("Deckenplatte\\s+C\\d\\d/\\d\\d \\(fck = (\\d+) N/mm²\\)"));
+    const auto p = panel.match(text), d = slab.match(text);
+    ASSERT_TRUE(p.hasMatch() && d.hasMatch());
+    EXPECT_EQ(p.captured(1).toDouble(), kio.GetF_ck());
+    EXPECT_EQ(d.captured(1).toDouble(), kio.GetF_ck_CeilingTile());
+}
+
+// Panel and slab of different concrete, and panel height and length far apart, so that a swap shows.
+INSTANTIATE_TEST_SUITE_P(Members, PrintValuesTest,
+                         ::testing::Values(TCase{}, TCase{.adjustable = false, .attika = true},
+                                           TCase{.adjustable = true, .zLineStandard = false, .directWind = true}),
+                         [](const ::testing::TestParamInfo<TCase>& info) {
+                             const TCase& c = info.param;
+                             return std::string(c.adjustable ? "Adjustable" : "Fixed") +
+                                    (c.attika ? "Attika" : "Normal") + (c.zLineStandard ? "Washer2" : "Washer1");
+                         });
+
+} // namespace
