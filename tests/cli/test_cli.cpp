@@ -693,6 +693,7 @@ TEST_F(Cli, StandardOutputThatCannotBeWritten) {
         {"decode", Data + "/project_small.kio"},
         {"decode", Data + "/project_small.kio", "-o", "-"},
         {"encode", "small.json", "-o", "-"},
+        {"print", Data + "/project_two_members.kio", "--parts-list", "-o", "-"},
         {"qp", "--zone", "1", "--region", "0", "--height", "0"},
         {"--version"},
         {"--help"},
@@ -701,10 +702,14 @@ TEST_F(Cli, StandardOutputThatCannotBeWritten) {
         const char* redirection;
         const char* reason;
     } outputs[] = {{"> /dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}};
+    // The print-outs' font system wants a runtime folder of the user's, or it says so on stderr.
+    fs::create_directories(Path("runtime"));
+    fs::permissions(Path("runtime"), fs::perms::owner_all);
+    const std::string env = "XDG_RUNTIME_DIR=" + Quote(Path("runtime"));
     for (const auto& output : outputs) {
         for (const auto& args : commands) {
             SCOPED_TRACE(std::string(output.redirection) + " " + args.front() + " " + args.back());
-            ExpectError(RunTo(output.redirection, args), "standard output",
+            ExpectError(RunTo(output.redirection, args, "", env), "standard output",
                         std::string("standard output: cannot be written: ") + output.reason);
         }
     }
