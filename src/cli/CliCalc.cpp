@@ -15,6 +15,7 @@
 #include "KioParallel.h"
 #include "KioValidation.h"
 #include "ResultJson.h"
+#include "StandardOutput.h"
 
 namespace {
 
@@ -219,6 +220,8 @@ int CalcProject(const std::string& path, const TCliArgs& a, bool admin, const TC
     bool anyResult = false;
     bool anyProblem = false;
     const std::function<void(std::size_t, TMemberRun&)> write = [&](std::size_t n, TMemberRun& run) {
+        // Nobody reads the output any more: no member is calculated for nothing.
+        CheckStandardOutput();
         const TKioComponent& member = project->Component(members[n]);
         if (n > 0)
             std::cout << (o.json ? "," : "\n");

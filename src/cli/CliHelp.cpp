@@ -20,7 +20,9 @@ constexpr std::array<std::string_view, 4> Description = {
     "standard input) and checks it against the installation settings, as the settings dialog of the "
     "desktop program does. Without it, a project that needs the unlocked settings is refused.",
     "-o - writes to standard output. An existing output file is replaced only once the new one is "
-    "complete; nothing is written over a file that -o does not name.",
+    "complete; nothing is written over a file that -o does not name. In a folder that everybody may "
+    "write to and that is sticky (as /tmp), a symbolic link is followed only when it belongs to the "
+    "user or to the folder's owner.",
 };
 
 constexpr std::array<THelpItem, 6> Commands = {{
@@ -43,7 +45,7 @@ constexpr std::array<THelpItem, 6> Commands = {{
 constexpr std::array<THelpItem, 3> ExitCodes = {{
     {"0", "success"},
     {"1", "no result found"},
-    {"2", "bad usage or unreadable input"},
+    {"2", "bad usage, unreadable input, or output that cannot be written (also standard output)"},
 }};
 
 constexpr std::array<THelpItem, 2> Environment = {{

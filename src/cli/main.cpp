@@ -1,5 +1,8 @@
 // kio-cli: head-less calculation, printing and file conversion on the libraries of the desktop program.
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "CliCommon.h"
 #include "CliHelp.h"
 #include "KioTables.h"
+#include "StandardOutput.h"
 
 namespace {
 
@@ -23,14 +27,7 @@ std::string OneLine(const std::string& message) {
     return kio::Utf16ToUtf8(text);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) {
-        PrintUsage(std::cerr);
-        return 2;
-    }
+int Run(const std::vector<std::string>& args) {
     const std::string command = args.front();
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     try {
@@ -63,4 +60,33 @@ int main(int argc, char** argv) {
         std::cerr << "kio-cli: " << OneLine(e.what()) << "\n";
         return 2;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ReserveStandardDescriptors();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        PrintUsage(std::cerr);
+        return 2;
+    }
+    TStandardOutputBuffer output;
+    std::streambuf* const previous = std::cout.rdbuf(&output);
+    int code = Run(args);
+    std::cout.flush();
+    std::cout.rdbuf(previous);
+    // Whatever went through the C library's stream too; its error number is current only when the
+    // flush itself fails.
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    int error = output.Error();
+    if (error == 0 && !flushed)
+        error = errno != 0 ? errno : EIO;
+    // A command that failed has said so already; a failed write of its output is reported once.
+    if (error != 0 && code != 2) {
+        std::cerr << "kio-cli: standard output: cannot be written: " << std::strerror(error) << "\n";
+        code = 2;
+    }
+    return code;
 }

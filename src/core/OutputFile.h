@@ -5,11 +5,16 @@
 //
 // - "-" is standard output (where the caller allows it);
 // - a character device or a FIFO is written to directly, never replaced by a regular file;
-// - a symbolic link keeps pointing at its file, which is replaced;
+// - a symbolic link keeps pointing at its file, which is replaced; in a sticky folder that anyone may
+//   write to (/tmp), a link is followed only when it belongs to the user or to the folder's owner, as
+//   the kernel's protection of such folders has it, also for links that name folders on the way;
 // - a folder is refused, and so are block devices and sockets;
-// - any other target is written to a temporary file beside it and renamed over it, so a failed
-//   write leaves the previous file intact. A replaced file keeps its owner and permissions where the
-//   process may set them; a file without write permission is refused unless the user confirmed it.
+// - any other target is written to a temporary file in its folder and only then linked in or renamed
+//   over it, so a failed write leaves the previous file intact. The temporary file has no name while
+//   it is written (a writer killed half-way leaves nothing behind); where the file system does not
+//   offer unnamed files, it is a hidden file beside the target. A replaced file keeps its owner and
+//   permissions where the process may set them; a file without write permission is refused unless
+//   the user confirmed it.
 
 #include <stdexcept>
 #include <string>
@@ -24,6 +29,7 @@ public:
         Folder,      // the target is a folder
         ReadOnly,    // a file without write permission, not confirmed
         Unsupported, // a block device or a socket
+        ForeignLink, // a symbolic link of another user in a shared sticky folder
         Failed       // the system refused (message carries its reason)
     };
     EOutputFileError(TReason reason, const std::string& message)

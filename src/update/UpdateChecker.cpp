@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
@@ -57,25 +58,52 @@ bool TUpdateChecker::IsWebAddress(const QString& url) {
     return u.isValid() && (scheme == u"http" || scheme == u"https") && !u.host().isEmpty();
 }
 
+bool TUpdateChecker::IsVersionText(const QString& text) {
+    // "1.3.3", "1.4", "2.0-rc1": up to four numbers and a short suffix.
+    static const QRegularExpression version(
+        QStringLiteral("^[0-9]{1,5}(\\.[0-9]{1,5}){0,3}([-+]?[A-Za-z][A-Za-z0-9.]{0,15})?$"));
+    return version.match(text).hasMatch();
+}
+
+bool TUpdateChecker::ReadVersionFileDate(const QString& text, QDate& date) {
+    // A four-digit year: a file cut off inside the year names no date.
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,2})\\.([0-9]{1,2})\\.([0-9]{4})$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return false;
+    const QDate read(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    if (!read.isValid())
+        return false;
+    date = read;
+    return true;
+}
+
 int TUpdateChecker::ApplyVersionFile(const QString& text) {
     // Surrounding white space (a final line break of the file) belongs to no field.
     const QStringList fields = text.trimmed().split(u';', Qt::KeepEmptyParts);
-    auto value = [&fields](int index, QString& out) {
-        if (index >= fields.size())
-            return false;
-        const QStringList nameValue = fields[index].split(u'=', Qt::KeepEmptyParts);
-        if (nameValue.size() != 2)
-            return false;
-        out = nameValue[1].trimmed();
-        return true;
-    };
-    QString v;
-    if (value(0, v))
-        FNewVersion = v;
-    if (value(1, v))
-        ReadDate(v, FNewVersionDate);
-    if (value(2, v))
-        FDownloadURL = v;
+    if (fields.size() != 3)
+        return -1;
+    QStringList parts[3];
+    for (int i = 0; i < 3; ++i) {
+        parts[i] = fields[i].split(u'=', Qt::KeepEmptyParts);
+        if (parts[i].size() < 2)
+            return -1;
+    }
+    // Anything else than a version file (an error page, a file cut off, bytes of another kind) tells
+    // nothing about the release: the check failed and the values read before stay.
+    const QString version = parts[0].size() == 2 ? parts[0][1].trimmed() : QString();
+    QDate date;
+    if (!IsVersionText(version) || parts[1].size() != 2 || !ReadVersionFileDate(parts[1][1].trimmed(), date))
+        return -1;
+    // An address holding "=" is not taken (the field is split at every "="), the rest of the file is.
+    const bool withAddress = parts[2].size() == 2;
+    const QString address = withAddress ? parts[2][1].trimmed() : QString();
+    if (withAddress && !IsWebAddress(address))
+        return -1;
+    FNewVersion = version;
+    FNewVersionDate = date;
+    if (withAddress)
+        FDownloadURL = address;
     return FNewVersionDate > FVersionDate ? 1 : 0;
 }
 

@@ -3,8 +3,9 @@
 // Asks the update server's version file whether a newer release of the program exists.
 //
 // Version file: three fields separated by ";", each "name=value", taken by position (names are not
-// examined): version text, release date "day.month.year", download address. A field is used only
-// when it splits at "=" into exactly two parts. Only the dates are compared.
+// examined): version text ("1.3.4"), release date "day.month.year", download address (http or https).
+// An address that holds "=" itself is not taken. Any other answer is no version file and counts as a
+// failed check. Only the dates are compared.
 //
 // The request runs asynchronously (StartCheck → CheckFinished) and counts as failed after at most
 // DefaultTimeoutMs, so a missing network never freezes a window. An answer longer than
@@ -37,12 +38,14 @@ public:
     ~TUpdateChecker() override;
 
     // Starts one request; CheckFinished reports 1 (the server's release is later), 0 (it is not) or
-    // -1 (the request failed: nothing changed). A request already running is not started again.
+    // -1 (the request failed or the answer was no version file: nothing changed). A request already running
+    // is not started again.
     void StartCheck();
     bool IsChecking() const { return FReply != nullptr; }
     // Starts a request and waits for it in a local event loop; for callers without a window.
     int CheckVersion();
-    // Reads a version file's text into the fields; 1 when the date read is later than the program's.
+    // Reads a version file's text into the fields; 1 when the date read is later than the program's,
+    // 0 when it is not, -1 (nothing changed) when the text is no version file.
     int ApplyVersionFile(const QString& text);
 
     QString GetSourceURL() const { return FSourceURL; }
@@ -62,6 +65,11 @@ public:
     // Day.month.year: three parts give that date (left unchanged when they form no valid date),
     // any other number of parts gives 1 January 1990.
     static void ReadDate(const QString& text, QDate& date);
+    // A version text of a version file: numbers separated by ".", perhaps with a short suffix.
+    static bool IsVersionText(const QString& text);
+    // The release date of a version file (day.month.year, four-digit year); false, leaving `date`
+    // alone, when the text is no valid date of that form.
+    static bool ReadVersionFileDate(const QString& text, QDate& date);
     // An absolute http or https address with a host.
     static bool IsWebAddress(const QString& url);
 

@@ -64,13 +64,20 @@ protected:
     // `program`: the tool of the tests (settings from KIO_TEST_SETTINGS_FILE) or the installed one.
     TRun Run(const std::vector<std::string>& args, const std::string& input = "", const std::string& env = "",
              const std::string& program = KIO_CLI) {
+        return RunTo("> stdout.txt", args, input, env, program);
+    }
+    // The same with standard output sent where `redirection` says ("> /dev/full", ">&-").
+    TRun RunTo(const std::string& redirection, const std::vector<std::string>& args,
+               const std::string& input = "", const std::string& env = "",
+               const std::string& program = KIO_CLI) {
+        fs::remove(dir / "stdout.txt");
         std::ofstream(dir / "stdin.txt", std::ios::binary) << input;
         std::string cmd = "cd " + Quote(dir.string()) +
                           " && env LC_ALL=C.UTF-8 LANG=C.UTF-8 KIO_TEST_SETTINGS_FILE=" +
                           Quote(Data + "/settings/test_kio.conf") + " " + env + " " + Quote(program);
         for (const auto& a : args)
             cmd += " " + Quote(a);
-        cmd += " < stdin.txt > stdout.txt 2> stderr.txt";
+        cmd += " < stdin.txt " + redirection + " 2> stderr.txt";
         const int status = std::system(cmd.c_str());
         TRun r;
         r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -671,4 +678,71 @@ TEST_F(Cli, InstalledToolIgnoresPasswordsFromTheUser) {
     EXPECT_EQ(r.exit, 2);
     EXPECT_NE(r.err.find("kio-cli: administrator password not accepted"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
+}
+
+// A batch must not take an empty or cut-off output for a finished one: a write to standard output that
+// fails (a full disk, an output closed by the caller) is an error of every command that writes there.
+TEST_F(Cli, StandardOutputThatCannotBeWritten) {
+    std::ofstream(Path("small.json"), std::ios::binary) << ReadFile(Data + "/project_small.json");
+    const std::vector<std::vector<std::string>> commands = {
+        {"calc", Data + "/project_two_members.kio"},
+        {"calc", Data + "/project_two_members.kio", "--json"},
+        {"calc", Data + "/project_two_members.kio", "--json", "--tables"},
+        {"calc", Data + "/case_complete.json"},
+        {"calc", Data + "/case_complete.json", "--json"},
+        {"decode", Data + "/project_small.kio"},
+        {"decode", Data + "/project_small.kio", "-o", "-"},
+        {"encode", "small.json", "-o", "-"},
+        {"print", Data + "/project_two_members.kio", "--parts-list", "-o", "-"},
+        {"qp", "--zone", "1", "--region", "0", "--height", "0"},
+        {"--version"},
+        {"--help"},
+    };
+    const struct {
+        const char* redirection;
+        const char* reason;
+    } outputs[] = {{"> /dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}};
+    // The print-outs' font system wants a runtime folder of the user's, or it says so on stderr.
+    fs::create_directories(Path("runtime"));
+    fs::permissions(Path("runtime"), fs::perms::owner_all);
+    const std::string env = "XDG_RUNTIME_DIR=" + Quote(Path("runtime"));
+    for (const auto& output : outputs) {
+        for (const auto& args : commands) {
+            SCOPED_TRACE(std::string(output.redirection) + " " + args.front() + " " + args.back());
+            ExpectError(RunTo(output.redirection, args, "", env), "standard output",
+                        std::string("standard output: cannot be written: ") + output.reason);
+        }
+    }
+    // A command that writes no standard output is not affected, and no file takes its place.
+    ASSERT_EQ(Run({"encode", "small.json", "-o", "reference.kio"}).exit, 0);
+    const TRun r = RunTo(">&-", {"encode", "small.json", "-o", "out.kio"});
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(ReadFile(Path("out.kio")), ReadFile(Path("reference.kio")));
+}
+
+// As administrator: -o through another user's link in a shared sticky folder is refused.
+TEST_F(Cli, OutputThroughAnotherUsersLinkInASharedFolder) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the administrator to give a link to another user";
+    std::ofstream(Path("small.json"), std::ios::binary) << ReadFile(Data + "/project_small.json");
+    std::ofstream(Path("secret.kio")) << "root only";
+    ::chmod(Path("secret.kio").c_str(), 0600);
+    fs::create_directories(Path("shared"));
+    ::chmod(Path("shared").c_str(), 01777);
+    ASSERT_EQ(::symlink("../secret.kio", Path("shared/report.kio").c_str()), 0);
+    ASSERT_EQ(::lchown(Path("shared/report.kio").c_str(), 65534, 65534), 0);
+    for (const char* command : {"encode", "decode"}) {
+        SCOPED_TRACE(command);
+        ExpectError(
+            Run({command, command == std::string("encode") ? "small.json" : Data + "/project_small.kio", "-o",
+                 "shared/report.kio"}),
+            "shared/report.kio", "belongs to another user of a shared folder");
+        EXPECT_EQ(ReadFile(Path("secret.kio")), "root only");
+    }
+    // The user's own link there is followed.
+    ASSERT_EQ(::lchown(Path("shared/report.kio").c_str(), 0, 0), 0);
+    ASSERT_EQ(Run({"encode", "small.json", "-o", "reference.kio"}).exit, 0);
+    EXPECT_EQ(Run({"encode", "small.json", "-o", "shared/report.kio"}).exit, 0);
+    EXPECT_EQ(ReadFile(Path("secret.kio")), ReadFile(Path("reference.kio")));
+    EXPECT_TRUE(fs::is_symlink(Path("shared/report.kio")));
 }

@@ -12,11 +12,21 @@
 #include <sstream>
 #include <thread>
 
+#include <csignal>
+#include <cstddef>
+
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -260,4 +270,199 @@ TEST_F(OutputFile, AdministratorKeepsTheOwnerOfAnotherUsersFile) {
     EXPECT_EQ(st.st_gid, 65534u);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(ReadAll(P("theirs.out")), "new");
+}
+
+namespace {
+
+// A user that owns nothing of the test's.
+constexpr uid_t Other = 65534;
+
+// Runs `body` in a child process and returns its wait status; the child's exit code is body's result.
+int InChild(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        int code = 99;
+        try {
+            code = body();
+        } catch (...) {
+            code = 98;
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+// In this process from now on: the system calls named fail with the given error, openat only when its
+// flags hold `flag` (0: always). Stands for a file system or kernel that refuses them.
+struct TRefusal {
+    long syscall;
+    unsigned flag;
+    int error;
+};
+bool Refuse(const std::vector<TRefusal>& refusals) {
+    std::vector<sock_filter> f;
+    f.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+    for (const TRefusal& r : refusals) {
+        const auto ret = static_cast<unsigned>(SECCOMP_RET_ERRNO | (r.error & SECCOMP_RET_DATA));
+        if (r.flag == 0) {
+            f.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(r.syscall), 0, 1));
+            f.push_back(BPF_STMT(BPF_RET | BPF_K, ret));
+        } else {
+            // openat(dirfd, path, flags, mode): the flags are the third argument.
+            f.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(r.syscall), 0, 4));
+            f.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])));
+            f.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, r.flag, 0, 1));
+            f.push_back(BPF_STMT(BPF_RET | BPF_K, ret));
+            f.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+        }
+    }
+    f.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    sock_fprog program{static_cast<unsigned short>(f.size()), f.data()};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+} // namespace
+
+// A link in a shared sticky folder (as /tmp) is followed only when it is the user's or the folder
+// owner's: another user's link must not steer the administrator's write at a file of his.
+TEST_F(OutputFile, LinksOfOtherUsersInSharedFoldersAreNotFollowed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the administrator to give links to another user";
+    struct Case {
+        const char* name;
+        mode_t folderMode;  // of "shared"
+        uid_t folderOwner;  // of "shared"
+        uid_t linkOwner;    // of every link in "shared"
+        const char* target; // written, in the test folder
+        bool followed;
+    };
+    const Case cases[] = {
+        {"another user's link in a sticky shared folder", 01777, 0, Other, "shared/report.pdf", false},
+        {"the user's own link", 01777, 0, 0, "shared/report.pdf", true},
+        {"a link of the folder's owner", 01777, Other, Other, "shared/report.pdf", true},
+        {"a folder that is not sticky", 0777, 0, Other, "shared/report.pdf", true},
+        {"a sticky folder that not everybody may write to", 01775, 0, Other, "shared/report.pdf", true},
+        {"another user's link to a folder on the way", 01777, 0, Other, "shared/private/report.pdf", false},
+        {"the user's link leading to another user's", 01777, 0, Other, "mine.pdf", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir / "shared");
+        fs::create_directories(dir / "private");
+        WriteText(P("private/report.pdf"), "root only");
+        ::chmod(P("private/report.pdf").c_str(), 0600);
+        ASSERT_EQ(::symlink("../private/report.pdf", P("shared/report.pdf").c_str()), 0);
+        ASSERT_EQ(::symlink("../private", P("shared/private").c_str()), 0);
+        ASSERT_EQ(::symlink("shared/report.pdf", P("mine.pdf").c_str()), 0);
+        for (const char* link : {"shared/report.pdf", "shared/private"})
+            ASSERT_EQ(::lchown(P(link).c_str(), c.linkOwner, c.linkOwner), 0);
+        ASSERT_EQ(::chown(P("shared").c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(P("shared").c_str(), c.folderMode), 0);
+
+        const std::string path = P(c.target).string();
+        if (c.followed) {
+            EXPECT_FALSE(kio::IsReadOnlyOutputFile(path));
+            kio::WriteOutputFile(path, "written");
+            EXPECT_EQ(ReadAll(P("private/report.pdf")), "written");
+        } else {
+            try {
+                kio::WriteOutputFile(path, "written");
+                ADD_FAILURE() << "written through the link";
+            } catch (const EOutputFileError& e) {
+                EXPECT_EQ(e.Reason(), TReason::ForeignLink);
+                const std::string text = e.what();
+                EXPECT_EQ(text.rfind(path + ": cannot be written: the symbolic link ", 0), 0u) << text;
+                EXPECT_NE(text.find("belongs to another user of a shared folder"), std::string::npos) << text;
+            }
+            EXPECT_EQ(ReadAll(P("private/report.pdf")), "root only");
+        }
+        EXPECT_TRUE(fs::is_symlink(P("shared/report.pdf")));
+        EXPECT_EQ(Mode(P("private/report.pdf")) & 07777, 0600u);
+        for (const char* folder : {"shared", "private"})
+            for (const auto& e : fs::directory_iterator(P(folder)))
+                EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    }
+}
+
+// A writer killed half-way (here by SIGKILL at the moment its file passes 1 MiB) leaves the folder as
+// it was: no temporary file, the previous content intact.
+TEST_F(OutputFile, KilledWriteLeavesNothingBehind) {
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "existing file" : "new file");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (existing)
+            WriteText(P("target.pdf"), "previous");
+        const int status = InChild([&] {
+            const rlimit size{1 << 20, 1 << 20};
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            ::signal(SIGXFSZ, [](int) { ::kill(::getpid(), SIGKILL); });
+            if (::setrlimit(RLIMIT_FSIZE, &size) != 0)
+                return 97;
+            kio::WriteOutputFile(P("target.pdf").string(), std::string(8 << 20, 'x'));
+            return 0;
+        });
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        EXPECT_EQ(Files(), existing ? std::vector<std::string>{"target.pdf"} : std::vector<std::string>{});
+        if (existing) {
+            EXPECT_EQ(ReadAll(P("target.pdf")), "previous");
+        }
+    }
+}
+
+// Where the file system refuses unnamed files, or they cannot be linked in, a hidden file beside the
+// target takes their place with the same guarantees; a refusal of another kind is an error.
+TEST_F(OutputFile, NamedTemporaryFileWhereUnnamedOnesAreRefused) {
+    const unsigned unnamed = __O_TMPFILE & ~O_DIRECTORY;
+    const struct {
+        const char* name;
+        std::vector<TRefusal> refusals;
+        bool written;
+        const char* reason;
+    } cases[] = {
+        {"file system without unnamed files", {{SYS_openat, unnamed, EOPNOTSUPP}}, true, ""},
+        {"kernel that does not know them", {{SYS_openat, unnamed, EISDIR}}, true, ""},
+        {"refused flag", {{SYS_openat, unnamed, EINVAL}}, true, ""},
+        {"no way to link one in", {{SYS_linkat, 0, ENOENT}}, true, ""},
+        {"folder without write permission", {{SYS_openat, unnamed, EACCES}}, false, "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        WriteText(P("old.pdf"), "previous");
+        ::chmod(P("old.pdf").c_str(), 0640);
+        const int status = InChild([&] {
+            if (!Refuse(c.refusals))
+                return 97;
+            int written = 0;
+            for (const char* name : {"new.pdf", "old.pdf"}) {
+                try {
+                    kio::WriteOutputFile(P(name).string(), "content");
+                    ++written;
+                } catch (const EOutputFileError& e) {
+                    if (std::string(e.what()).find(c.reason) == std::string::npos)
+                        return 96;
+                }
+            }
+            return written;
+        });
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        ASSERT_NE(WEXITSTATUS(status), 97) << "system calls cannot be refused here";
+        EXPECT_EQ(WEXITSTATUS(status), c.written ? 2 : 0);
+        if (c.written) {
+            EXPECT_EQ(Files(), (std::vector<std::string>{"new.pdf", "old.pdf"}));
+            EXPECT_EQ(ReadAll(P("new.pdf")), "content");
+            EXPECT_EQ(ReadAll(P("old.pdf")), "content");
+            EXPECT_EQ(Mode(P("old.pdf")) & 07777, 0640u);
+        } else {
+            EXPECT_EQ(Files(), (std::vector<std::string>{"old.pdf"}));
+            EXPECT_EQ(ReadAll(P("old.pdf")), "previous");
+        }
+    }
 }

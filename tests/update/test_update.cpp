@@ -112,21 +112,53 @@ private slots:
                                     << QDate(2017, 1, 1) << "http://dl.example/";
         QTest::newRow("names are not examined") << QByteArray("a=2.0;b=24.12.2019;c=https://dl.example/") << 1
                                                 << "2.0" << QDate(2019, 12, 24) << "https://dl.example/";
-        QTest::newRow("hyphen date is 1 January 1990")
-            << QByteArray("v=2.0;d=2019-12-24;u=https://dl.example/") << 0 << "2.0" << QDate(1990, 1, 1)
-            << "https://dl.example/";
         QTest::newRow("= inside the address")
             << QByteArray("v=2.0;d=24.12.2019;u=https://dl.example/get?f=kio") << 1 << "2.0"
             << QDate(2019, 12, 24) << "";
-        QTest::newRow("no valid date keeps none") << QByteArray("v=2.0;d=31.02.2019;u=https://dl.example/")
-                                                  << 0 << "2.0" << zero << "https://dl.example/";
-        QTest::newRow("fewer fields")
-            << QByteArray("v=2.0;d=24.12.2019") << 1 << "2.0" << QDate(2019, 12, 24) << "";
-        QTest::newRow("field without =") << QByteArray("2.0;d=24.12.2019;u=https://dl.example/") << 1 << ""
-                                         << QDate(2019, 12, 24) << "https://dl.example/";
-        QTest::newRow("empty response") << QByteArray() << 0 << "" << zero << "";
         QTest::newRow("final line break") << QByteArray("v=2.0;d=24.12.2019;u=https://dl.example/\r\n") << 1
                                           << "2.0" << QDate(2019, 12, 24) << "https://dl.example/";
+        QTest::newRow("version with a suffix")
+            << QByteArray("v=2.0-rc1;d=24.12.2019;u=https://dl.example/") << 1 << "2.0-rc1"
+            << QDate(2019, 12, 24) << "https://dl.example/";
+
+        // No version file: a failed check that leaves every value as it was, never "up to date".
+        QByteArray random(512, Qt::Uninitialized);
+        quint32 seed = 20180305;
+        for (char& c : random) {
+            seed = seed * 1664525u + 1013904223u;
+            c = static_cast<char>(seed >> 24);
+        }
+        const QByteArray complete = "v=1.4.0;d=06.03.2018;u=https://dl.example/kio.exe";
+        const struct {
+            const char* name;
+            QByteArray body;
+        } notVersionFiles[] = {
+            {"random bytes", random},
+            {"random bytes with separators", random.left(100) + ";" + random.mid(100, 50) +
+                                                 "=x;a=" + random.mid(200, 50) + ";u=https://dl.example/"},
+            {"empty response", QByteArray()},
+            {"an error page", "<html><body>Service unavailable</body></html>"},
+            {"cut off in the version", complete.left(4)},
+            {"cut off after the version", complete.left(8)},
+            {"cut off in the year", complete.left(17)},
+            {"cut off after the date", complete.left(20)},
+            {"cut off in the address scheme", complete.left(25)},
+            {"two-digit year", "v=2.0;d=24.12.19;u=https://dl.example/"},
+            {"no valid date", "v=2.0;d=31.02.2019;u=https://dl.example/"},
+            {"month 13", "v=2.0;d=06.13.2018;u=https://dl.example/"},
+            {"hyphen date", "v=2.0;d=2019-12-24;u=https://dl.example/"},
+            {"empty date", "v=2.0;d=;u=https://dl.example/"},
+            {"version of letters", "v=latest;d=24.12.2019;u=https://dl.example/"},
+            {"empty version", "v=;d=24.12.2019;u=https://dl.example/"},
+            {"markup in the version", "v=<b>2.0</b>;d=24.12.2019;u=https://dl.example/"},
+            {"control character in the version", "v=2.0\x1b[2J;d=24.12.2019;u=https://dl.example/"},
+            {"address of another scheme", "v=2.0;d=24.12.2019;u=file:///usr/bin/xterm"},
+            {"fewer fields", "v=2.0;d=24.12.2019"},
+            {"more fields", "v=2.0;d=24.12.2019;u=https://dl.example/;x=1"},
+            {"field without =", "2.0;d=24.12.2019;u=https://dl.example/"},
+        };
+        for (const auto& n : notVersionFiles)
+            QTest::newRow(n.name) << n.body << -1 << "" << zero << "";
     }
     void versionFiles() {
         QFETCH(QByteArray, body);
@@ -147,10 +179,16 @@ private slots:
     void laterResponsesOverwriteFieldByField() {
         TUpdateChecker checker(QString(), Release);
         QCOMPARE(checker.ApplyVersionFile(QStringLiteral("v=2.0;d=24.12.2019;u=https://dl.example/")), 1);
-        // An empty answer changes nothing, so the earlier later date still counts.
-        QCOMPARE(checker.ApplyVersionFile(QString()), 1);
-        QCOMPARE(checker.ApplyVersionFile(QStringLiteral("v=2.1;x")), 1);
-        QCOMPARE(checker.GetNewVersion(), QStringLiteral("2.1"));
+        // An answer that is no version file changes nothing.
+        QCOMPARE(checker.ApplyVersionFile(QString()), -1);
+        QCOMPARE(checker.ApplyVersionFile(QStringLiteral("v=2.1;x")), -1);
+        QCOMPARE(checker.GetNewVersion(), QStringLiteral("2.0"));
+        QCOMPARE(checker.GetNewVersionDate(), QDate(2019, 12, 24));
+        // An address with "=" is not taken: the one read before stays.
+        QCOMPARE(checker.ApplyVersionFile(QStringLiteral("v=1.3.3;d=05.03.2018;u=https://x.example/?a=b")),
+                 0);
+        QCOMPARE(checker.GetNewVersion(), QStringLiteral("1.3.3"));
+        QCOMPARE(checker.GetNewVersionDate(), Release);
         QCOMPARE(checker.GetDownloadURL(), QStringLiteral("https://dl.example/"));
     }
 
@@ -245,10 +283,17 @@ private slots:
         QTest::newRow("up to date") << QByteArray("v=1.3.3;d=05.03.2018;u=https://dl.example/") << true
                                     << "Ihre Software ist auf dem neusten Stand." << false << "1.3.3"
                                     << "05.03.2018";
+        QTest::newRow("version with a suffix")
+            << QByteArray("v=2.0b;d=06.03.2018;u=https://dl.example/") << true
+            << "Es steht eine neuere Version zum Download bereit." << true << "2.0b"
+            << "06.03.2018";
+        QTest::newRow("random bytes") << QByteArray("\x8f\x02\xd1;=\xff\x7f garbage") << true
+                                      << "Der Update-Server konnte nicht erreicht werden." << false << "-"
+                                      << "-";
         QTest::newRow("markup in the version")
             << QByteArray("v=<b>2.0</b>;d=06.03.2018;u=https://dl.example/") << true
-            << "Es steht eine neuere Version zum Download bereit." << true << "<b>2.0</b>"
-            << "06.03.2018";
+            << "Der Update-Server konnte nicht erreicht werden." << false << "-"
+            << "-";
         QTest::newRow("unreachable") << QByteArray() << false
                                      << "Der Update-Server konnte nicht erreicht werden." << false << "-"
                                      << "-";
@@ -351,6 +396,7 @@ private slots:
         QTest::addColumn<bool>("reachable");
         QTest::newRow("up to date") << QByteArray("v=1.3.3;d=05.03.2018;u=https://dl.example/") << true;
         QTest::newRow("unreachable") << QByteArray() << false;
+        QTest::newRow("no version file") << QByteArray("v=9.9;d=01.01.20") << true;
     }
     void startupCheckShowsNothing() {
         QFETCH(QByteArray, body);
