@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <atomic>
 #include <stdexcept>
 #include <string>
@@ -17,6 +19,8 @@ struct TSpread {
     std::size_t count;
     unsigned threads;
 };
+// Test names and messages show the case by its name, not by its bytes.
+void PrintTo(const TSpread& c, std::ostream* os) { *os << c.name; }
 
 class Parallel : public ::testing::TestWithParam<TSpread> {};
 
@@ -68,6 +72,7 @@ struct TFailure {
     const char* name;
     unsigned threads;
 };
+void PrintTo(const TFailure& c, std::ostream* os) { *os << c.name; }
 
 class ParallelFailure : public ::testing::TestWithParam<TFailure> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -33,6 +35,8 @@ struct TStoredCase {
     const char* name;
     std::function<void(TKio&)> fill;
 };
+// Test names and messages show the case by its name, not by its bytes.
+void PrintTo(const TStoredCase& c, std::ostream* os) { *os << c.name; }
 
 class ResultTableOnDemand : public ::testing::TestWithParam<TStoredCase> {};
 

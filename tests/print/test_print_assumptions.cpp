@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QTemporaryDir>
 
 #include <string>
@@ -57,6 +59,8 @@ struct TAssumptionsCase {
     std::vector<QString> expected;
     std::vector<QString> absent;
 };
+// Test names and messages show the case by its name, not by its bytes.
+void PrintTo(const TAssumptionsCase& c, std::ostream* os) { *os << c.name; }
 
 class AssumptionsPage : public AssumptionsFixture, public ::testing::WithParamInterface<TAssumptionsCase> {};
 

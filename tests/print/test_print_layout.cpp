@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QString>
 
 #include <string>
@@ -25,6 +27,8 @@ struct TTexts {
     const char* name;
     std::string company, address, reviser, project, position, member;
 };
+// Test names and messages show the case by its name, not by its bytes.
+void PrintTo(const TTexts& c, std::ostream* os) { *os << c.name; }
 
 std::string Repeat(const std::string& s, int n) {
     std::string out;
