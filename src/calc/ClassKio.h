@@ -259,12 +259,11 @@ private:
     void CalculateWindDetached();
     void CalculateWindNotDetached();
     void EvaluateProofs(TKIOResult& result);
-    void EvaluateBodyProofs(TKIOResult& result, TKIOProof& proof);
-    void EvaluateLoadIntroductionProofs(TKIOProof& proof);
+    void EvaluateBodyProofs();
+    void EvaluateLoadIntroductionProofs();
     void AssembleResult(TKIOResult& result) const;
     void CopyCaseFlags(TKIOResult& result) const;
     void AddProof(ProofKey key, const TKIOProof& proof);
-    void AddProof(ProofKey key, const TKIOProof& proof, double acting, double resistance);
     double Env(EnvelopeKind kind, DesignKey key) const;
 
     // Inputs. Each one has its row in the input table (KioInputs.h), through which a run of the result

@@ -19,10 +19,9 @@ void TKio::CopyCaseFlags(TKIOResult& r) const {
     r.Region = FRegion;
 }
 
-void TKio::EvaluateProofs(TKIOResult& result) {
-    TKIOProof proof; // one record for the whole catalogue: Value4 carries over
-    EvaluateBodyProofs(result, proof);
-    EvaluateLoadIntroductionProofs(proof);
+void TKio::EvaluateProofs(TKIOResult& /*result*/) {
+    EvaluateBodyProofs();
+    EvaluateLoadIntroductionProofs();
 }
 
 void TKio::AssembleResult(TKIOResult& r) const {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "KioKeys.h"
+#include "KioTypes.h"
 
 enum class TProofGroup : std::uint8_t {
     StructuralSafety, // 3.1 load-bearing safety at A, B and C
@@ -58,5 +59,9 @@ struct TProofInfo {
 // Every proof in the order of evaluation, then the summary entries.
 std::span<const TProofInfo> ProofCatalogue();
 const TProofInfo& ProofInfo(ProofKey key);
+// Whether a failure of the proof would make the overall verdict false, given the other proofs of its
+// table: not for the geometry checks of the anchor's position, nor for the top chord (3.3.1) while the
+// checks under the minimum stress (3.3.4, 3.3.5) are fulfilled.
+bool ProofCounts(const TProofTable& proofs, ProofKey key);
 // Whether a calculation with these settings evaluates the proof.
 bool ProofApplies(const TProofInfo& info, bool adjustable, bool zLineStandard);

@@ -1,8 +1,8 @@
 // Proofs of the anchor body: load-bearing safety at A, B and C, plate buckling of the profile walls,
 // and the inner design moment of the fixed end (reinforcement, concrete, weld seams).
 //
-// One proof record serves the whole catalogue: a proof that does not set Value4 leaves the value of
-// the proof before it, which the print-outs show with the proof.
+// Each proof states at its site what it compared: the acting value S and the whole resistance R of
+// eta = S / R in one unit, the envelope values S is built from, and the Value4 the print-outs show.
 
 #include <cmath>
 
@@ -19,24 +19,9 @@ const double Sqrt3 = std::sqrt(3.0);
 
 } // namespace
 
-void TKio::AddProof(ProofKey key, const TKIOProof& proof) {
-    const TProofInfo& info = ProofInfo(key);
-    if (info.Kind == TProofKind::Utilisation && *info.Unit) {
-        // A utilisation of a design strength (Value4): the stress it stands for and that strength.
-        AddProof(key, proof, proof.Value4 * proof.Value1, proof.Value4);
-    } else {
-        AddProof(key, proof, proof.Value1, proof.Value2);
-    }
-}
+void TKio::AddProof(ProofKey key, const TKIOProof& proof) { FProofDB->Add(key, proof); }
 
-void TKio::AddProof(ProofKey key, const TKIOProof& proof, double acting, double resistance) {
-    TKIOProof p = proof;
-    p.Acting = acting;
-    p.Resistance = resistance;
-    FProofDB->Add(key, p);
-}
-
-void TKio::EvaluateBodyProofs(TKIOResult& /*result*/, TKIOProof& p) {
+void TKio::EvaluateBodyProofs() {
     using MK = ModelKey;
     using VK = ValueKey;
     using PV = ProofValueKey;
@@ -119,11 +104,14 @@ void TKio::EvaluateBodyProofs(TKIOResult& /*result*/, TKIOProof& p) {
         const double Aeff = sheet1 * sheet2 * t;
         const double root = std::sqrt(T / (f_ysd * Aeff / N_per_kN) + M0 * M0);
         const double eta = store(P.value, (M0 + root) / (redM_plyd * 2 * mm_per_m));
-        if (FIsWorkloadCalculate)
-            Utilisation(p, eta);
-        else
-            NotComputable(p);
-        AddProof(P.proof, p);
+        // Half the numerator (kNm) against the reduced plastic moment of the point
+        TKIOProof proof = Utilisation(eta, (M0 + root) / 2 / mm_per_m, redM_plyd, 0,
+                                      {{EK::MaxAbs, P.M_y}, {EK::MaxAbs, P.N}, {EK::MaxAbs, P.M_z}});
+        if (!FIsWorkloadCalculate) {
+            MakeNotComputable(proof);
+            proof.Acting = proof.Resistance = NoValue;
+        }
+        AddProof(P.proof, proof);
     }
 
     // --- Plate buckling of the profile walls -------------------------------------------------------
@@ -131,20 +119,17 @@ void TKio::EvaluateBodyProofs(TKIOResult& /*result*/, TKIOProof& p) {
     {
         const double ahead = store(PV::ahead_buckling_top_chord, (b_2 - (r + t)) / t);
         const double edge = store(PV::edge_buckling_top_chord, 11 * eps);
-        Comparison(p, ahead, edge, "<=", edge >= ahead);
-        AddProof(ProofKey::Buckling1, p);
+        AddProof(ProofKey::Buckling1, Comparison(ahead, edge, "<=", edge >= ahead, 0, {}));
     }
     {
         const double ahead = store(PV::ahead_buckling_web, (h - 2 * (r + t)) / t);
         const double edge = store(PV::edge_buckling_web, 37 * eps);
-        Comparison(p, ahead, edge, "<=", edge >= ahead);
-        AddProof(ProofKey::Buckling2, p);
+        AddProof(ProofKey::Buckling2, Comparison(ahead, edge, "<=", edge >= ahead, 0, {}));
     }
     {
         const double ahead = store(PV::ahead_buckling_bottom_chord, (b_1 - 2 * (r + t)) / t);
         const double edge = store(PV::edge_buckling_bottom_chord, 37 * eps);
-        Comparison(p, ahead, edge, "<=", edge >= ahead);
-        AddProof(ProofKey::Buckling3, p);
+        AddProof(ProofKey::Buckling3, Comparison(ahead, edge, "<=", edge >= ahead, 0, {}));
     }
     double sigma_min;
     {
@@ -153,33 +138,41 @@ void TKio::EvaluateBodyProofs(TKIOResult& /*result*/, TKIOProof& p) {
                      minM_zA = Env(EK::Min, DK::M_z_d_A);
         sigma_min = store(PV::buckling_minFd, minN_A * N_per_kN / A + minM_yA * Nmm_per_kNm / W_y -
                                                   std::fabs(minM_zA * Nmm_per_kNm / W_z));
-        Comparison(p, sigma_min, -f_ysd, ">=", sigma_min >= -f_ysd);
-        AddProof(ProofKey::Buckling4, p);
+        AddProof(ProofKey::Buckling4,
+                 Comparison(sigma_min, -f_ysd, ">=", sigma_min >= -f_ysd, 0,
+                            {{EK::Min, DK::N_d_A}, {EK::Min, DK::M_y_d_A}, {EK::Min, DK::M_z_d_A}}));
     }
     {
         const double ahead = pv[PV::ahead_buckling_top_chord];
         const double edge = store(PV::edge_buckling_top_chord_minFd,
                                   12.9 * std::sqrt(f_yRef / std::fabs(sigma_min) * FE_seky / E_ref));
-        Comparison(p, ahead, edge, "<=", edge >= ahead);
-        AddProof(ProofKey::Buckling5, p);
+        AddProof(ProofKey::Buckling5, Comparison(ahead, edge, "<=", edge >= ahead, 0, {}));
     }
 
     // --- Inner design moment of the fixed end: acting moment (Nmm) over the lever (i - phi) ---------
+    // Acting value and resistance are moments (kNm): the inner lever times the resisting force.
     const double M_yC = Env(EK::MaxAbs, DK::M_y_d_C);
     const double M_act = std::fabs(M_yC) * Nmm_per_kNm;
-    Utilisation(p, store(PV::value_reinforcement, M_act / ((i - phi) * A_s * f_yd)));
-    p.Value4 = f_yd;
-    AddProof(ProofKey::Reinforcement, p);
+    const TReads readsM_yC = {{EK::MaxAbs, DK::M_y_d_C}};
+    {
+        const double M_Rd = (i - phi) * A_s * f_yd; // Nmm
+        AddProof(ProofKey::Reinforcement,
+                 Utilisation(store(PV::value_reinforcement, M_act / ((i - phi) * A_s * f_yd)),
+                             std::fabs(M_yC), M_Rd / Nmm_per_kNm, f_yd, readsM_yC));
+    }
     {
         const double x = d * 3.5 / (3.5 + 2.0); // compression zone, strains 3.5 : 2.0 per mille
         const double A_c = (b_1 + phi) * x;     // mm²
         const double n = E_s / E_cm;            // modular ratio
         const double F_c = f_cd * 0.8 * (A_s * n + A_c) * Sqrt3; // N
-        Utilisation(p, store(PV::value_concrete, M_act / ((i - phi) * F_c)));
-        p.Value4 = f_cd;
-        AddProof(ProofKey::Concrete, p);
+        AddProof(ProofKey::Concrete,
+                 Utilisation(store(PV::value_concrete, M_act / ((i - phi) * F_c)), std::fabs(M_yC),
+                             (i - phi) * F_c / Nmm_per_kNm, f_cd, readsM_yC));
     }
-    Utilisation(p, store(PV::value_weldseam, M_act / ((i - phi) * f_yd * l_w * 4 * a_w * 0.7)));
-    p.Value4 = 0.7 * f_yd;
-    AddProof(ProofKey::Weldseam, p);
+    {
+        const double M_Rd = (i - phi) * f_yd * l_w * 4 * a_w * 0.7; // Nmm
+        AddProof(ProofKey::Weldseam,
+                 Utilisation(store(PV::value_weldseam, M_act / ((i - phi) * f_yd * l_w * 4 * a_w * 0.7)),
+                             std::fabs(M_yC), M_Rd / Nmm_per_kNm, 0.7 * f_yd, readsM_yC));
+    }
 }

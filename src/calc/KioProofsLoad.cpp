@@ -1,5 +1,9 @@
 // Proofs of the load introduction at the front pressure bearing (A) and the rear tension bearing (B),
 // the serrated washer in its two variants, and the geometry checks.
+//
+// Each utilisation eta = S / R records S and the whole of R in one unit (kN, kNm or N/mm²): factors
+// written in the numerator (1.5 / 2, 3, q, alpha_red) stay in S, the design strength with its area,
+// section modulus, reduction and interaction factors forms R.
 
 #include <cmath>
 #include <numbers>
@@ -17,7 +21,7 @@ constexpr double Pi = std::numbers::pi;
 
 } // namespace
 
-void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
+void TKio::EvaluateLoadIntroductionProofs() {
     using MK = ModelKey;
     using VK = ValueKey;
     using PV = ProofValueKey;
@@ -30,7 +34,6 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
         pv.Add(key, value);
         return value;
     };
-    auto utilisation = [&](ProofKey, PV valueKey, double eta) { Utilisation(p, store(valueKey, eta)); };
 
     // Envelope forces (kN) and moment (kNm)
     const double minA_z = Env(EK::Min, DK::A_z_d);
@@ -57,9 +60,15 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
                  alpha_red = v[VK::alpha_red];
     const double g_t = Fg_t;
 
+    // Envelope values the acting values are built from
+    const TEnvelopeKey kA_z{EK::MaxAbs, DK::A_z_d}, kB_z{EK::MaxAbs, DK::B_z_d}, kB_x{EK::MaxAbs, DK::B_x_d},
+        kB_y{EK::MaxAbs, DK::B_y_d};
+
     // --- Front pressure bearing ---------------------------------------------------------------------
-    Comparison(p, minA_z, 0, ">", minA_z > 0); // no lift-off
-    AddProof(ProofKey::Takeoff, p);
+    const double Value4_weldseam = 0.7 * v[VK::f_yd]; // shown with the lift-off as with the weld seams
+    // No lift-off (kN)
+    AddProof(ProofKey::Takeoff,
+             Comparison(minA_z, 0, ">", minA_z > 0, Value4_weldseam, {{EK::Min, DK::A_z_d}}));
 
     {
         // Web crippling (kN)
@@ -68,59 +77,63 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
                                 (t * t) * std::sqrt(E_s * f_ysd) * 3.4 / N_per_kN);
         // Plastic moment reduced by the bearing force (kNm)
         const double M_Rd = M_plyd * (1 - 0.2 * (A_z * A_z) / (R_dB * R_dB));
-        utilisation(ProofKey::Web, PV::value_web, M_yA / M_Rd);
+        TKIOProof web =
+            Utilisation(store(PV::value_web, M_yA / M_Rd), M_yA, M_Rd, M_plyd, {{EK::MaxAbs, DK::M_y_d_A}});
         // A_z beyond sqrt(5) R_dB leaves no plastic moment: the reduction has left its range and the
         // web cannot carry the bearing force, whatever the sign of M_yA.
         if (M_Rd <= 0)
-            NotComputable(p);
-        p.Value4 = M_plyd;
-        AddProof(ProofKey::Web, p, M_yA, M_Rd);
+            MakeNotComputable(web);
+        AddProof(ProofKey::Web, web);
     }
 
     if (FModalityAdjustable) {
-        // Threaded plate: shear, bending, equivalent stress
-        utilisation(ProofKey::LLI_1, PV::value_lli_1,
-                    A_z * 1.5 / 2 * N_per_kN / (f_ytd * t_tp * (a_tp - d_1) / Sqrt3));
-        p.Value4 = f_ytd / Sqrt3;
-        AddProof(ProofKey::LLI_1, p);
-
-        utilisation(ProofKey::LLI_2, PV::value_lli_2,
-                    A_z * (b_1 - 2 * t) / 4 * N_per_kN / (f_ytd * (a_tp - d_1) * (t_tp * t_tp) / 6));
-        p.Value4 = f_ytd;
-        AddProof(ProofKey::LLI_2, p);
-
+        // Threaded plate: shear (kN), bending (kNm), equivalent stress (N/mm²)
+        {
+            const double V_Rd = f_ytd * t_tp * (a_tp - d_1) / Sqrt3; // N
+            AddProof(ProofKey::LLI_1,
+                     Utilisation(store(PV::value_lli_1,
+                                       A_z * 1.5 / 2 * N_per_kN / (f_ytd * t_tp * (a_tp - d_1) / Sqrt3)),
+                                 A_z * 1.5 / 2, V_Rd / N_per_kN, f_ytd / Sqrt3, {kA_z}));
+        }
+        {
+            const double M_Rd = f_ytd * (a_tp - d_1) * (t_tp * t_tp) / 6; // Nmm
+            AddProof(ProofKey::LLI_2,
+                     Utilisation(store(PV::value_lli_2, A_z * (b_1 - 2 * t) / 4 * N_per_kN /
+                                                            (f_ytd * (a_tp - d_1) * (t_tp * t_tp) / 6)),
+                                 A_z * (b_1 - 2 * t) / 4 / mm_per_m, M_Rd / Nmm_per_kNm, f_ytd, {kA_z}));
+        }
         {
             const double sigma = (b_1 - 2 * t) * 1.5 / ((a_tp - d_1) * (t_tp * t_tp));
             const double tau = 0.75 / (t_tp * (a_tp - d_1));
-            utilisation(ProofKey::LLI_3, PV::value_lli_3,
-                        A_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * N_per_kN /
-                            (f_ytd * EquivalentStressAllowance));
-            p.Value4 = f_ytd;
-            AddProof(ProofKey::LLI_3, p);
+            const double sigma_v = A_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * N_per_kN; // N/mm²
+            AddProof(ProofKey::LLI_3,
+                     Utilisation(store(PV::value_lli_3, A_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) *
+                                                            N_per_kN / (f_ytd * EquivalentStressAllowance)),
+                                 sigma_v, EquivalentStressAllowance * f_ytd, f_ytd, {kA_z}));
         }
 
-        // Welds of the threaded plate
-        utilisation(ProofKey::LLI_4, PV::value_lli_4, (A_z * N_per_kN / (a_tp * 2 * a_w)) / (f_ywd * 0.95));
-        p.Value4 = f_ywd;
-        AddProof(ProofKey::LLI_4, p);
+        // Welds of the threaded plate (N/mm²)
+        AddProof(ProofKey::LLI_4,
+                 Utilisation(store(PV::value_lli_4, (A_z * N_per_kN / (a_tp * 2 * a_w)) / (f_ywd * 0.95)),
+                             A_z * N_per_kN / (a_tp * 2 * a_w), 0.95 * f_ywd, f_ywd, {kA_z}));
 
-        // Adjusting screw in compression
-        utilisation(ProofKey::LLI_5, PV::value_lli_5, A_z / N_Rd);
-        p.Value4 = N_Rd;
-        AddProof(ProofKey::LLI_5, p);
+        // Adjusting screw in compression (kN)
+        AddProof(ProofKey::LLI_5, Utilisation(store(PV::value_lli_5, A_z / N_Rd), A_z, N_Rd, N_Rd, {kA_z}));
 
-        // Punching of the foot plate
-        utilisation(ProofKey::LLI_6, PV::value_lli_6, A_z * N_per_kN / (f_ysd * d_1 * Pi * t_fp / Sqrt3));
-        p.Value4 = f_ysd / Sqrt3;
-        AddProof(ProofKey::LLI_6, p);
+        // Punching of the foot plate (kN)
+        {
+            const double V_Rd = f_ysd * d_1 * Pi * t_fp / Sqrt3; // N
+            AddProof(ProofKey::LLI_6,
+                     Utilisation(store(PV::value_lli_6, A_z * N_per_kN / (f_ysd * d_1 * Pi * t_fp / Sqrt3)),
+                                 A_z, V_Rd / N_per_kN, f_ysd / Sqrt3, {kA_z}));
+        }
     }
 
     {
         // Concrete of the slab under the bearing plate (N)
         const double F_Rdu = Smaller(f_cd_deck * A_c0 * std::sqrt(A_c1 / A_c0), 3 * f_cd_deck * A_c0);
-        utilisation(ProofKey::LLI_7, PV::value_lli_7, A_z * N_per_kN / F_Rdu);
-        p.Value4 = f_cd_deck;
-        AddProof(ProofKey::LLI_7, p);
+        AddProof(ProofKey::LLI_7, Utilisation(store(PV::value_lli_7, A_z * N_per_kN / F_Rdu), A_z,
+                                              F_Rdu / N_per_kN, f_cd_deck, {kA_z}));
     }
 
     // --- Rear tension bearing: chord and toothing ---------------------------------------------------
@@ -130,30 +143,37 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
     const double W_c = L_e * 1.25 * (t * t) / 6; // section modulus of the chord
     const double lever = a - (c_t - d_l) * 3 / 8;
 
-    utilisation(ProofKey::LLA_1, PV::value_lla_1, B_z * 3 * N_per_kN / (f_ysd * t * 4 * L_e / Sqrt3));
-    p.Value4 = f_ysd / Sqrt3;
-    AddProof(ProofKey::LLA_1, p);
-
-    utilisation(ProofKey::LLA_2, PV::value_lla_2, lever * (B_z / 2 * N_per_kN) / (f_ysd * W_c));
-    p.Value4 = f_ysd;
-    AddProof(ProofKey::LLA_2, p);
+    {
+        // Shear of the chord (kN)
+        const double V_Rd = f_ysd * t * 4 * L_e / Sqrt3; // N
+        AddProof(ProofKey::LLA_1,
+                 Utilisation(store(PV::value_lla_1, B_z * 3 * N_per_kN / (f_ysd * t * 4 * L_e / Sqrt3)),
+                             B_z * 3, V_Rd / N_per_kN, f_ysd / Sqrt3, {kB_z}));
+    }
+    // Bending of the chord (kNm)
+    AddProof(ProofKey::LLA_2,
+             Utilisation(store(PV::value_lla_2, lever * (B_z / 2 * N_per_kN) / (f_ysd * W_c)),
+                         lever * (B_z / 2) / mm_per_m, f_ysd * W_c / Nmm_per_kNm, f_ysd, {kB_z}));
 
     {
+        // Equivalent stress of the chord (N/mm²)
         const double sigma = lever * 0.5 / W_c;
         const double tau = 3 / (t * 4 * L_e);
-        utilisation(ProofKey::LLA_3, PV::value_lla_3,
-                    B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * N_per_kN /
-                        (f_ysd * EquivalentStressAllowance));
-        p.Value4 = f_ysd;
-        AddProof(ProofKey::LLA_3, p);
+        AddProof(ProofKey::LLA_3,
+                 Utilisation(store(PV::value_lla_3, B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) *
+                                                        N_per_kN / (f_ysd * EquivalentStressAllowance)),
+                             B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * N_per_kN,
+                             EquivalentStressAllowance * f_ysd, f_ysd, {kB_z}));
     }
 
+    const double Value4_toothing = f_ysd / Sqrt3;
     {
+        // Shear of the toothing (N/mm²) against the weaker of chord and washer steel
         const double f_v = Smaller(f_ysd, f_ycd) / Sqrt3;
         const double A_T = n_t * b_t * (h_t - g_t) / (2 * h_t) * 0.8; // tooth area
-        utilisation(ProofKey::LLA_4, PV::value_lla_4, (B_x / 4) / (t_t * A_T) / f_v * N_per_kN);
-        p.Value4 = f_ysd / Sqrt3;
-        AddProof(ProofKey::LLA_4, p);
+        AddProof(ProofKey::LLA_4,
+                 Utilisation(store(PV::value_lla_4, (B_x / 4) / (t_t * A_T) / f_v * N_per_kN),
+                             (B_x / 4) * N_per_kN / (t_t * A_T), f_v, Value4_toothing, {kB_x}));
     }
 
     // --- Serrated washer -------------------------------------------------------------------------------
@@ -168,113 +188,126 @@ void TKio::EvaluateLoadIntroductionProofs(TKIOProof& p) {
     const double q = A_n / (l_t * 2 * c_t);
     const double W_s = l_t * 1.25 * (st_tt * st_tt) / 6;
     const double ct_dl = c_t - d_l;
+    // Bearing of the bolt in x and y (kN): strength, washer factors and bearing area form the resistance.
+    const double A_b = d_s * st_tt / 1.25; // mm²
+    // Shear (kN), bending (kNm) and equivalent stress (N/mm²) of the washer in z, in the washer's
+    // strength f_d.
+    auto addZ = [&](ProofKey shear, ProofKey bending, ProofKey equivalent, PV vShear, PV vBending,
+                    PV vEquivalent, double f_d, double value4Shear, double value4Bending,
+                    double value4Equivalent) {
+        const double V_Rd = f_d * 2 * l_t * st_tt / Sqrt3; // N
+        AddProof(shear, Utilisation(store(vShear, (B_z * 3 * N_per_kN * q) / (f_d * 2 * l_t * st_tt / Sqrt3)),
+                                    B_z * 3 * q, V_Rd / N_per_kN, value4Shear, {kB_z}));
+        AddProof(bending, Utilisation(store(vBending, ((c_t - S) / 4 * B_z * N_per_kN * q) / (f_d * W_s)),
+                                      (c_t - S) / 4 * B_z * q / mm_per_m, f_d * W_s / Nmm_per_kNm,
+                                      value4Bending, {kB_z}));
+        const double sigma = (c_t - S) / 4 * q / W_s;
+        const double tau = 3 * q / (st_tt * 2 * l_t);
+        AddProof(equivalent, Utilisation(store(vEquivalent, B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) *
+                                                                N_per_kN / (f_d * EquivalentStressAllowance)),
+                                         B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * N_per_kN,
+                                         EquivalentStressAllowance * f_d, value4Equivalent, {kB_z}));
+    };
 
     if (!FZLineStandard) {
-        // Custom washer; Value4 keeps f_ysd / sqrt(3) of the toothing
-        utilisation(ProofKey::X_V1, PV::value_x_v1,
-                    B_x * N_per_kN / (f_usd * x_alpha * d_s * st_tt / 1.25) / x_beta);
-        AddProof(ProofKey::X_V1, p);
-        utilisation(ProofKey::Y_V1, PV::value_y_v1,
-                    B_y * N_per_kN / (f_usd * y_beta * y_alpha * d_s * st_tt / 1.25));
-        AddProof(ProofKey::Y_V1, p);
-        utilisation(ProofKey::Z_V1_1, PV::value_z_v1_1,
-                    (B_z * 3 * N_per_kN * q) / (f_ysd * 2 * l_t * st_tt / Sqrt3));
-        AddProof(ProofKey::Z_V1_1, p);
-        utilisation(ProofKey::Z_V1_2, PV::value_z_v1_2, ((c_t - S) / 4 * B_z * N_per_kN * q) / (f_ysd * W_s));
-        AddProof(ProofKey::Z_V1_2, p);
+        // Custom washer; every proof shows the toothing's f_ysd / sqrt(3)
+        const double value4 = Value4_toothing;
+        AddProof(ProofKey::X_V1,
+                 Utilisation(
+                     store(PV::value_x_v1, B_x * N_per_kN / (f_usd * x_alpha * d_s * st_tt / 1.25) / x_beta),
+                     B_x, f_usd * x_alpha * A_b * x_beta / N_per_kN, value4, {kB_x}));
+        AddProof(ProofKey::Y_V1,
+                 Utilisation(
+                     store(PV::value_y_v1, B_y * N_per_kN / (f_usd * y_beta * y_alpha * d_s * st_tt / 1.25)),
+                     B_y, f_usd * y_beta * y_alpha * A_b / N_per_kN, value4, {kB_y}));
+        addZ(ProofKey::Z_V1_1, ProofKey::Z_V1_2, ProofKey::Z_V1_3, PV::value_z_v1_1, PV::value_z_v1_2,
+             PV::value_z_v1_3, f_ysd, value4, value4, value4);
+        // Section 1: shear (kN), normal stress and equivalent stress (N/mm²)
         {
-            const double sigma = (c_t - S) / 4 * q / W_s;
-            const double tau = 3 * q / (st_tt * 2 * l_t);
-            utilisation(ProofKey::Z_V1_3, PV::value_z_v1_3,
-                        B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * N_per_kN /
-                            (f_ysd * EquivalentStressAllowance));
-            AddProof(ProofKey::Z_V1_3, p);
+            const double V_Rd = f_ysd * 2 * d_l * t_t / Sqrt3; // N
+            AddProof(ProofKey::XY_V1_1,
+                     Utilisation(store(PV::value_xy_v1_1,
+                                       B_y * alpha_red * 1.5 / (f_ysd * 2 * d_l * t_t / Sqrt3) * N_per_kN),
+                                 B_y * alpha_red * 1.5, V_Rd / N_per_kN, value4, {kB_y}));
         }
-        // Section 1
-        utilisation(ProofKey::XY_V1_1, PV::value_xy_v1_1,
-                    B_y * alpha_red * 1.5 / (f_ysd * 2 * d_l * t_t / Sqrt3) * N_per_kN);
-        AddProof(ProofKey::XY_V1_1, p);
         const double sigma_1 = B_x * (s_t * 0.5 / 2) / (d_l * 1.25 * (t_t * t_t) / 6) +
                                B_x * 0.5 / (t_t * d_l) +
                                alpha_1 * 0.5 * B_y * alpha_red / (t_t * 1.25 * (d_l * d_l) / 6);
-        utilisation(ProofKey::XY_V1_2, PV::value_xy_v1_2, sigma_1 / f_ysd * N_per_kN);
-        AddProof(ProofKey::XY_V1_2, p);
+        AddProof(ProofKey::XY_V1_2, Utilisation(store(PV::value_xy_v1_2, sigma_1 / f_ysd * N_per_kN),
+                                                sigma_1 * N_per_kN, f_ysd, value4, {kB_x, kB_y}));
         const double tau_1 = B_y * alpha_red * 1.5 / (t_t * 2 * d_l);
-        utilisation(ProofKey::XY_V1_3, PV::value_xy_v1_3,
-                    std::sqrt(sigma_1 * sigma_1 + 3 * (tau_1 * tau_1)) * N_per_kN /
-                        (f_ysd * EquivalentStressAllowance));
-        AddProof(ProofKey::XY_V1_3, p);
-        // Section 2
-        utilisation(ProofKey::XY_V1_4, PV::value_xy_v1_4,
-                    B_y * alpha_red * 1.5 / (f_ysd * 2 * ct_dl * st_tt / Sqrt3) * N_per_kN);
-        AddProof(ProofKey::XY_V1_4, p);
+        AddProof(ProofKey::XY_V1_3,
+                 Utilisation(store(PV::value_xy_v1_3, std::sqrt(sigma_1 * sigma_1 + 3 * (tau_1 * tau_1)) *
+                                                          N_per_kN / (f_ysd * EquivalentStressAllowance)),
+                             std::sqrt(sigma_1 * sigma_1 + 3 * (tau_1 * tau_1)) * N_per_kN,
+                             EquivalentStressAllowance * f_ysd, value4, {kB_x, kB_y}));
+        // Section 2: shear (kN), normal stress and equivalent stress (N/mm²)
+        {
+            const double V_Rd = f_ysd * 2 * ct_dl * st_tt / Sqrt3; // N
+            AddProof(ProofKey::XY_V1_4,
+                     Utilisation(store(PV::value_xy_v1_4, B_y * alpha_red * 1.5 /
+                                                              (f_ysd * 2 * ct_dl * st_tt / Sqrt3) * N_per_kN),
+                                 B_y * alpha_red * 1.5, V_Rd / N_per_kN, value4, {kB_y}));
+        }
         const double sigma_2 = B_x * (s_t * 0.5 / 2) / (ct_dl * 1.25 * (st_tt * st_tt) / 6) +
                                B_x * 0.5 / (st_tt * ct_dl) + alpha_2 * 0.5 * B_y * alpha_red / (W_ZU * 1.25);
-        utilisation(ProofKey::XY_V1_5, PV::value_xy_v1_5, sigma_2 / f_ysd * N_per_kN);
-        AddProof(ProofKey::XY_V1_5, p);
+        AddProof(ProofKey::XY_V1_5, Utilisation(store(PV::value_xy_v1_5, sigma_2 / f_ysd * N_per_kN),
+                                                sigma_2 * N_per_kN, f_ysd, value4, {kB_x, kB_y}));
         const double tau_2 = B_y * alpha_red * 1.5 / (st_tt * 2 * ct_dl);
-        utilisation(ProofKey::XY_V1_6, PV::value_xy_v1_6,
-                    std::sqrt(sigma_2 * sigma_2 + 3 * (tau_2 * tau_2)) * N_per_kN /
-                        (f_ysd * EquivalentStressAllowance));
-        AddProof(ProofKey::XY_V1_6, p);
+        AddProof(ProofKey::XY_V1_6,
+                 Utilisation(store(PV::value_xy_v1_6, std::sqrt(sigma_2 * sigma_2 + 3 * (tau_2 * tau_2)) *
+                                                          N_per_kN / (f_ysd * EquivalentStressAllowance)),
+                             std::sqrt(sigma_2 * sigma_2 + 3 * (tau_2 * tau_2)) * N_per_kN,
+                             EquivalentStressAllowance * f_ysd, value4, {kB_x, kB_y}));
     } else {
-        // Standard washer of cast steel
+        // Standard washer of cast steel; the bearing proofs show the toothing's f_ysd / sqrt(3), the
+        // pressure on the Z-line the washer's f_ycd
         const double W_2 = ct_dl * 1.25 * (st_tt * st_tt) / 6;
-        utilisation(ProofKey::X_V2, PV::value_x_v2,
-                    B_x * N_per_kN / (f_ucd * x_alpha * d_s * st_tt / 1.25) / x_beta);
-        AddProof(ProofKey::X_V2, p);
-        utilisation(ProofKey::Y_V2, PV::value_y_v2,
-                    B_y * N_per_kN / (f_ucd * y_beta * y_alpha * d_s * st_tt / 1.25));
-        AddProof(ProofKey::Y_V2, p);
-        utilisation(ProofKey::Z_V2_1, PV::value_z_v2_1,
-                    (B_z * 3 * N_per_kN * q) / (f_ycd * 2 * l_t * st_tt / Sqrt3));
-        p.Value4 = f_ycd / Sqrt3;
-        AddProof(ProofKey::Z_V2_1, p);
-        utilisation(ProofKey::Z_V2_2, PV::value_z_v2_2, ((c_t - S) / 4 * B_z * N_per_kN * q) / (f_ycd * W_s));
-        p.Value4 = f_ycd;
-        AddProof(ProofKey::Z_V2_2, p);
+        AddProof(ProofKey::X_V2,
+                 Utilisation(
+                     store(PV::value_x_v2, B_x * N_per_kN / (f_ucd * x_alpha * d_s * st_tt / 1.25) / x_beta),
+                     B_x, f_ucd * x_alpha * A_b * x_beta / N_per_kN, Value4_toothing, {kB_x}));
+        AddProof(ProofKey::Y_V2,
+                 Utilisation(
+                     store(PV::value_y_v2, B_y * N_per_kN / (f_ucd * y_beta * y_alpha * d_s * st_tt / 1.25)),
+                     B_y, f_ucd * y_beta * y_alpha * A_b / N_per_kN, Value4_toothing, {kB_y}));
+        addZ(ProofKey::Z_V2_1, ProofKey::Z_V2_2, ProofKey::Z_V2_3, PV::value_z_v2_1, PV::value_z_v2_2,
+             PV::value_z_v2_3, f_ycd, f_ycd / Sqrt3, f_ycd, f_ycd);
         {
-            const double sigma = (c_t - S) / 4 * q / W_s;
-            const double tau = 3 * q / (st_tt * 2 * l_t);
-            utilisation(ProofKey::Z_V2_3, PV::value_z_v2_3,
-                        B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * N_per_kN /
-                            (f_ycd * EquivalentStressAllowance));
-            p.Value4 = f_ycd;
-            AddProof(ProofKey::Z_V2_3, p);
+            const double V_Rd = f_ycd * 2 * ct_dl * st_tt / Sqrt3; // N
+            AddProof(ProofKey::XY_V2_1,
+                     Utilisation(store(PV::value_xy_v2_1, B_y * alpha_red * 1.5 /
+                                                              (f_ycd * 2 * ct_dl * st_tt / Sqrt3) * N_per_kN),
+                                 B_y * alpha_red * 1.5, V_Rd / N_per_kN, f_ycd / Sqrt3, {kB_y}));
         }
-        utilisation(ProofKey::XY_V2_1, PV::value_xy_v2_1,
-                    B_y * alpha_red * 1.5 / (f_ycd * 2 * ct_dl * st_tt / Sqrt3) * N_per_kN);
-        p.Value4 = f_ycd / Sqrt3;
-        AddProof(ProofKey::XY_V2_1, p);
         const double sigma_X = (s_t / 2 - t_t / 2) * (B_x * 0.5) / W_2 + B_x * 0.5 / (st_tt * ct_dl) +
                                (l_t + g_t) * 0.5 / 4 * B_y * alpha_red / (W_ZU * 1.25);
-        utilisation(ProofKey::XY_V2_2, PV::value_xy_v2_2, sigma_X / f_ycd * N_per_kN);
-        p.Value4 = f_ycd;
-        AddProof(ProofKey::XY_V2_2, p);
+        AddProof(ProofKey::XY_V2_2, Utilisation(store(PV::value_xy_v2_2, sigma_X / f_ycd * N_per_kN),
+                                                sigma_X * N_per_kN, f_ycd, f_ycd, {kB_x, kB_y}));
         // The sqrt(3) stands in the denominator of the area.
         const double tau_X = B_y * alpha_red * 1.5 / (2 * ct_dl * st_tt / Sqrt3);
-        utilisation(ProofKey::XY_V2_3, PV::value_xy_v2_3,
-                    std::sqrt(sigma_X * sigma_X + 3 * (tau_X * tau_X)) * N_per_kN /
-                        (f_ycd * EquivalentStressAllowance));
-        p.Value4 = f_ycd;
-        AddProof(ProofKey::XY_V2_3, p);
+        AddProof(ProofKey::XY_V2_3,
+                 Utilisation(store(PV::value_xy_v2_3, std::sqrt(sigma_X * sigma_X + 3 * (tau_X * tau_X)) *
+                                                          N_per_kN / (f_ycd * EquivalentStressAllowance)),
+                             std::sqrt(sigma_X * sigma_X + 3 * (tau_X * tau_X)) * N_per_kN,
+                             EquivalentStressAllowance * f_ycd, f_ycd, {kB_x, kB_y}));
+        // Shear of the bolt's resultant on its contact area (N/mm²)
         const double R = std::sqrt((B_x / 2) * (B_x / 2) + (B_y / 2) * (B_y / 2));
-        utilisation(ProofKey::XY_V2_4, PV::value_xy_v2_4,
-                    R / (d_l * (l_t - g_t) / 2) * N_per_kN / (f_ysd / Sqrt3));
-        AddProof(ProofKey::XY_V2_4, p);
+        AddProof(
+            ProofKey::XY_V2_4,
+            Utilisation(store(PV::value_xy_v2_4, R / (d_l * (l_t - g_t) / 2) * N_per_kN / (f_ysd / Sqrt3)),
+                        R / (d_l * (l_t - g_t) / 2) * N_per_kN, f_ysd / Sqrt3, f_ycd, {kB_x, kB_y}));
     }
 
     // --- Geometry checks (mm) ---------------------------------------------------------------------------
-    Comparison(p, Ff, f_min, ">=", Ff >= f_min);
-    AddProof(ProofKey::SillPlateThickness, p);
+    const double Value4_last = FZLineStandard ? f_ycd : Value4_toothing; // that of the washer's last proof
+    AddProof(ProofKey::SillPlateThickness, Comparison(Ff, f_min, ">=", Ff >= f_min, Value4_last, {}));
     {
         const double g = (FL - 16) - l_slot - t_e - 50 - b_fp / 2 - Fe_;
-        Comparison(p, g, 0, ">=", g >= 0);
-        AddProof(ProofKey::GeometryCheckAB, p);
+        AddProof(ProofKey::GeometryCheckAB, Comparison(g, 0, ">=", g >= 0, Value4_last, {}));
     }
     if (FModalityAdjustable) {
         const double g = Fe_ - a_tp / 2 + 50;
-        Comparison(p, g, 0, ">=", g >= 0);
-        AddProof(ProofKey::GeometryCheckAdj, p);
+        AddProof(ProofKey::GeometryCheckAdj, Comparison(g, 0, ">=", g >= 0, Value4_last, {}));
     }
 }

@@ -32,16 +32,7 @@ std::string GetDecisiveProof(const TProofTable* proofs) {
 }
 
 bool CountsAgainstVerdict(const TProofTable& proofs, ProofKey key) {
-    if (!proofs.Contains(key) || proofs.Get(key).IsProof)
-        return false;
-    auto fulfilled = [&proofs](ProofKey k) { return proofs.Contains(k) && proofs.Get(k).IsProof; };
-    switch (ProofInfo(key).Verdict) {
-    case TProofVerdictRule::Counts: return true;
-    case TProofVerdictRule::Ignored: return false;
-    case TProofVerdictRule::OverruledBy4And5:
-        return !(fulfilled(ProofKey::Buckling4) && fulfilled(ProofKey::Buckling5));
-    }
-    return true;
+    return proofs.Contains(key) && !proofs.Get(key).IsProof && ProofCounts(proofs, key);
 }
 
 bool GetIsAllProof(const TProofTable* proofs) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "KioKeys.h"
@@ -57,18 +58,33 @@ struct TKIOSpecialAnchor {
     bool operator==(const TKIOSpecialAnchor& other) const;
 };
 
+// A key of the design envelope FMinMaxLoadingDB ("max|Fd|-M_y_d_C"): its group and design force.
+struct TEnvelopeKey {
+    EnvelopeKind Kind = EnvelopeKind::MaxAbs;
+    DesignKey Key = DesignKey::A_z_d;
+    bool operator==(const TEnvelopeKey&) const = default;
+};
+inline std::string EnvelopeKeyName(TEnvelopeKey key) {
+    return std::string(EnvelopePrefixes[static_cast<int>(key.Kind)]).append(KeyName(key.Key));
+}
+
 struct TKIOProof {
     bool IsProof = false;
     double Value1 = 0;
     double Value2 = 0; // exactly 1.0 marks a utilisation proof
     bool Value3 = false;
-    double Value4 = 0;
+    double Value4 = 0; // the design strength or resistance the print-outs show with the proof
     std::string Operator;
-    // What a utilisation was formed of, as the print-outs state it, in the catalogue's unit of the proof:
-    // for a stress proof the design stress and the design strength (Value4); for the web the moment at A
-    // and the reduced plastic moment. A comparison holds Value1 and Value2.
+    // What the proof compared, in the catalogue's unit of the proof. A utilisation Value1 = S / R: Acting
+    // is S and Resistance the whole of R with its factors, so that Acting = Value1 * Resistance; a
+    // comparison holds Value1 and Value2. NaN where the proof could not be computed.
     double Acting = 0;
     double Resistance = 0;
+    // The envelope values the acting value is built from, in the formula's order.
+    static constexpr int MaxReads = 3;
+    std::array<TEnvelopeKey, MaxReads> Reads{};
+    std::uint8_t ReadCount = 0;
+    std::span<const TEnvelopeKey> ReadKeys() const { return {Reads.data(), ReadCount}; }
 };
 
 // Proof table of one calculation, in insertion order. Shared by every copy of the result that owns it and

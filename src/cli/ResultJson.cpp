@@ -1,6 +1,7 @@
 #include "ResultJson.h"
 
 #include "ClassKio.h"
+#include "KioProofCatalogue.h"
 
 namespace {
 
@@ -24,6 +25,27 @@ template <typename Table> void WriteRealTable(TJsonWriter& w, const Table& table
             w.Value(table.ValueAt(n));
         }
     w.EndObject();
+}
+
+// Acting value and resistance (none for a proof that could not be computed) in the proof's unit, whether
+// a failure counts for the verdict, and the envelope values the acting value is built from.
+void WhatWasCompared(TJsonWriter& w, const TProofTable& t, ProofKey key) {
+    const TKIOProof& p = t.Get(key);
+    const bool computed = p.Operator != "!";
+    for (const auto& [name, value] : {std::pair{"Acting", p.Acting}, std::pair{"Resistance", p.Resistance}}) {
+        w.Key(name);
+        if (computed)
+            w.Value(value);
+        else
+            w.Null();
+    }
+    w.Key("Unit"), w.Value(ProofInfo(key).Unit);
+    w.Key("Counts"), w.Value(ProofCounts(t, key));
+    w.Key("Reads");
+    w.BeginArray();
+    for (const TEnvelopeKey& read : p.ReadKeys())
+        w.Value(EnvelopeKeyName(read));
+    w.EndArray();
 }
 
 } // namespace
@@ -95,6 +117,7 @@ void WriteResult(TJsonWriter& w, const TKIOResult& r) {
             w.Key("Value3"), w.Value(p.Value3);
             w.Key("Value4"), w.Value(p.Value4);
             w.Key("Operator"), w.Value(p.Operator);
+            WhatWasCompared(w, t, t.KeyAt(n));
             w.EndObject();
         }
     }

@@ -76,11 +76,13 @@ QString ValueText(const TKIOProof& p) {
 QString LimitText(const TKIOProof& p) { return NotComputable(p) ? QString() : TKioPrintOut::RS(1, 2); }
 
 // Acting value and resistance of a utilisation proof as the calculation recorded them, in the unit the
-// catalogue gives the proof: design stress and design strength, the moment at A and the reduced plastic
-// moment for the web, the force on the adjusting screw and its buckling resistance.
+// catalogue gives the proof (a stress, force or moment with its resistance).
 QString CalculationText(const TKIOProof& p, ProofKey key) {
-    const QString unit = QStringLiteral(" ") + QString::fromUtf8(ProofInfo(key).Unit);
-    return TKioPrintOut::RS(p.Acting, 1) + unit + " / " + TKioPrintOut::RS(p.Resistance, 1) + unit + " =";
+    const char* u = ProofInfo(key).Unit;
+    const QString unit = QStringLiteral(" ") + QString::fromUtf8(u);
+    const int decimals = kio::print::ProofValueDecimals(u, p.Acting, p.Resistance);
+    return TKioPrintOut::RS(p.Acting, decimals) + unit + " / " + TKioPrintOut::RS(p.Resistance, decimals) +
+           unit + " =";
 }
 
 } // namespace

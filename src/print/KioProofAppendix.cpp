@@ -65,35 +65,6 @@ QString FactorsText(int combination) {
     return text;
 }
 
-// The design forces a proof group reads (the decisive proof's), as envelope extremes.
-std::vector<std::pair<EnvelopeKind, DesignKey>> ForcesOf(ProofKey decisive) {
-    using D = DesignKey;
-    using E = EnvelopeKind;
-    switch (decisive) {
-    case ProofKey::StructuralSafetyA:
-        return {{E::MaxAbs, D::N_d_A},      {E::MaxAbs, D::M_y_d_A},     {E::MaxAbs, D::M_z_d_A},
-                {E::MaxAbs, D::V_z_d_li_A}, {E::MaxAbs, D::V_z_de_re_A}, {E::MaxAbs, D::V_y_d_A}};
-    case ProofKey::StructuralSafetyB:
-        return {{E::MaxAbs, D::N_d_B},
-                {E::MaxAbs, D::M_y_d_B},
-                {E::MaxAbs, D::M_z_d_B},
-                {E::MaxAbs, D::V_z_d_B},
-                {E::MaxAbs, D::V_y_d_B}};
-    case ProofKey::StructuralSafetyC:
-        return {{E::MaxAbs, D::N_d_C},
-                {E::MaxAbs, D::M_y_d_C},
-                {E::MaxAbs, D::M_z_d_C},
-                {E::MaxAbs, D::V_z_d_C},
-                {E::MaxAbs, D::V_y_d_C}};
-    default: break;
-    }
-    switch (ProofInfo(decisive).Group) {
-    case TProofGroup::FixedEnd:
-    case TProofGroup::FrontBearing: return {{E::MaxAbs, D::M_y_d_A}};
-    default: return {};
-    }
-}
-
 QString EnvelopeSymbol(EnvelopeKind kind, DesignKey key) {
     const QString s = SymbolMarkup(DesignKeyNames[static_cast<int>(key)]);
     switch (kind) {
@@ -103,15 +74,10 @@ QString EnvelopeSymbol(EnvelopeKind kind, DesignKey key) {
     }
 }
 
-int Decimals(const char* unit) {
-    const std::string_view u = unit;
-    return u == "N/mm²" || u == "mm" ? 1 : 2;
-}
-
-QString WithUnit(double value, const char* unit) {
+QString WithUnit(double value, const char* unit, int decimals) {
     if (!std::isfinite(value))
         return QStringLiteral("-");
-    const QString number = TKioPrintOut::RS(value, Decimals(unit));
+    const QString number = TKioPrintOut::RS(value, decimals);
     return *unit ? number + QStringLiteral(" ") + Q(unit) : number;
 }
 
@@ -137,6 +103,15 @@ QString Relation(const std::string& op) {
 }
 
 } // namespace
+
+int ProofValueDecimals(const char* unit, double acting, double resistance) {
+    const std::string_view u = unit;
+    const int least = u == "N/mm²" || u == "mm" ? 1 : 2;
+    const double larger = std::max(std::fabs(acting), std::fabs(resistance));
+    if (!std::isfinite(larger) || !(larger > 0))
+        return least;
+    return std::clamp(2 - static_cast<int>(std::floor(std::log10(larger))), least, 4);
+}
 
 TResultRun RunOfResult(const TKio& kio, const TKIOResult& result) {
     // Every input through the input table (the copy constructor leaves some at their defaults, among
@@ -181,10 +156,13 @@ std::vector<TGoverningForce> GoverningForces(const TKio& kio, const TKIOResult& 
             !(a.Value1 == b.Value1 || (std::isnan(a.Value1) && std::isnan(b.Value1))))
             return forces;
     }
+    // The envelope values the decisive proof's acting value is built from, as the calculation recorded
+    // them.
     std::vector<std::pair<EnvelopeKind, DesignKey>> wanted;
     const int decisive = FindProofKey(result.DecisiveProof);
-    if (decisive >= 0)
-        wanted = ForcesOf(static_cast<ProofKey>(decisive));
+    if (decisive >= 0 && result.ProofDB->Contains(static_cast<ProofKey>(decisive)))
+        for (const TEnvelopeKey& read : result.ProofDB->Get(static_cast<ProofKey>(decisive)).ReadKeys())
+            wanted.emplace_back(read.Kind, read.Key);
     // The anchor forces: support force at the front bearing (largest and smallest), rear bearing.
     for (auto f :
          {std::pair{EnvelopeKind::MaxAbs, DesignKey::A_z_d}, std::pair{EnvelopeKind::Min, DesignKey::A_z_d},
@@ -236,7 +214,9 @@ void WriteAppendix(TFlowWriter& w, const TKio& kio, const TKIOResult& result) {
         QString name = TextOf(std::string(info.LabelKey()).c_str());
         if (decisive)
             name += QStringLiteral(" – ") + TextOf("RAppendixDecisive");
-        QString acting = WithUnit(p.Acting, info.Unit), resistance = WithUnit(p.Resistance, info.Unit);
+        const int decimals = ProofValueDecimals(info.Unit, p.Acting, p.Resistance);
+        QString acting = WithUnit(p.Acting, info.Unit, decimals);
+        QString resistance = WithUnit(p.Resistance, info.Unit, decimals);
         QString utilisation, verdict = TextOf(p.IsProof ? "RPass" : "RFail");
         if (p.Operator == "!") {
             // Not computable: the calculation's range was left; words instead of a number.
@@ -244,8 +224,7 @@ void WriteAppendix(TFlowWriter& w, const TKio& kio, const TKIOResult& result) {
         } else if (info.Kind == TProofKind::Utilisation) {
             utilisation = std::isfinite(p.Value1) ? TKioPrintOut::RS(p.Value1, 2) : QStringLiteral("-");
         } else {
-            acting = WithUnit(p.Value1, info.Unit);
-            resistance = Relation(p.Operator) + QStringLiteral(" ") + WithUnit(p.Value2, info.Unit);
+            resistance = Relation(p.Operator) + QStringLiteral(" ") + resistance;
             utilisation = QStringLiteral("–");
         }
         if (p.Operator == "!")

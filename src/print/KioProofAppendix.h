@@ -34,10 +34,15 @@ struct TResultRun {
 };
 TResultRun RunOfResult(const TKio& kio, const TKIOResult& result);
 
-// The governing combinations of the design forces the decisive proof reads and of the anchor forces,
+// The governing combinations of the envelope values the decisive proof's acting value is built from (its
+// Reads) and of the anchor forces,
 // found by calculating the picked model at its length once more. Empty when that calculation does not
 // reproduce the picked result (then no combination is named rather than a wrong one).
 std::vector<TGoverningForce> GoverningForces(const TKio& kio, const TKIOResult& result);
+
+// Decimals of a proof's acting value and resistance in print: one for stresses and lengths, two for
+// forces, moments and ratios, more for small values so that three significant digits remain.
+int ProofValueDecimals(const char* unit, double acting, double resistance);
 
 // Replaces the pages after the first `fixedPages` of the report by the appendix pages.
 void SetProofAppendix(report::TReport& report, int fixedPages, const TKio& kio, const TKIOResult& result);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "ClassKio.h"
@@ -66,9 +67,9 @@ TEST(ProofCatalogue, ActingValueAndResistanceAreRecorded) {
             EXPECT_EQ(p.Acting, r.M_ydA);
             EXPECT_LT(p.Resistance, r.M_plyd);
             EXPECT_EQ(p.Value1, p.Acting / p.Resistance);
-        } else if (info.Kind == TProofKind::Utilisation && *info.Unit) {
-            EXPECT_EQ(p.Resistance, p.Value4) << info.LabelKey();
-            EXPECT_EQ(p.Acting, p.Value4 * p.Value1) << info.LabelKey();
+        } else if (info.Kind == TProofKind::Utilisation) {
+            // The whole resistance of the utilisation, whatever strength the print-outs show with it.
+            EXPECT_NEAR(p.Acting, p.Value1 * p.Resistance, 1e-12 * std::fabs(p.Acting)) << info.LabelKey();
         } else {
             EXPECT_EQ(p.Acting, p.Value1) << info.LabelKey();
             EXPECT_EQ(p.Resistance, p.Value2) << info.LabelKey();

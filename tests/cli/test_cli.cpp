@@ -249,6 +249,74 @@ TEST_F(Cli, DesignCaseFiles) {
     EXPECT_EQ(Run({"calc", Data + "/case_special_anchor.json"}).exit, 0);
 }
 
+// After its first six members each proof states what it compared: acting value and resistance in its
+// unit (none when it could not be computed), whether its failure counts for the verdict, and the envelope
+// values its acting value is built from. The automatic design of a complete case, and one length whose
+// shear at A exceeds the plastic shear resistance (load-bearing safety not computable).
+TEST_F(Cli, ProofsStateWhatTheyCompared) {
+    using ojson = nlohmann::ordered_json;
+    json overloaded = kiotest::ReadJsonFile(Data + "/case_complete.json");
+    overloaded.update({{"FModelAutomatic", false},
+                       {"FModel", 1},
+                       {"FModelLengthMethod", 1},
+                       {"FModelSpecialLength", 600},
+                       {"FV_1k", 200}});
+    std::ofstream(Path("overloaded.json")) << overloaded.dump();
+    const std::vector<std::string> members = {"IsProof", "Value1",   "Value2", "Value3",
+                                              "Value4",  "Operator", "Acting", "Resistance",
+                                              "Unit",    "Counts",   "Reads"};
+    const std::vector<std::string> units = {"N/mm²", "kN", "kNm", "mm", ""};
+    int notComputable = 0;
+    for (const std::string& file : {Data + "/case_complete.json", Path("overloaded.json")}) {
+        const TRun r = Run({"calc", file, "--json", "--tables"});
+        ASSERT_LE(r.exit, 1) << r.err;
+        const ojson j = ojson::parse(r.out);
+        const ojson& envelope = j["tables"]["FMinMaxLoadingDB"];
+        ASSERT_FALSE(j["results"].empty()) << file;
+        for (const ojson& entry : j["results"]) {
+            const ojson& proofs = entry["result"]["ProofDB"];
+            const bool overruled =
+                proofs["3.3.4_buckling_4"]["IsProof"] && proofs["3.3.5_buckling_5"]["IsProof"];
+            for (const auto& [key, p] : proofs.items()) {
+                std::vector<std::string> names;
+                for (const auto& [name, value] : p.items())
+                    names.push_back(name);
+                ASSERT_EQ(names, members) << key;
+                if (p["Operator"] == "!") {
+                    ++notComputable;
+                    EXPECT_TRUE(p["Acting"].is_null() && p["Resistance"].is_null()) << key;
+                } else if (!p["Value3"].get<bool>()) {
+                    const double acting = p["Acting"],
+                                 product = p["Value1"].get<double>() * p["Resistance"].get<double>();
+                    EXPECT_LE(std::fabs(acting - product),
+                              1e-12 * std::max(std::fabs(acting), std::fabs(product)))
+                        << key;
+                } else {
+                    EXPECT_EQ(p["Acting"], p["Value1"]) << key;
+                    EXPECT_EQ(p["Resistance"], p["Value2"]) << key;
+                }
+                EXPECT_NE(std::find(units.begin(), units.end(), p["Unit"].get<std::string>()), units.end())
+                    << key;
+                const bool geometry = key.rfind("geometry check", 0) == 0;
+                EXPECT_EQ(p["Counts"], !geometry && !(key == "3.3.1_buckling_1" && overruled)) << key;
+                for (const ojson& read : p["Reads"])
+                    EXPECT_TRUE(envelope.contains(read.get<std::string>())) << key << " reads " << read;
+            }
+            EXPECT_EQ(proofs["4.2_concrete"]["Reads"], ojson::array({"max|Fd|-M_y_d_C"}));
+            EXPECT_EQ(proofs["4.2_concrete"]["Unit"], "kNm");
+            EXPECT_EQ(proofs["5.2_web"]["Reads"], ojson::array({"max|Fd|-M_y_d_A"}));
+            EXPECT_EQ(proofs["3.3.5_buckling_5"]["Reads"], ojson::array());
+            EXPECT_EQ(proofs["3.1.3_structural_safety_posC"]["Reads"],
+                      ojson::array({"max|Fd|-M_y_d_C", "max|Fd|-N_d_C", "max|Fd|-M_z_d_C"}));
+            EXPECT_EQ(proofs["geometry check A-B"]["Counts"], false);
+        }
+        // Numbers in JSON do not follow the locale.
+        EXPECT_EQ(Run({"calc", file, "--json", "--tables"}, "", "LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8").out,
+                  r.out);
+    }
+    EXPECT_GE(notComputable, 3); // the overloaded length at A, B and C, some automatic lengths
+}
+
 // The shared table of accepted and refused cases: a refused case gives exit code 2, no output and one
 // line per problem that begins with the member name; an accepted one is calculated.
 TEST_F(Cli, ImpossibleDesignCasesAreRefusedFieldByField) {

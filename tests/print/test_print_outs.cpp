@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QDir>
 #include <QLocale>
 #include <QProcess>
@@ -238,7 +240,7 @@ TEST_F(PrintOutTest, CustomXWasherPrintsDashesAlsoAfterAStandardPrint) {
     AddMember(*project, TCase{});
     AddMember(*project, TCase{.zLineStandard = false});
     TReport& standard = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
-    EXPECT_TRUE(standard.Variable("R631Calculation").endsWith("N/mm² ="));
+    EXPECT_TRUE(standard.Variable("R631Calculation").endsWith(" kN =")); // shear of the washer in z
     TReport& custom = FOuts.FullPrint(*project, 1, false, FInfo, kDate);
     ASSERT_EQ(&standard, &custom);
     for (const char* base : {"RSixthsThreeZDirectionValue", "RSixthsFourthXYDirectionValue"})
@@ -275,8 +277,8 @@ TEST_F(PrintOutTest, ValueTextSignAndCalculationText) {
         p.IsProof = c.passed;
         p.Operator = c.op;
         p.Value1 = c.value1;
-        p.Acting = c.value1 * 300; // the design stress of a utilisation of a 300 N/mm² strength
-        p.Resistance = 300;
+        p.Acting = c.value1 * 3.2; // the moment at C against the inner moment of resistance, kNm
+        p.Resistance = 3.2;
         SetProof(r, ProofKey::Reinforcement, p);
         TKIOProof web = r.ProofDB->Get(ProofKey::Web);
         web.Acting = 2.1; // the moment at A and the reduced plastic moment it was compared with
@@ -294,9 +296,9 @@ TEST_F(PrintOutTest, ValueTextSignAndCalculationText) {
         const bool computable = std::string(c.op) != "!";
         EXPECT_EQ(report.Variable("RFourthlyOneReinforcementValueLimit"), computable ? "1,00" : "") << c.op;
         EXPECT_EQ(report.Variable("R41Calculation"),
-                  computable ? De(c.value1 * 300, 1) + " N/mm² / 300,0 N/mm² =" : QString());
-        EXPECT_EQ(report.Variable("R52Calculation"), "2,1 kNm / 4,2 kNm =");
-        EXPECT_EQ(report.Variable("R55Calculation"), "30,0 kN / 60,0 kN =");
+                  computable ? De(c.value1 * 3.2, 2) + " kNm / 3,20 kNm =" : QString());
+        EXPECT_EQ(report.Variable("R52Calculation"), "2,10 kNm / 4,20 kNm =");
+        EXPECT_EQ(report.Variable("R55Calculation"), "30,00 kN / 60,00 kN =");
     }
 }
 
@@ -433,6 +435,74 @@ TEST_F(PrintOutTest, GoverningForcesOfThePickedResult) {
     TKIOResult other = r;
     other.MaxWorkload += 1;
     EXPECT_TRUE(kio::print::GoverningForces(kio, other).empty());
+}
+
+// Acting value and resistance print with three significant digits at least: a small bending moment of
+// the washer keeps its digits, a stress keeps one decimal.
+TEST_F(PrintOutTest, ProofValueDecimals) {
+    const struct {
+        const char* unit;
+        double acting, resistance;
+        int decimals;
+    } cases[] = {{"N/mm²", 129.3, 409.1, 1}, {"N/mm²", 0.5, 0.9, 3},
+                 {"kNm", 2.85, 3.71, 2},     {"kNm", 0.0254, 0.0299, 4},
+                 {"kNm", 0.31, 0.07, 3},     {"kN", 30, 60, 2},
+                 {"mm", 160, 100, 1},        {"", 4.5, 5.7, 2},
+                 {"kNm", NAN, NAN, 2},       {"kN", 0, 0, 2},
+                 {"kNm", 0.00001, 0, 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(kio::print::ProofValueDecimals(c.unit, c.acting, c.resistance), c.decimals)
+            << c.unit << " " << c.acting << " " << c.resistance;
+}
+
+// The appendix names the governing combination of the envelope values the decisive proof read: for the
+// fixed end the moment at C, not at A. A line load at the top of the panel makes the reinforcement
+// decisive for some lengths.
+TEST_F(PrintOutTest, GoverningForcesAreThoseTheDecisiveProofRead) {
+    TKio kio;
+    kio.SetH_br(1100);
+    kio.SetL_br(4000);
+    kio.SetF(160);
+    kio.SetL_0(2600);
+    kio.SetX(120);
+    kio.SetE_(30);
+    kio.SetW_International(true);
+    kio.SetW_p(0.8);
+    kio.SetW_n(0.6);
+    kio.SetDelta_T(60);
+    kio.SetH_1k(3);
+    kio.SetA_1z(0);
+    kio.SetV_1k(0.5);
+    kio.SetA_1y(40);
+    kio.SetModalityAdjustable(true);
+    kio.CalculateDB();
+    TKIOModelResultDB db;
+    kio.GetKIOModelResultDB(db);
+    std::set<std::string> decisive;
+    for (const TKIOModelResult& model : db)
+        for (const TKIOResult& r : model.Lall) {
+            if (!r.ProofDB || r.DecisiveProof == "not found" || decisive.count(r.DecisiveProof))
+                continue;
+            decisive.insert(r.DecisiveProof);
+            const TKIOProof& p = r.ProofDB->Get(r.DecisiveProof);
+            const auto forces = kio::print::GoverningForces(kio, r);
+            ASSERT_GE(forces.size(), p.ReadCount) << r.DecisiveProof;
+            const kio::print::TResultRun run = kio::print::RunOfResult(kio, r);
+            for (int i = 0; i < p.ReadCount; ++i) {
+                const TEnvelopeKey read = p.Reads[i];
+                EXPECT_TRUE(forces[i].Symbol.contains(
+                    QString::fromStdString("<sub>" + std::string(KeyName(read.Key)).substr(2) + "</sub>")
+                        .replace('_', ',')))
+                    << r.DecisiveProof << ": " << forces[i].Symbol.toStdString();
+                EXPECT_EQ(forces[i].Value, run.kio->GetMinMaxLoadingDB().Get(read.Kind, read.Key));
+                EXPECT_EQ(forces[i].Combination.toStdString(),
+                          TLoadingMX::CombinationName(run.kio->GetGoverningCombination(read.Kind, read.Key)));
+            }
+            if (r.DecisiveProof.rfind("4.", 0) == 0) {
+                EXPECT_EQ(forces.front().Symbol, "max |M<sub>y,d,C</sub>|") << r.DecisiveProof;
+            }
+        }
+    EXPECT_TRUE(decisive.count("4.1_reinforcement"));
 }
 
 // The outline of a PDF as poppler reads it: "page|title" per item, nested items indented by two blanks.
