@@ -21,6 +21,10 @@ constexpr double MaxPressure = 50;       // kN/m², ten times the strongest stor
 constexpr double MaxLineLoad = 1000;     // kN/m
 constexpr double MaxTemperature_K = 200; // difference between installation and use
 constexpr double MaxStrength = 2000;     // N/mm², stronger than any steel in construction
+// Concrete classes of the design basis, C12/15 to C100/115; both limits lie inside the 8 bits the
+// setters take, so a value beyond them stays beyond them in the design case.
+constexpr double MinConcrete = 12;  // N/mm²
+constexpr double MaxConcrete = 100; // N/mm²
 
 constexpr TKioRange Above(double min, double max = NaN) { return {min, true, max}; }
 constexpr TKioRange From(double min, double max) { return {min, false, max}; }
@@ -36,7 +40,8 @@ using G = TKioInputGroup;
 #define REAL(get, set)                                                                                       \
     .Get = [](const TKio& k) { return k.get(); }, .Set = [](TKio& k, double v) { k.set(v); }
 #define SHORT_INT(get, set)                                                                                  \
-    .Get = [](const TKio& k) { return k.get(); }, .Set = [](TKio& k, double v) { k.set(TruncToShortInt(v)); }
+    .Get = [](const TKio& k) { return k.get(); },                                                            \
+    .Set = [](TKio& k, double v) { k.set(ShortIntFor(v, From(MinConcrete, MaxConcrete))); }
 #define INTEGER(get, set)                                                                                    \
     .Get = [](const TKio& k) { return static_cast<double>(k.get()); },                                       \
     .Set = [](TKio& k, double v) { k.set(static_cast<int>(v)); }
@@ -67,7 +72,7 @@ using G = TKioInputGroup;
 // clang-format off
 const std::array<TKioInputRow, KioInputCount> Rows = {{
     {.Id = I::F_ck, .RecordName = "Ff_ck", .Symbol = "f<sub>ck</sub>", .Unit = "N/mm²", .Kind = K::ShortInt,
-     .Default = 30, .Valid = Above(0), .Decimals = 0, .Required = true, .InvalidatesResults = true,
+     .Default = 30, .Valid = From(MinConcrete, MaxConcrete), .Decimals = 0, .Required = true, .InvalidatesResults = true,
      .LabelKey = "LblWallParapetConcreteQuality", .SubjectKey = "InputFf_ck",
      .ControlName = "CBoxWallParapetConcreteQuality", .Group = G::Wall, .TabNumber = 57,
      SHORT_INT(GetF_ck, SetF_ck)},
@@ -219,7 +224,7 @@ const std::array<TKioInputRow, KioInputCount> Rows = {{
      .ControlName = "CBoxCeilingWallAnchoringBase", .Group = G::Ceiling, .TabNumber = 61,
      BOOLEAN(GetAnchoringBaseCrackedConcrete, SetAnchoringBaseCrackedConcrete)},
     {.Id = I::F_ck_CeilingTile, .RecordName = "Ff_ck_CeilingTile", .Symbol = "f<sub>ck</sub>",
-     .Unit = "N/mm²", .Kind = K::ShortInt, .Default = 20, .Valid = Above(0), .Decimals = 0,
+     .Unit = "N/mm²", .Kind = K::ShortInt, .Default = 20, .Valid = From(MinConcrete, MaxConcrete), .Decimals = 0,
      .InvalidatesResults = true, .LabelKey = "LblCeilingWallCeilingTileConcreteQuality",
      .SubjectKey = "InputFf_ck_CeilingTile", .ControlName = "CBoxCeilingWallCeilingTileConcreteQuality",
      .Group = G::Ceiling, .TabNumber = 60, SHORT_INT(GetF_ck_CeilingTile, SetF_ck_CeilingTile)},
@@ -425,5 +430,17 @@ bool IsInRange(const TKioRange& range, double value) {
         return false;
     if (!std::isnan(range.Min) && (range.MinExclusive ? !(value > range.Min) : !(value >= range.Min)))
         return false;
-    return std::isnan(range.Max) || value <= range.Max;
+    return std::isnan(range.Max) || (range.MaxExclusive ? value < range.Max : value <= range.Max);
+}
+
+std::int8_t ShortIntFor(double value, const TKioRange& valid) {
+    constexpr double Lowest = std::numeric_limits<std::int8_t>::min();
+    constexpr double Highest = std::numeric_limits<std::int8_t>::max();
+    if (std::isnan(value))
+        return 0;
+    double n = std::trunc(std::clamp(value, Lowest, Highest));
+    // 100.5 would truncate into a range that ends at 100.
+    if (!IsInRange(valid, value) && IsInRange(valid, n))
+        n = value > valid.Max ? Highest : Lowest;
+    return static_cast<std::int8_t>(n);
 }

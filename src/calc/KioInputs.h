@@ -116,11 +116,12 @@ enum class TKioInputUse : std::uint8_t {
     BuildingSize,   // panel on a building of known size, wind from the pressure
 };
 
-// A range of values; a NaN limit is no limit. The upper limit is inclusive.
+// A range of values; a NaN limit is no limit.
 struct TKioRange {
     double Min = std::numeric_limits<double>::quiet_NaN();
     bool MinExclusive = false; // the value must be greater than Min
     double Max = std::numeric_limits<double>::quiet_NaN();
+    bool MaxExclusive = false; // the value must be less than Max
 };
 
 struct TKioInputRow {
@@ -182,3 +183,7 @@ std::string_view InputUnit(const TKioInputRow& row, int index = -1);
 bool IsInputInUse(const TKio& kio, const TKioInputRow& row);
 // Whether a value lies in the range.
 bool IsInRange(const TKioRange& range, double value);
+// The concrete strength a setter of 8 bits is given for `value`: the value truncated when it lies in
+// `valid`, otherwise a strength outside `valid` on the same side (saturated to the 8-bit range), so a
+// value out of range is never wrapped or truncated into it.
+std::int8_t ShortIntFor(double value, const TKioRange& valid);

@@ -1,14 +1,45 @@
 #include "KioValidation.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ClassKio.h"
 #include "ClassStandardFnc.h"
+#include "KioKeys.h"
+#include "KioTables.h"
 
 namespace {
 
 // The element of the special anchor that no calculation reads (the tooth play comes from the settings).
 constexpr int UnusedSpecialAnchorElement = 26; // G_t
+
+// Tooth height h_t of the serrated washer of a standard model 1..8, from the catalogue.
+double CatalogueToothHeight(int model) {
+    static const std::array<double, 8> heights = [] {
+        std::array<double, 8> h{};
+        for (int m = 1; m <= 8; ++m) {
+            TKio probe(m);
+            probe.PreCalculateModelDB(true);
+            h[m - 1] = probe.GetModelDB()[ModelKey::h_t];
+        }
+        return h;
+    }();
+    return heights[model - 1];
+}
+
+// The smallest tooth height h_t among the models the calculation runs: every standard model when it
+// chooses the model, else the chosen one (the special anchor's own geometry for model 9).
+double SmallestToothHeight(const TKio& kio) {
+    if (kio.GetModelAutomatic()) {
+        double h = CatalogueToothHeight(1);
+        for (int m = 2; m <= 8; ++m)
+            h = std::min(h, CatalogueToothHeight(m));
+        return h;
+    }
+    const int model = kio.GetModel();
+    return model == 9 ? kio.GetSpecialAnchor().H_t : CatalogueToothHeight(model);
+}
 
 void Check(std::vector<TKioProblem>& problems, const TKioInputRow& row, int element, double value,
            const TKioRange& range, const char* maxReasonKey) {
@@ -26,7 +57,7 @@ void Check(std::vector<TKioProblem>& problems, const TKioInputRow& row, int elem
         p.TextKey = range.MinExclusive ? "ProblemGreaterThan" : "ProblemAtLeast";
     } else {
         p.Limit = range.Max;
-        p.TextKey = "ProblemAtMost";
+        p.TextKey = range.MaxExclusive ? "ProblemLessThan" : "ProblemAtMost";
         p.ReasonKey = maxReasonKey;
     }
     problems.push_back(p);
@@ -40,8 +71,23 @@ TKioRange CaseRange(const TKio& kio, const TKioInputRow& row) {
         const double l_br = kio.GetL_br();
         if (IsInRange(KioInput(TKioInput::L_br).Valid, l_br) && MaxAnchorSpacing(l_br) < range.Max)
             range.Max = MaxAnchorSpacing(l_br);
+    } else if (row.Id == TKioInput::G_t) {
+        // The teeth bear with h_t − g_t: a play of the whole tooth height leaves no tooth.
+        const double h_t = SmallestToothHeight(kio);
+        if (h_t > 0 && h_t <= range.Max) {
+            range.Max = h_t;
+            range.MaxExclusive = true;
+        }
     }
     return range;
+}
+
+const char* NarrowedReasonKey(const TKioInputRow& row) {
+    switch (row.Id) {
+    case TKioInput::L_0: return "ProblemAnchorEdgeDistance";
+    case TKioInput::G_t: return "ProblemToothHeight";
+    default: return "";
+    }
 }
 
 std::string TKioProblem::Field() const {
@@ -59,8 +105,8 @@ std::vector<TKioProblem> ValidateKio(const TKio& kio) {
         if (!IsInputInUse(kio, row))
             continue;
         const TKioRange range = CaseRange(kio, row);
-        // The only upper limit a case narrows: the anchor spacing by the edge distances.
-        const char* maxReason = range.Max < row.Valid.Max ? "ProblemAnchorEdgeDistance" : "";
+        const bool narrowed = range.Max < row.Valid.Max || range.MaxExclusive != row.Valid.MaxExclusive;
+        const char* maxReason = narrowed ? NarrowedReasonKey(row) : "";
         if (!row.GetElement) {
             Check(problems, row, -1, row.Get(kio), range, maxReason);
             continue;
@@ -85,9 +131,11 @@ std::string ProblemText(const TKioProblem& problem, const TKioTranslate& transla
     if (!unit.empty())
         limit += " " + std::string(unit);
     std::string text = translate(problem.TextKey, {translate(row.SubjectKey, subjectArgs), limit});
-    if (*problem.ReasonKey) {
+    if (std::string_view(problem.ReasonKey) == "ProblemAnchorEdgeDistance") {
         const std::string edge = TStandardFnc::FloatToString(MinAnchorEdgeDistance, -1, decimalSeparator);
         text += " (" + translate(problem.ReasonKey, {edge + " mm"}) + ")";
+    } else if (*problem.ReasonKey) {
+        text += " (" + translate(problem.ReasonKey, {}) + ")";
     }
     return text;
 }

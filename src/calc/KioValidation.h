@@ -19,7 +19,7 @@ struct TKioProblem {
     double Value = 0;         // the value found
     TKioRange Range;          // the range it must lie in, for this case
     double Limit = 0;         // the limit it misses
-    const char* TextKey = ""; // "ProblemGreaterThan", "ProblemAtLeast" or "ProblemAtMost"
+    const char* TextKey = ""; // "ProblemGreaterThan", "ProblemAtLeast", "ProblemAtMost", "ProblemLessThan"
     // Why the case narrows the input's range ("ProblemAnchorEdgeDistance"); "" for the table's range.
     const char* ReasonKey = "";
 
@@ -36,8 +36,10 @@ constexpr double MaxAnchorSpacing(double l_br) { return l_br - 2 * MinAnchorEdge
 
 // The range an input must lie in for this case: the table's valid range, narrowed where another input
 // bounds it (the anchor spacing by the panel length less both edge distances, once that length is
-// valid itself).
+// valid itself; the tooth play below the smallest tooth height h_t of the models the calculation runs).
 TKioRange CaseRange(const TKio& kio, const TKioInputRow& row);
+// Why CaseRange narrows the input's upper limit: the dictionary key of the reason, "" for none.
+const char* NarrowedReasonKey(const TKioInputRow& row);
 
 // Every problem of the case, in record order; empty when the case may be calculated.
 std::vector<TKioProblem> ValidateKio(const TKio& kio);

@@ -13,6 +13,7 @@
 #include "InstallationSettings.h"
 #include "OutputFile.h"
 #include "ProjectFile.h"
+#include "TerminalText.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ std::unique_ptr<TKioProject> Checked(std::unique_ptr<TKioProject> project, const
                                      bool admin) {
     if (!admin && ProjectNeedsUnlockedSettings(*project))
         throw EUsageError(path + ": " + kio::Language().PrintL("ErrorLoadAdminProjectData"));
+    // What the reader changed to load the file is said, and the command goes on.
+    for (const TProjectReadNote& note : project->GetReadNotes())
+        std::cerr << kio::TerminalSafeText(path + ": " + kio::Language().PrintL(note.Key, note.Args)) << "\n";
     return project;
 }
 

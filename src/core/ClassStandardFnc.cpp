@@ -290,7 +290,9 @@ void AppendUtf8(std::string& out, char32_t cp) {
 bool TStandardFnc::IsNullReal(double value) {
     if (std::isnan(value))
         return true;
-    if (!std::isfinite(value))
+    // Only a value near the sentinel can round to it; scaling any other value by 1E6 could overflow
+    // to infinity and then compare equal.
+    if (!(std::fabs(value - kio::NullReal) < 1))
         return false;
     const double a = RoundTo6(value);
     const double b = RoundTo6(kio::NullReal);

@@ -9,6 +9,13 @@
 
 #include "ClassKioComponent.h"
 
+// Something the reader changed to load a file, for the person who opens it: a dictionary key and the
+// arguments of its "%s" placeholders.
+struct TProjectReadNote {
+    std::string Key;
+    std::vector<std::string> Args;
+};
+
 class TKioProject {
 public:
     using TComponentList = std::vector<std::unique_ptr<TKioComponent>>;
@@ -47,6 +54,10 @@ public:
     void SetProject(const std::string& value) { FProject = value; }
     const std::string& GetProject() const { return FProject; }
 
+    // What the reader of the project's file changed to load it (empty for a project made otherwise).
+    void AddReadNote(TProjectReadNote note) { FReadNotes.push_back(std::move(note)); }
+    const std::vector<TProjectReadNote>& GetReadNotes() const { return FReadNotes; }
+
 private:
     friend class TKioComponent;
     void PositionChanged(const std::string& from, const std::string& to);
@@ -59,4 +70,5 @@ private:
     TComponentList FKioComponentList;
     std::string FProject;
     std::unordered_map<std::string, int> FPositions; // position -> number of members that have it
+    std::vector<TProjectReadNote> FReadNotes;
 };

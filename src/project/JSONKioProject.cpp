@@ -1,6 +1,7 @@
 #include "JSONKioProject.h"
 
 #include <exception>
+#include <unordered_set>
 #include <vector>
 
 #include "KioParallel.h"
@@ -21,6 +22,32 @@ std::unique_ptr<TKioComponent> TJSONKioComponent::CreateKioComponent(bool restor
     component->SetQuantity(FQuantity);
     return component;
 }
+
+namespace {
+
+// The first UTF-8 characters of `text` up to `characters` code points.
+std::string FirstCharacters(const std::string& text, std::size_t characters) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && n++ == characters)
+            return text.substr(0, i);
+    return text;
+}
+
+// A position for a member whose position an earlier member has: the position with " (2)", " (3)" …,
+// the first that no member of the file has, shortened where the file's limit of a text needs it.
+std::string UniquePosition(const std::string& position, const TKioProject& project,
+                           const std::unordered_set<std::string>& inFile) {
+    for (int n = 2;; ++n) {
+        const std::string suffix = " (" + std::to_string(n) + ")";
+        const std::size_t room = MaxProjectTextLength - ProjectTextLength(suffix);
+        const std::string candidate = FirstCharacters(position, room) + suffix;
+        if (!project.IsPositionExisting(candidate) && inFile.count(candidate) == 0)
+            return candidate;
+    }
+}
+
+} // namespace
 
 void TJSONKioProject::SetJSONData(const TKioProject& project) {
     FCompany = project.GetCompany();
@@ -56,21 +83,27 @@ std::unique_ptr<TKioProject> TJSONKioProject::CreateKioProject(const TProjectRea
     });
     std::vector<TSavedSelection> saved; // per member of the project
     saved.reserve(count);
+    std::unordered_set<std::string> positionsInFile;
+    for (const auto& record : FKioComponentList)
+        if (record)
+            positionsInFile.insert(record->FPosition);
     for (std::size_t i = 0; i < count; ++i) {
         const auto& record = FKioComponentList[i];
         if (!record)
             throw EProjectFileError("a member record is null");
-        // A duplicate position is dropped without calculating its design case; a missing design case
-        // still makes the file unreadable.
-        if (project->IsPositionExisting(record->FPosition)) {
-            if (!record->FKio)
-                throw EProjectFileError("member \"" + record->FPosition + "\" has no design case");
-            continue;
-        }
         if (faults[i])
             std::rethrow_exception(faults[i]);
         std::unique_ptr<TKioComponent> component =
             made[i] ? std::move(made[i]) : record->CreateKioComponent(false);
+        // A position that an earlier member has: the member is kept under a position of its own, and
+        // the person opening the file is told which two members met.
+        if (const int first = project->IndexOf(record->FPosition); first >= 0) {
+            const std::string renamed = UniquePosition(record->FPosition, *project, positionsInFile);
+            component->SetPosition(renamed);
+            const std::string second = std::to_string(project->Count() + 1);
+            project->AddReadNote({"WarningDuplicatePosition",
+                                  {record->FPosition, std::to_string(first + 1), second, second, renamed}});
+        }
         saved.push_back(record->FKio->SavedSelection());
         project->AddKioComponent(component);
     }

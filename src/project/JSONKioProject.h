@@ -18,8 +18,9 @@ public:
     explicit TJSONKioProject(const TKioProject& project) { SetJSONData(project); }
 
     void SetJSONData(const TKioProject& project);
-    // A new project: header, then the members in array order (a member whose position already occurs
-    // is dropped), then the project name; the saved picks as `options` say (ProjectFile.h).
+    // A new project: header, then the members in array order, then the project name; the saved picks
+    // as `options` say (ProjectFile.h). A member whose position an earlier one has is kept under the
+    // position with " (2)", " (3)" … and the project notes it (GetReadNotes).
     std::unique_ptr<TKioProject> CreateKioProject(const TProjectReadOptions& options) const;
 
     std::string FCompany;

@@ -163,6 +163,48 @@ std::string DecodeScrambledCp1252(std::string_view bytes) {
     return out;
 }
 
+// A file without a byte-order mark that an editor saved as UTF-8: valid UTF-8 with at least one
+// sequence of several bytes. Text of Windows-1252 with letters outside ASCII is almost never that (a
+// letter such as ü would have to be followed by exactly the right continuation bytes), and text of
+// ASCII alone reads the same either way.
+bool IsMultiByteUtf8(std::string_view bytes) {
+    bool multiByte = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        // Lead byte, the length of its sequence and the range of its first continuation byte (which
+        // excludes overlong forms, surrogates and code points above U+10FFFF).
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            low = b == 0xE0 ? 0xA0 : 0x80;
+            high = b == 0xED ? 0x9F : 0xBF;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            low = b == 0xF0 ? 0x90 : 0x80;
+            high = b == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (i + length > bytes.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto c = static_cast<unsigned char>(bytes[i + k]);
+            if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF))
+                return false;
+        }
+        multiByte = true;
+        i += length;
+    }
+    return multiByte;
+}
+
 std::string ToUtf8(std::u16string_view text) {
     std::string out;
     if (!kio::Utf16ToUtf8Strict(text, out))
@@ -183,10 +225,14 @@ std::string EncodeProjectFile(const std::string& json) {
 }
 
 std::string DecodeProjectFile(const std::string& bytes) {
-    if (bytes.size() <= MaxProjectFileBytes && !StartsWith(bytes, Utf8Bom) &&
-        !StartsWith(bytes, "\xFF\xFE") && !StartsWith(bytes, "\xFE\xFF"))
+    const bool marked =
+        StartsWith(bytes, Utf8Bom) || StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, "\xFE\xFF");
+    if (bytes.size() <= MaxProjectFileBytes && !marked && !IsMultiByteUtf8(bytes))
         return DecodeScrambledCp1252(bytes);
-    const std::u16string text = DecodeByMark(bytes, [](std::string_view b) { return DecodeCp1252(b); });
+    const std::u16string text = DecodeByMark(bytes, [](std::string_view b) {
+        std::u16string utf16;
+        return IsMultiByteUtf8(b) && kio::Utf8ToUtf16Strict(b, utf16) ? utf16 : DecodeCp1252(b);
+    });
     return ToUtf8(TStandardFnc::XorStr(JoinLines(text), ProjectFileKey));
 }
 

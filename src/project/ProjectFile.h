@@ -3,11 +3,13 @@
 // Project files (".kio"): the project as compact JSON in the layout of the three file records,
 // scrambled code unit by code unit with ProjectFileKey and written as Windows-1252 text, or as UTF-8
 // with a byte-order mark when the scrambled text holds a character that Windows-1252 cannot represent.
+// A file that an editor saved as UTF-8 without the mark is read as UTF-8.
 
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ClassKioProject.h"
@@ -39,6 +41,25 @@ inline constexpr int MaxProjectJsonDepth = 64;
 inline constexpr std::size_t MaxProjectMembers = 10000;
 inline constexpr std::size_t MaxProjectTextLength = 4096; // characters of one text or key
 
+// Characters (code points) of a UTF-8 text, as the reader counts them against MaxProjectTextLength. A
+// text of at most that many UTF-16 code units (the window's limit) never has more.
+std::size_t ProjectTextLength(std::string_view utf8);
+
+// A text of the project longer than a project file holds (MaxProjectTextLength): the writer refuses it
+// rather than write a file that no reader opens. `Field()` names it ("FCompany", or the member's field
+// "FKioComponentList[2].FComponent").
+class EProjectTextTooLong : public EProjectSaveError {
+public:
+    // `file`: the file that was to be written, "" before one is named.
+    EProjectTextTooLong(std::string field, std::size_t length, const std::string& file = "");
+    const std::string& Field() const { return FField; }
+    std::size_t Length() const { return FLength; }
+
+private:
+    std::string FField;
+    std::size_t FLength;
+};
+
 struct TSavedSelection;
 
 struct TProjectReadOptions {
@@ -60,8 +81,9 @@ std::unique_ptr<TKioProject> ProjectFromJsonText(const std::string& json,
 
 // The bytes of a project file for a JSON text: scrambled, Windows-1252 or UTF-8 with BOM.
 std::string EncodeProjectFile(const std::string& json);
-// The JSON text (UTF-8) of the bytes of a project file: byte-order mark detection (UTF-8, UTF-16 LE/BE,
-// otherwise Windows-1252), lines joined with CR LF, unscrambled. Throws EProjectFileError.
+// The JSON text (UTF-8) of the bytes of a project file: byte-order mark detection (UTF-8, UTF-16 LE/BE);
+// without a mark UTF-8 when the bytes are valid UTF-8 with a sequence of several bytes, otherwise
+// Windows-1252; lines joined with CR LF, unscrambled. Throws EProjectFileError.
 std::string DecodeProjectFile(const std::string& bytes);
 // The text of a file without scramble (a JSON text written by a person or by `kio-cli decode`): the same
 // byte-order mark rules; without a mark, UTF-8 when the bytes are valid UTF-8, else Windows-1252.

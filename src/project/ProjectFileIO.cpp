@@ -60,6 +60,8 @@ void WriteProjectFile(const TKioProject& project, const std::string& path,
     std::string bytes;
     try {
         bytes = EncodeProjectFile(ProjectToJsonText(project));
+    } catch (const EProjectTextTooLong& e) {
+        throw EProjectTextTooLong(e.Field(), e.Length(), path);
     } catch (const EProjectSaveError& e) {
         SaveFail(path, e.what());
     }

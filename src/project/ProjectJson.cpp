@@ -387,8 +387,37 @@ void ReadJSONKioFields(const json& fields, TJSONKio& record, const std::string& 
     }
 }
 
+EProjectTextTooLong::EProjectTextTooLong(std::string field, std::size_t length, const std::string& file)
+    : EProjectSaveError((file.empty() ? "" : file + ": ") + field + ": a text of " + std::to_string(length) +
+                        " characters; a project file holds at most " + std::to_string(MaxProjectTextLength)),
+      FField(std::move(field)), FLength(length) {}
+
+namespace {
+
+void CheckTextLength(const std::string& text, const std::string& field) {
+    if (const std::size_t length = ProjectTextLength(text); length > MaxProjectTextLength)
+        throw EProjectTextTooLong(field, length);
+}
+
+// Every text the reader limits, checked before a byte is written.
+void CheckTextLengths(const TJSONKioProject& record) {
+    CheckTextLength(record.FCompany, "FCompany");
+    CheckTextLength(record.FCompanyAddress, "FCompanyAddress");
+    CheckTextLength(record.FCompanyReviser, "FCompanyReviser");
+    CheckTextLength(record.FProject, "FProject");
+    for (std::size_t k = 0; k < record.FKioComponentList.size(); ++k) {
+        const TJSONKioComponent& c = *record.FKioComponentList[k];
+        const std::string member = "FKioComponentList[" + std::to_string(k) + "].";
+        CheckTextLength(c.FComponent, member + "FComponent");
+        CheckTextLength(c.FPosition, member + "FPosition");
+    }
+}
+
+} // namespace
+
 std::string ProjectToJsonText(const TKioProject& project) {
     const TJSONKioProject record(project);
+    CheckTextLengths(record);
     TJsonText out;
     out.BeginRecord(TJSONKioProject::TypeTag, 1);
     out.Key("FCompany");

@@ -27,13 +27,8 @@ std::string LibraryMessage(const std::exception& e) {
     return what;
 }
 
-// Characters (code points) of valid UTF-8: the parser has checked the encoding.
-std::size_t Characters(std::string_view utf8) {
-    std::size_t n = 0;
-    for (const char c : utf8)
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
+// The parser has checked the encoding.
+std::size_t Characters(std::string_view utf8) { return ProjectTextLength(utf8); }
 
 // Checks the structure while the parser reads it and hands each checked event on to the builder of
 // the document; throws EProjectFileError naming the JSON path.
@@ -162,6 +157,13 @@ private:
 };
 
 } // namespace
+
+std::size_t ProjectTextLength(std::string_view utf8) {
+    std::size_t n = 0;
+    for (const char c : utf8)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
 
 json ParseJsonText(const std::string& text) {
     if (text.find_first_not_of(" \t\r\n") == std::string::npos)

@@ -3,6 +3,7 @@
 #include "ClassKioProject.h"
 #include "ClassStandardFnc.h"
 #include "KioTr.h"
+#include "ProjectFile.h"
 #include "TabHandling.h"
 
 #include <QApplication>
@@ -36,6 +37,8 @@ TKioProjectSettingsForm::TKioProjectSettingsForm(QWidget* parent) : QDialog(pare
     auto newEdit = [this](const char* name) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
+        // No more than a project file holds (UTF-16 code units: never more characters than that).
+        e->setMaxLength(static_cast<int>(MaxProjectTextLength));
         return e;
     };
     auto newLabel = [this](const char* name) {

@@ -496,9 +496,20 @@ void TMainPresenter::OpenProject(const QString& fileName) {
         ShowErrorMessage(FView.Window(), Tr("ErrorLoadAdminProjectData"));
         return;
     }
+    // What the reader had to change to load the file (a position that two members had), once the
+    // project is shown.
+    QStringList notes;
+    for (const TProjectReadNote& note : project->GetReadNotes()) {
+        QStringList args;
+        for (const std::string& a : note.Args)
+            args << QString::fromStdString(a);
+        notes << Tr(note.Key, args);
+    }
     ShowProject(std::move(project));
     SetFileName(QFileInfo(name).absoluteFilePath());
     RememberRecentFile(FFilename);
+    if (!notes.isEmpty())
+        ShowInformationMessage(FView.Window(), notes.join(LineBreak));
 }
 
 // --- Recent files ---------------------------------------------------------------------------------------

@@ -529,13 +529,18 @@ TEST_F(Cli, EncodeWritesTheCanonicalFile) {
     EXPECT_EQ(Run({"decode", "small.kio"}).out, LoadedSmallJson());
 
     // Hand-written: indented over many lines, a duplicate position, a quantity of 0, a missing FLws.
+    // The second "Pos 1" is kept under a position of its own, and encode says so on standard error.
     const TRun made = Run({"encode", Data + "/project_handmade.json", "-o", "made.kio"});
     ASSERT_EQ(made.exit, 0) << made.err;
+    EXPECT_NE(made.err.find("„Pos 1“ kommt in der Datei mehrfach vor (Bauteil 1 und Bauteil 2)"),
+              std::string::npos)
+        << made.err;
     const json j = json::parse(Run({"calc", "made.kio", "--json"}).out);
     EXPECT_EQ(j["project"]["FProject"], "Handgeschrieben \"Test\"");
-    ASSERT_EQ(j["members"].size(), 2u);
+    ASSERT_EQ(j["members"].size(), 3u);
     EXPECT_EQ(j["members"][0]["FComponent"], "Brüstung Süd");
-    EXPECT_EQ(j["members"][1]["FQuantity"], 1);
+    EXPECT_EQ(j["members"][1]["FPosition"], "Pos 1 (2)");
+    EXPECT_EQ(j["members"][2]["FQuantity"], 1);
     EXPECT_EQ(j["members"][0]["selected"]["result"]["Length"], 600);
     // The restored pick is written back.
     const json file = json::parse(Run({"decode", "made.kio"}).out);

@@ -21,6 +21,14 @@ TEST(IsNullReal, RecognisesNaNAndSentinel) {
         {9548782.7514879, false},
         {std::numeric_limits<double>::infinity(), false},
         {-std::numeric_limits<double>::infinity(), false},
+        // Magnitudes whose scaling to 6 decimals overflows are values, not the sentinel.
+        {1.8e302, false},
+        {1e303, false},
+        {-1e303, false},
+        {1e308, false},
+        {std::numeric_limits<double>::max(), false},
+        {std::numeric_limits<double>::lowest(), false},
+        {-9548783.7514879, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TStandardFnc::IsNullReal(c.value), c.isNull) << c.value;

@@ -180,7 +180,8 @@ constexpr std::string_view ProgramKeys[] = {
     "6.5.4_x_y_direction_variant_2_4", "sill_plate_thickness", "geometry check A-B", "geometry check adj",
     // Inputs outside their valid range: the rules, then the subjects of the input table
     "ProblemGreaterThan", "ProblemAtLeast", "ProblemAtMost", "ProblemsHeading", "ProblemAllowedRange",
-    "ProblemAnchorEdgeDistance", "ErrorCalculateAdminDesignCase",
+    "ProblemAnchorEdgeDistance", "ProblemLessThan", "ProblemToothHeight", "ErrorCalculateAdminDesignCase",
+    "WarningDuplicatePosition",
     "NumInputWholeNumbers", "NumInputDecimals", "NumInputClamped", "MItemEditUndo", "MItemEditRedo", "MItemClose",
     "TitleNotSaved", "MenuHeadRecent", "MItemRecentClear", "MItemRecentEmpty", "QuestionReplaceFile",
     "ErrorOpenFile", "ErrorOpenFolder", "ErrorOpenAddress", "UtilisationMapTitle", "UtilisationMapEntered",
@@ -240,6 +241,8 @@ const std::map<std::string_view, int> ArgumentCounts = {
     {"ProblemAtLeast", 2},
     {"ProblemAtMost", 2},
     {"ProblemAnchorEdgeDistance", 1},
+    {"ProblemLessThan", 2},
+    {"WarningDuplicatePosition", 5},
     {"ProblemAllowedRange", 1},
     {"NumInputDecimals", 1},
     {"NumInputClamped", 1},

@@ -125,3 +125,38 @@ TEST(ProjectEncoding, PlainJsonTextFiles) {
     EXPECT_EQ(DecodeJsonTextFile("\xEF\xBB\xBF{}"), "{}");
     EXPECT_EQ(DecodeJsonTextFile("{\"a\":\"\xE4\"}"), "{\"a\":\"ä\"}"); // not UTF-8: Windows-1252
 }
+
+// A file that an editor saved as UTF-8 without a mark: UTF-8 as soon as the bytes are valid UTF-8 with a
+// sequence of several bytes; anything else stays Windows-1252.
+TEST(ProjectEncoding, Utf8WithoutMarkIsReadAsUtf8) {
+    for (const char* name : {"Brüstung", "Größe ½ «Nord» ©", "Łódź", "100 €", "\U0001F3D7"}) {
+        const std::string json = WithName(name);
+        const std::string bytes = kio::Utf16ToUtf8(Scrambled(json));
+        EXPECT_FALSE(HasUtf8Bom(bytes));
+        EXPECT_EQ(DecodeProjectFile(bytes), json) << name;
+        EXPECT_EQ(DecodeProjectFile(EncodeProjectFile(json)), json) << name;
+    }
+    const struct {
+        std::string bytes;
+        std::u16string text; // before the scramble is undone
+    } cases[] = {
+        {"\xC3\xBC", u"\u00FC"},                 // ü in UTF-8
+        {"\xFC", u"\u00FC"},                     // ü in Windows-1252
+        {"\xC3\xBC\xFC", u"\u00C3\u00BC\u00FC"}, // not valid UTF-8 as a whole
+        {"\xC3", u"\u00C3"},                     // a sequence cut short
+        {"\xC0\xBC", u"\u00C0\u00BC"},           // overlong form
+        {"\xED\xA0\x80", u"\u00ED\u00A0\u20AC"}, // a surrogate in UTF-8
+        {"abc", u"abc"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeProjectFile(c.bytes), kio::Utf16ToUtf8(TStandardFnc::XorStr(c.text, ProjectFileKey)))
+            << c.bytes;
+}
+
+TEST(ProjectEncoding, ProjectSavedAsUtf8WithoutMarkReadsLikeTheOriginal) {
+    const auto original = ReadProjectFile(DataPath("project_small.kio"));
+    const auto utf8 = ReadProjectFile(DataPath("project_utf8_no_mark.kio"));
+    EXPECT_EQ(utf8->Component(0).GetComponent(), "Brüstung");
+    EXPECT_EQ(utf8->GetCompanyReviser(), "J. Müller");
+    EXPECT_EQ(ProjectToJsonText(*utf8), ProjectToJsonText(*original));
+}

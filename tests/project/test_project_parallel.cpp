@@ -148,7 +148,8 @@ TEST(ParallelReadingResult, SavedPicksForACallerThatCalculates) {
     EXPECT_FALSE(p->Component(2).GetKio().IsCalculateDB());
 }
 
-// Duplicate positions are dropped before any calculation; the saved picks follow the members kept.
+// A member whose position an earlier one has is kept under a position of its own; the saved picks
+// follow the members, one each.
 TEST(ParallelReadingResult, SavedPicksFollowTheMembersKept) {
     TKioProject p;
     auto first = std::make_unique<TKio>();
@@ -163,9 +164,12 @@ TEST(ParallelReadingResult, SavedPicksFollowTheMembersKept) {
     text.replace(text.find("\"FPosition\":\"B\""), 15, "\"FPosition\":\"A\"");
     std::vector<TSavedSelection> saved;
     const auto back = ProjectFromJsonText(text, {.RestoreSelection = false, .SavedSelections = &saved});
-    ASSERT_EQ(back->Count(), 1);
-    ASSERT_EQ(saved.size(), 1u);
+    ASSERT_EQ(back->Count(), 2);
+    EXPECT_EQ(back->Component(1).GetPosition(), "A (2)");
+    ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0].Model, 4);
+    EXPECT_EQ(saved[1].Model, 3);
+    EXPECT_EQ(saved[1].Length, 500);
 }
 
 #ifndef KIO_HEAP_OF_SANITIZER

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -101,6 +103,18 @@ TEST(ProjectReader, SpecialAnchorNullsLoadAsZero) {
     EXPECT_EQ(s.L_ws, 1);
 }
 
+TEST(ProjectReader, HugeValuesAreValuesNotNull) {
+    const auto p = ProjectFromJsonText(
+        ProjectText(MemberRecord("A", KioRecord("\"FH_1k\":1e303,\"Fh_br\":1.7976931348623157e308,"
+                                                "\"Fq_p\":-1.8e302,\"FDelta_T\":-9548782.7514879"))),
+        NoRecalc());
+    const TKio& k = p->Component(0).GetKio();
+    EXPECT_EQ(k.GetH_1k(), 1e303);
+    EXPECT_EQ(k.GetH_br(), 1.7976931348623157e308);
+    EXPECT_EQ(k.GetQ_p(), -1.8e302);
+    EXPECT_EQ(k.GetDelta_T(), 70); // the sentinel: the default of a new case
+}
+
 TEST(ProjectReader, ConcreteStrengthsAreTruncated) {
     const auto p = ProjectFromJsonText(
         ProjectText(MemberRecord("A", KioRecord("\"Ff_ck\":35.9,\"Ff_ck_CeilingTile\":-25.7"))), NoRecalc());
@@ -108,18 +122,60 @@ TEST(ProjectReader, ConcreteStrengthsAreTruncated) {
     EXPECT_EQ(p->Component(0).GetKio().GetF_ck_CeilingTile(), -25);
 }
 
-TEST(ProjectReader, DuplicatePositionsAreDroppedAndQuantitiesBelowOneLoadAsOne) {
+TEST(ProjectReader, DuplicatePositionsAreKeptUnderPositionsOfTheirOwnAndQuantitiesBelowOneLoadAsOne) {
     const std::string members = MemberRecord("Pos 1", KioRecord(""), ",\"FQuantity\":3") + "," +
                                 MemberRecord("Pos 1", KioRecord("\"Fh_br\":999"), ",\"FQuantity\":9") + "," +
                                 MemberRecord("pos 1", KioRecord(""), ",\"FQuantity\":0") + "," +
                                 MemberRecord("Pos 2", KioRecord(""), ",\"FQuantity\":-4");
     const auto p = ProjectFromJsonText(ProjectText(members), NoRecalc());
-    ASSERT_EQ(p->Count(), 3);
+    ASSERT_EQ(p->Count(), 4);
+    EXPECT_EQ(p->Component(0).GetPosition(), "Pos 1");
     EXPECT_EQ(p->Component(0).GetQuantity(), 3);
-    EXPECT_EQ(p->Component(0).GetKio().GetH_br(), 0); // the first of the two stays
-    EXPECT_EQ(p->Component(1).GetPosition(), "pos 1");
-    EXPECT_EQ(p->Component(1).GetQuantity(), 1);
+    EXPECT_EQ(p->Component(0).GetKio().GetH_br(), 0);
+    // The second keeps its place, its inputs and its quantity under a position of its own.
+    EXPECT_EQ(p->Component(1).GetPosition(), "Pos 1 (2)");
+    EXPECT_EQ(p->Component(1).GetKio().GetH_br(), 999);
+    EXPECT_EQ(p->Component(1).GetQuantity(), 9);
+    EXPECT_EQ(p->Component(2).GetPosition(), "pos 1");
     EXPECT_EQ(p->Component(2).GetQuantity(), 1);
+    EXPECT_EQ(p->Component(3).GetQuantity(), 1);
+    EXPECT_EQ(p->IndexOf("Pos 1 (2)"), 1);
+    ASSERT_EQ(p->GetReadNotes().size(), 1u);
+    EXPECT_EQ(p->GetReadNotes()[0].Key, "WarningDuplicatePosition");
+    EXPECT_EQ(p->GetReadNotes()[0].Args, (std::vector<std::string>{"Pos 1", "1", "2", "2", "Pos 1 (2)"}));
+}
+
+TEST(ProjectReader, RenamedPositionsAreUniqueAndWithinTheLimitOfAText) {
+    const struct {
+        const char* name;
+        std::vector<std::string> positions;
+        std::vector<std::string> loaded;
+    } cases[] = {
+        {"three of one position", {"A", "A", "A"}, {"A", "A (2)", "A (3)"}},
+        {"a later member holds the first new position", {"A", "A", "A (2)"}, {"A", "A (3)", "A (2)"}},
+        {"an earlier member holds it", {"A (2)", "A", "A"}, {"A (2)", "A", "A (3)"}},
+        {"empty positions", {"", ""}, {"", " (2)"}},
+        {"the longest position",
+         {Text(MaxProjectTextLength), Text(MaxProjectTextLength)},
+         {Text(MaxProjectTextLength), Text(MaxProjectTextLength - 4) + " (2)"}},
+    };
+    for (const auto& c : cases) {
+        std::string members;
+        for (const std::string& position : c.positions)
+            members += (members.empty() ? "" : ",") + MemberRecord(position, KioRecord(""));
+        const auto p = ProjectFromJsonText(ProjectText(members), NoRecalc());
+        std::vector<std::string> loaded;
+        for (int i = 0; i < p->Count(); ++i)
+            loaded.push_back(p->Component(i).GetPosition());
+        EXPECT_EQ(loaded, c.loaded) << c.name;
+        EXPECT_EQ(p->GetReadNotes().size(),
+                  c.positions.size() - std::set<std::string>(c.positions.begin(), c.positions.end()).size())
+            << c.name;
+        // What was loaded is written and read again as it is, without a note.
+        const auto again = ProjectFromJsonText(ProjectToJsonText(*p), NoRecalc());
+        EXPECT_EQ(again->Count(), p->Count()) << c.name;
+        EXPECT_TRUE(again->GetReadNotes().empty()) << c.name;
+    }
 }
 
 TEST(ProjectReader, EscapesAndNonLatinTextInStrings) {

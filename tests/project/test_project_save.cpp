@@ -146,3 +146,59 @@ TEST_F(ProjectFileOnDisk, ReadErrorsNameTheFile) {
         }
     }
 }
+
+// Every text the reader limits: the writer refuses a longer one with the field named and writes
+// nothing; the longest the reader admits is written and read back.
+TEST_F(ProjectFileOnDisk, TextsLongerThanTheReaderAdmitsAreRefusedByTheWriter) {
+    const auto text = [](std::size_t characters) {
+        std::string s;
+        for (std::size_t i = 0; i < characters; ++i)
+            s += i % 3 ? "a" : "ü";
+        return s;
+    };
+    const struct {
+        const char* field;
+        void (*set)(TKioProject&, const std::string&);
+        const std::string& (*get)(const TKioProject&);
+    } cases[] = {
+        {"FCompany", [](TKioProject& p, const std::string& t) { p.SetCompany(t); },
+         [](const TKioProject& p) -> const std::string& { return p.GetCompany(); }},
+        {"FCompanyAddress", [](TKioProject& p, const std::string& t) { p.SetCompanyAddress(t); },
+         [](const TKioProject& p) -> const std::string& { return p.GetCompanyAddress(); }},
+        {"FCompanyReviser", [](TKioProject& p, const std::string& t) { p.SetCompanyReviser(t); },
+         [](const TKioProject& p) -> const std::string& { return p.GetCompanyReviser(); }},
+        {"FProject", [](TKioProject& p, const std::string& t) { p.SetProject(t); },
+         [](const TKioProject& p) -> const std::string& { return p.GetProject(); }},
+        {"FKioComponentList[1].FComponent",
+         [](TKioProject& p, const std::string& t) { p.Component(1).SetComponent(t); },
+         [](const TKioProject& p) -> const std::string& { return p.Component(1).GetComponent(); }},
+        {"FKioComponentList[1].FPosition",
+         [](TKioProject& p, const std::string& t) { p.Component(1).SetPosition(t); },
+         [](const TKioProject& p) -> const std::string& { return p.Component(1).GetPosition(); }},
+    };
+    for (const auto& c : cases) {
+        const auto p = SmallProject();
+        AddMember(*p, Member("Pos 2", std::make_unique<TKio>()));
+        const std::string longest = text(MaxProjectTextLength);
+        c.set(*p, longest);
+        WriteProjectFile(*p, Path("longest.kio"));
+        EXPECT_TRUE(c.get(*ReadProjectFile(Path("longest.kio"))) == longest) << c.field;
+
+        c.set(*p, text(MaxProjectTextLength + 1));
+        try {
+            WriteProjectFile(*p, Path("longest.kio"));
+            ADD_FAILURE() << c.field << " written";
+        } catch (const EProjectTextTooLong& e) {
+            EXPECT_EQ(e.Field(), c.field);
+            EXPECT_EQ(e.Length(), MaxProjectTextLength + 1);
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind(Path("longest.kio") + ": " + c.field + ": ", 0), 0u) << what;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.field << ": not the typed error";
+        }
+        // The file of the longest texts is left as it was.
+        EXPECT_NO_THROW(ReadProjectFile(Path("longest.kio"))) << c.field;
+        EXPECT_EQ(Files(), std::vector<std::string>{"longest.kio"}) << c.field;
+        fs::remove(Path("longest.kio"));
+    }
+}

@@ -110,13 +110,14 @@ QString AllowedRangeText(const TKioProblem& problem, const QString& symbol) {
     const TKioRange& r = problem.Range;
     // Rich text (the symbols carry sub- and superscripts): the comparison signs as entities.
     const QString lower = r.MinExclusive ? QStringLiteral(" &lt; ") : QStringLiteral(" ≤ ");
+    const QString upper = r.MaxExclusive ? QStringLiteral(" &lt; ") : QStringLiteral(" ≤ ");
     QString text;
     if (!std::isnan(r.Min) && !std::isnan(r.Max))
-        text = Number(r.Min) + lower + name + QStringLiteral(" ≤ ") + Number(r.Max);
+        text = Number(r.Min) + lower + name + upper + Number(r.Max);
     else if (!std::isnan(r.Min))
         text = name + (r.MinExclusive ? QStringLiteral(" &gt; ") : QStringLiteral(" ≥ ")) + Number(r.Min);
     else if (!std::isnan(r.Max))
-        text = name + QStringLiteral(" ≤ ") + Number(r.Max);
+        text = name + upper + Number(r.Max);
     const std::string_view unit = InputUnit(row, problem.Element);
     if (!unit.empty())
         text += QLatin1Char(' ') + QString::fromUtf8(unit.data(), static_cast<int>(unit.size()));

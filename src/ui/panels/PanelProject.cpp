@@ -9,6 +9,7 @@
 #include "KioValidation.h"
 #include "NumEditBinding.h"
 #include "PanelKit.h"
+#include "ProjectFile.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -95,6 +96,9 @@ TProjectPanel::TProjectPanel(int* lastClickedTabNumber, QWidget* parent) : QWidg
     for (QLineEdit* e : {EditSelectedProjectComponent, EditSelectedProjectComponentPosition,
                          EditSelectedProjectComponentQuantity})
         e->installEventFilter(this);
+    // No more than a project file holds (UTF-16 code units: never more characters than that).
+    for (QLineEdit* e : {EditSelectedProjectComponent, EditSelectedProjectComponentPosition})
+        e->setMaxLength(static_cast<int>(MaxProjectTextLength));
     connect(BtProjectSettings, &QToolButton::clicked, this, &TProjectPanel::ProjectSettingsRequested);
     connect(BtNewProjectComponent, &QToolButton::clicked, this, &TProjectPanel::NewMemberRequested);
     connect(BtDeletSelectedProjectComponent, &QToolButton::clicked, this,
