@@ -50,6 +50,18 @@ inline void MakeNotComputable(TKIOProof& p) {
     p.Operator = "!";
 }
 
+// An area, lever arm, section value or length of the formula that is zero or negative (or no number)
+// puts the proof outside its formula's range: not computable, and failed, rather than a utilisation
+// whose sign or size means nothing.
+inline TKIOProof RequirePositive(TKIOProof p, std::initializer_list<double> dimensions) {
+    for (const double d : dimensions)
+        if (!(d > 0)) {
+            MakeNotComputable(p);
+            break;
+        }
+    return p;
+}
+
 inline TKIOProof Comparison(double value1, double value2, const char* op, bool isProof, double value4,
                             TReads reads) {
     TKIOProof p;

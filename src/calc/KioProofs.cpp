@@ -19,7 +19,17 @@ const double Sqrt3 = std::sqrt(3.0);
 
 } // namespace
 
-void TKio::AddProof(ProofKey key, const TKIOProof& proof) { FProofDB->Add(key, proof); }
+void TKio::AddProof(ProofKey key, const TKIOProof& proof) {
+    // A utilisation against a resistance that is zero, negative or no number is not computable.
+    if (proof.Operator == "<=" && proof.Value2 == 1.0 &&
+        !(proof.Resistance > 0 && std::isfinite(proof.Resistance) && !std::isnan(proof.Value1))) {
+        TKIOProof p = proof;
+        MakeNotComputable(p);
+        FProofDB->Add(key, p);
+        return;
+    }
+    FProofDB->Add(key, proof);
+}
 
 void TKio::EvaluateBodyProofs() {
     using MK = ModelKey;

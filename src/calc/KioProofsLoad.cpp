@@ -98,24 +98,30 @@ void TKio::EvaluateLoadIntroductionProofs() {
         {
             const double M_Rd = f_ytd * (a_tp - d_1) * (t_tp * t_tp) / 6; // Nmm
             AddProof(ProofKey::LLI_2,
-                     Utilisation(store(PV::value_lli_2, A_z * (b_1 - 2 * t) / 4 * N_per_kN /
-                                                            (f_ytd * (a_tp - d_1) * (t_tp * t_tp) / 6)),
-                                 A_z * (b_1 - 2 * t) / 4 / mm_per_m, M_Rd / Nmm_per_kNm, f_ytd, {kA_z}));
+                     RequirePositive(
+                         Utilisation(store(PV::value_lli_2, A_z * (b_1 - 2 * t) / 4 * N_per_kN /
+                                                                (f_ytd * (a_tp - d_1) * (t_tp * t_tp) / 6)),
+                                     A_z * (b_1 - 2 * t) / 4 / mm_per_m, M_Rd / Nmm_per_kNm, f_ytd, {kA_z}),
+                         {b_1 - 2 * t}));
         }
         {
             const double sigma = (b_1 - 2 * t) * 1.5 / ((a_tp - d_1) * (t_tp * t_tp));
             const double tau = 0.75 / (t_tp * (a_tp - d_1));
             const double sigma_v = A_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * N_per_kN; // N/mm²
             AddProof(ProofKey::LLI_3,
-                     Utilisation(store(PV::value_lli_3, A_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) *
-                                                            N_per_kN / (f_ytd * EquivalentStressAllowance)),
-                                 sigma_v, EquivalentStressAllowance * f_ytd, f_ytd, {kA_z}));
+                     RequirePositive(
+                         Utilisation(store(PV::value_lli_3, A_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) *
+                                                                N_per_kN / (f_ytd * EquivalentStressAllowance)),
+                                     sigma_v, EquivalentStressAllowance * f_ytd, f_ytd, {kA_z}),
+                         {b_1 - 2 * t, a_tp - d_1, t_tp}));
         }
 
         // Welds of the threaded plate (N/mm²)
         AddProof(ProofKey::LLI_4,
-                 Utilisation(store(PV::value_lli_4, (A_z * N_per_kN / (a_tp * 2 * a_w)) / (f_ywd * 0.95)),
-                             A_z * N_per_kN / (a_tp * 2 * a_w), 0.95 * f_ywd, f_ywd, {kA_z}));
+                 RequirePositive(
+                     Utilisation(store(PV::value_lli_4, (A_z * N_per_kN / (a_tp * 2 * a_w)) / (f_ywd * 0.95)),
+                                 A_z * N_per_kN / (a_tp * 2 * a_w), 0.95 * f_ywd, f_ywd, {kA_z}),
+                     {a_tp, a_w}));
 
         // Adjusting screw in compression (kN)
         AddProof(ProofKey::LLI_5, Utilisation(store(PV::value_lli_5, A_z / N_Rd), A_z, N_Rd, N_Rd, {kA_z}));
@@ -152,18 +158,21 @@ void TKio::EvaluateLoadIntroductionProofs() {
     }
     // Bending of the chord (kNm)
     AddProof(ProofKey::LLA_2,
-             Utilisation(store(PV::value_lla_2, lever * (B_z / 2 * N_per_kN) / (f_ysd * W_c)),
-                         lever * (B_z / 2) / mm_per_m, f_ysd * W_c / Nmm_per_kNm, f_ysd, {kB_z}));
+             RequirePositive(Utilisation(store(PV::value_lla_2, lever * (B_z / 2 * N_per_kN) / (f_ysd * W_c)),
+                                         lever * (B_z / 2) / mm_per_m, f_ysd * W_c / Nmm_per_kNm, f_ysd, {kB_z}),
+                             {lever}));
 
     {
         // Equivalent stress of the chord (N/mm²)
         const double sigma = lever * 0.5 / W_c;
         const double tau = 3 / (t * 4 * L_e);
         AddProof(ProofKey::LLA_3,
-                 Utilisation(store(PV::value_lla_3, B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) *
-                                                        N_per_kN / (f_ysd * EquivalentStressAllowance)),
-                             B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * N_per_kN,
-                             EquivalentStressAllowance * f_ysd, f_ysd, {kB_z}));
+                 RequirePositive(
+                     Utilisation(store(PV::value_lla_3, B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) *
+                                                            N_per_kN / (f_ysd * EquivalentStressAllowance)),
+                                 B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * N_per_kN,
+                                 EquivalentStressAllowance * f_ysd, f_ysd, {kB_z}),
+                     {lever, W_c, L_e, t}));
     }
 
     const double Value4_toothing = f_ysd / Sqrt3;
@@ -172,8 +181,9 @@ void TKio::EvaluateLoadIntroductionProofs() {
         const double f_v = Smaller(f_ysd, f_ycd) / Sqrt3;
         const double A_T = n_t * b_t * (h_t - g_t) / (2 * h_t) * 0.8; // tooth area
         AddProof(ProofKey::LLA_4,
-                 Utilisation(store(PV::value_lla_4, (B_x / 4) / (t_t * A_T) / f_v * N_per_kN),
-                             (B_x / 4) * N_per_kN / (t_t * A_T), f_v, Value4_toothing, {kB_x}));
+                 RequirePositive(Utilisation(store(PV::value_lla_4, (B_x / 4) / (t_t * A_T) / f_v * N_per_kN),
+                                             (B_x / 4) * N_per_kN / (t_t * A_T), f_v, Value4_toothing, {kB_x}),
+                                 {A_T, t_t}));
     }
 
     // --- Serrated washer -------------------------------------------------------------------------------
@@ -196,17 +206,24 @@ void TKio::EvaluateLoadIntroductionProofs() {
                     PV vEquivalent, double f_d, double value4Shear, double value4Bending,
                     double value4Equivalent) {
         const double V_Rd = f_d * 2 * l_t * st_tt / Sqrt3; // N
-        AddProof(shear, Utilisation(store(vShear, (B_z * 3 * N_per_kN * q) / (f_d * 2 * l_t * st_tt / Sqrt3)),
-                                    B_z * 3 * q, V_Rd / N_per_kN, value4Shear, {kB_z}));
-        AddProof(bending, Utilisation(store(vBending, ((c_t - S) / 4 * B_z * N_per_kN * q) / (f_d * W_s)),
-                                      (c_t - S) / 4 * B_z * q / mm_per_m, f_d * W_s / Nmm_per_kNm,
-                                      value4Bending, {kB_z}));
+        AddProof(shear, RequirePositive(Utilisation(store(vShear, (B_z * 3 * N_per_kN * q) /
+                                                                      (f_d * 2 * l_t * st_tt / Sqrt3)),
+                                                    B_z * 3 * q, V_Rd / N_per_kN, value4Shear, {kB_z}),
+                                        {A_n}));
+        AddProof(bending, RequirePositive(
+                              Utilisation(store(vBending, ((c_t - S) / 4 * B_z * N_per_kN * q) / (f_d * W_s)),
+                                          (c_t - S) / 4 * B_z * q / mm_per_m, f_d * W_s / Nmm_per_kNm,
+                                          value4Bending, {kB_z}),
+                              {A_n, c_t - S}));
         const double sigma = (c_t - S) / 4 * q / W_s;
         const double tau = 3 * q / (st_tt * 2 * l_t);
-        AddProof(equivalent, Utilisation(store(vEquivalent, B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) *
-                                                                N_per_kN / (f_d * EquivalentStressAllowance)),
-                                         B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * N_per_kN,
-                                         EquivalentStressAllowance * f_d, value4Equivalent, {kB_z}));
+        AddProof(equivalent,
+                 RequirePositive(
+                     Utilisation(store(vEquivalent, B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * N_per_kN /
+                                                        (f_d * EquivalentStressAllowance)),
+                                 B_z * std::sqrt(sigma * sigma + 3 * (tau * tau)) * N_per_kN,
+                                 EquivalentStressAllowance * f_d, value4Equivalent, {kB_z}),
+                     {A_n, c_t - S, W_s, st_tt, l_t}));
     };
 
     if (!FZLineStandard) {
@@ -233,14 +250,18 @@ void TKio::EvaluateLoadIntroductionProofs() {
         const double sigma_1 = B_x * (s_t * 0.5 / 2) / (d_l * 1.25 * (t_t * t_t) / 6) +
                                B_x * 0.5 / (t_t * d_l) +
                                alpha_1 * 0.5 * B_y * alpha_red / (t_t * 1.25 * (d_l * d_l) / 6);
-        AddProof(ProofKey::XY_V1_2, Utilisation(store(PV::value_xy_v1_2, sigma_1 / f_ysd * N_per_kN),
-                                                sigma_1 * N_per_kN, f_ysd, value4, {kB_x, kB_y}));
+        AddProof(ProofKey::XY_V1_2,
+                 RequirePositive(Utilisation(store(PV::value_xy_v1_2, sigma_1 / f_ysd * N_per_kN),
+                                             sigma_1 * N_per_kN, f_ysd, value4, {kB_x, kB_y}),
+                                 {d_l, t_t, s_t}));
         const double tau_1 = B_y * alpha_red * 1.5 / (t_t * 2 * d_l);
         AddProof(ProofKey::XY_V1_3,
-                 Utilisation(store(PV::value_xy_v1_3, std::sqrt(sigma_1 * sigma_1 + 3 * (tau_1 * tau_1)) *
-                                                          N_per_kN / (f_ysd * EquivalentStressAllowance)),
-                             std::sqrt(sigma_1 * sigma_1 + 3 * (tau_1 * tau_1)) * N_per_kN,
-                             EquivalentStressAllowance * f_ysd, value4, {kB_x, kB_y}));
+                 RequirePositive(
+                     Utilisation(store(PV::value_xy_v1_3, std::sqrt(sigma_1 * sigma_1 + 3 * (tau_1 * tau_1)) *
+                                                              N_per_kN / (f_ysd * EquivalentStressAllowance)),
+                                 std::sqrt(sigma_1 * sigma_1 + 3 * (tau_1 * tau_1)) * N_per_kN,
+                                 EquivalentStressAllowance * f_ysd, value4, {kB_x, kB_y}),
+                     {d_l, t_t, s_t}));
         // Section 2: shear (kN), normal stress and equivalent stress (N/mm²)
         {
             const double V_Rd = f_ysd * 2 * ct_dl * st_tt / Sqrt3; // N
@@ -251,14 +272,18 @@ void TKio::EvaluateLoadIntroductionProofs() {
         }
         const double sigma_2 = B_x * (s_t * 0.5 / 2) / (ct_dl * 1.25 * (st_tt * st_tt) / 6) +
                                B_x * 0.5 / (st_tt * ct_dl) + alpha_2 * 0.5 * B_y * alpha_red / (W_ZU * 1.25);
-        AddProof(ProofKey::XY_V1_5, Utilisation(store(PV::value_xy_v1_5, sigma_2 / f_ysd * N_per_kN),
-                                                sigma_2 * N_per_kN, f_ysd, value4, {kB_x, kB_y}));
+        AddProof(ProofKey::XY_V1_5,
+                 RequirePositive(Utilisation(store(PV::value_xy_v1_5, sigma_2 / f_ysd * N_per_kN),
+                                             sigma_2 * N_per_kN, f_ysd, value4, {kB_x, kB_y}),
+                                 {ct_dl, st_tt, s_t, W_ZU}));
         const double tau_2 = B_y * alpha_red * 1.5 / (st_tt * 2 * ct_dl);
         AddProof(ProofKey::XY_V1_6,
-                 Utilisation(store(PV::value_xy_v1_6, std::sqrt(sigma_2 * sigma_2 + 3 * (tau_2 * tau_2)) *
-                                                          N_per_kN / (f_ysd * EquivalentStressAllowance)),
-                             std::sqrt(sigma_2 * sigma_2 + 3 * (tau_2 * tau_2)) * N_per_kN,
-                             EquivalentStressAllowance * f_ysd, value4, {kB_x, kB_y}));
+                 RequirePositive(
+                     Utilisation(store(PV::value_xy_v1_6, std::sqrt(sigma_2 * sigma_2 + 3 * (tau_2 * tau_2)) *
+                                                              N_per_kN / (f_ysd * EquivalentStressAllowance)),
+                                 std::sqrt(sigma_2 * sigma_2 + 3 * (tau_2 * tau_2)) * N_per_kN,
+                                 EquivalentStressAllowance * f_ysd, value4, {kB_x, kB_y}),
+                     {ct_dl, st_tt, s_t, W_ZU}));
     } else {
         // Standard washer of cast steel; the bearing proofs show the toothing's f_ysd / sqrt(3), the
         // pressure on the Z-line the washer's f_ycd
@@ -282,21 +307,27 @@ void TKio::EvaluateLoadIntroductionProofs() {
         }
         const double sigma_X = (s_t / 2 - t_t / 2) * (B_x * 0.5) / W_2 + B_x * 0.5 / (st_tt * ct_dl) +
                                (l_t + g_t) * 0.5 / 4 * B_y * alpha_red / (W_ZU * 1.25);
-        AddProof(ProofKey::XY_V2_2, Utilisation(store(PV::value_xy_v2_2, sigma_X / f_ycd * N_per_kN),
-                                                sigma_X * N_per_kN, f_ycd, f_ycd, {kB_x, kB_y}));
+        AddProof(ProofKey::XY_V2_2,
+                 RequirePositive(Utilisation(store(PV::value_xy_v2_2, sigma_X / f_ycd * N_per_kN),
+                                             sigma_X * N_per_kN, f_ycd, f_ycd, {kB_x, kB_y}),
+                                 {W_2, st_tt, ct_dl, s_t - t_t, l_t + g_t, W_ZU}));
         // The sqrt(3) stands in the denominator of the area.
         const double tau_X = B_y * alpha_red * 1.5 / (2 * ct_dl * st_tt / Sqrt3);
         AddProof(ProofKey::XY_V2_3,
-                 Utilisation(store(PV::value_xy_v2_3, std::sqrt(sigma_X * sigma_X + 3 * (tau_X * tau_X)) *
-                                                          N_per_kN / (f_ycd * EquivalentStressAllowance)),
-                             std::sqrt(sigma_X * sigma_X + 3 * (tau_X * tau_X)) * N_per_kN,
-                             EquivalentStressAllowance * f_ycd, f_ycd, {kB_x, kB_y}));
+                 RequirePositive(
+                     Utilisation(store(PV::value_xy_v2_3, std::sqrt(sigma_X * sigma_X + 3 * (tau_X * tau_X)) *
+                                                              N_per_kN / (f_ycd * EquivalentStressAllowance)),
+                                 std::sqrt(sigma_X * sigma_X + 3 * (tau_X * tau_X)) * N_per_kN,
+                                 EquivalentStressAllowance * f_ycd, f_ycd, {kB_x, kB_y}),
+                     {W_2, st_tt, ct_dl, l_t + g_t, W_ZU}));
         // Shear of the bolt's resultant on its contact area (N/mm²)
         const double R = std::sqrt((B_x / 2) * (B_x / 2) + (B_y / 2) * (B_y / 2));
         AddProof(
             ProofKey::XY_V2_4,
-            Utilisation(store(PV::value_xy_v2_4, R / (d_l * (l_t - g_t) / 2) * N_per_kN / (f_ysd / Sqrt3)),
-                        R / (d_l * (l_t - g_t) / 2) * N_per_kN, f_ysd / Sqrt3, f_ycd, {kB_x, kB_y}));
+            RequirePositive(
+                Utilisation(store(PV::value_xy_v2_4, R / (d_l * (l_t - g_t) / 2) * N_per_kN / (f_ysd / Sqrt3)),
+                            R / (d_l * (l_t - g_t) / 2) * N_per_kN, f_ysd / Sqrt3, f_ycd, {kB_x, kB_y}),
+                {d_l, l_t - g_t}));
     }
 
     // --- Geometry checks (mm) ---------------------------------------------------------------------------

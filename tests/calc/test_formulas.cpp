@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <string>
@@ -337,5 +338,76 @@ TEST(ProofFormulas, RunsReachBothVerdicts) {
         both += counts.first > 0 && counts.second > 0;
     EXPECT_GE(both, 8);
 }
+
+} // namespace
+
+namespace {
+
+// A dimension that leaves no area, lever or section (planted through the special anchor's free
+// geometry or the tooth play): the proofs built on it are not computable and failed, and no utilisation
+// of the run is negative and fulfilled.
+struct TDegenerate {
+    const char* name;
+    std::function<void(TKio&, TKIOSpecialAnchor&)> plant;
+    std::vector<ProofKey> notComputable;
+};
+
+void PrintTo(const TDegenerate& c, std::ostream* os) { *os << c.name; }
+
+class DegenerateGeometry : public ::testing::TestWithParam<TDegenerate> {};
+
+TEST_P(DegenerateGeometry, IsNotComputableAndFails) {
+    const TDegenerate& c = GetParam();
+    TKio k;
+    FillSingleRun(k, 9, 600);
+    k.SetModalityAdjustable(true);
+    k.SetH_1k(1.5);
+    k.SetV_1k(0.8);
+    k.SetA_1y(40);
+    TKIOSpecialAnchor anchor = k.GetSpecialAnchor();
+    c.plant(k, anchor);
+    k.SetSpecialAnchor(anchor);
+    const TKIOResult r = k.Calculate();
+    ASSERT_TRUE(r.ProofDB);
+    for (const ProofKey key : c.notComputable) {
+        ASSERT_TRUE(r.ProofDB->Contains(key)) << KeyName(key);
+        const TKIOProof& p = r.ProofDB->Get(key);
+        EXPECT_EQ(p.Operator, "!") << KeyName(key) << " " << p.Value1;
+        EXPECT_FALSE(p.IsProof) << KeyName(key);
+    }
+    for (int i = 0; i < r.ProofDB->Count(); ++i) {
+        const TKIOProof& p = r.ProofDB->ProofAt(i);
+        if (p.Operator == "<=" && p.Value2 == 1.0) {
+            EXPECT_FALSE(p.Value1 < 0 && p.IsProof) << KeyName(r.ProofDB->KeyAt(i)) << " " << p.Value1;
+        }
+    }
+    EXPECT_FALSE(r.IsAllProof);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plants, DegenerateGeometry,
+    ::testing::Values(
+        // Tooth play above the tooth height: the teeth have no area (h_t − g_t < 0).
+        TDegenerate{"ToothPlayAboveToothHeight", [](TKio& k, TKIOSpecialAnchor&) { k.SetG_t(1.6); },
+                    {ProofKey::LLA_4}},
+        // Tooth play longer than the washer's toothed length: no contact length (l_t − g_t < 0).
+        TDegenerate{"ToothPlayBeyondTheToothedLength",
+                    [](TKio& k, TKIOSpecialAnchor&) { k.SetG_t(130); },
+                    {ProofKey::LLA_4, ProofKey::XY_V2_4}},
+        // No tooth thickness.
+        TDegenerate{"NoToothThickness", [](TKio&, TKIOSpecialAnchor& a) { a.T_t = 0; }, {ProofKey::LLA_4}},
+        // The bolt wider than the washer: no net area beside the hole, no lever (c_t − S < 0).
+        TDegenerate{"BoltWiderThanTheWasher", [](TKio&, TKIOSpecialAnchor& a) { a.S = 60; },
+                    {ProofKey::Z_V2_1, ProofKey::Z_V2_2, ProofKey::Z_V2_3}},
+        // The slot wider than the washer: no section beside it (c_t − d_l < 0).
+        TDegenerate{"SlotWiderThanTheWasher", [](TKio&, TKIOSpecialAnchor& a) { a.D_L = 50; },
+                    {ProofKey::XY_V2_1, ProofKey::XY_V2_2, ProofKey::XY_V2_3}},
+        // The threaded plate narrower than its hole: no section (a_tp − d_1 < 0).
+        TDegenerate{"ThreadedPlateNarrowerThanItsHole", [](TKio&, TKIOSpecialAnchor& a) { a.A_tp = 20; },
+                    {ProofKey::LLI_1, ProofKey::LLI_2, ProofKey::LLI_3}},
+        // No weld throat: the welds carry nothing.
+        TDegenerate{"NoWeldThroat", [](TKio&, TKIOSpecialAnchor& a) { a.A = 0; },
+                    {ProofKey::LLI_4}}),
+    [](const ::testing::TestParamInfo<TDegenerate>& info) { return std::string(info.param.name); });
 
 } // namespace
