@@ -251,6 +251,21 @@ std::vector<std::pair<ProofKey, TExpected>> HandProofs(const TRun& r, const TCas
     return out;
 }
 
+// The run of one case: the basic case at the model and length, with line loads and a temperature
+// difference so that every envelope value is in play.
+TKIOResult CalculateRun(TKio& k, const TCaseSpec& c) {
+    FillSingleRun(k, c.model, c.length);
+    k.SetModalityAdjustable(c.adjustable);
+    k.SetZLineStandard(c.standardWasher);
+    k.SetAnchorVersion(c.version);
+    k.SetL_l_thrustBearingToFontEdge(c.frontEdge);
+    k.SetH_1k(1.5);
+    k.SetV_1k(0.8);
+    k.SetA_1y(40);
+    k.SetDelta_T(40);
+    return k.Calculate();
+}
+
 std::vector<TCaseSpec> Runs() {
     std::vector<TCaseSpec> runs;
     for (int model = 1; model <= 8; ++model)
@@ -272,16 +287,7 @@ TEST(ProofFormulas, EveryProofOfEveryRunByHand) {
     int compared = 0;
     for (const TCaseSpec& c : Runs()) {
         TKio k;
-        FillSingleRun(k, c.model, c.length);
-        k.SetModalityAdjustable(c.adjustable);
-        k.SetZLineStandard(c.standardWasher);
-        k.SetAnchorVersion(c.version);
-        k.SetL_l_thrustBearingToFontEdge(c.frontEdge);
-        k.SetH_1k(1.5);
-        k.SetV_1k(0.8);
-        k.SetA_1y(40);
-        k.SetDelta_T(40);
-        const TKIOResult result = k.Calculate();
+        const TKIOResult result = CalculateRun(k, c);
         ASSERT_TRUE(result.ProofDB) << Name(c);
         const TRun run{k};
         const auto expected = HandProofs(run, c);
@@ -318,16 +324,7 @@ TEST(ProofFormulas, RunsReachBothVerdicts) {
     std::map<ProofKey, std::pair<int, int>> seen; // fulfilled, failed
     for (const TCaseSpec& c : Runs()) {
         TKio k;
-        FillSingleRun(k, c.model, c.length);
-        k.SetModalityAdjustable(c.adjustable);
-        k.SetZLineStandard(c.standardWasher);
-        k.SetAnchorVersion(c.version);
-        k.SetL_l_thrustBearingToFontEdge(c.frontEdge);
-        k.SetH_1k(1.5);
-        k.SetV_1k(0.8);
-        k.SetA_1y(40);
-        k.SetDelta_T(40);
-        const TKIOResult result = k.Calculate();
+        const TKIOResult result = CalculateRun(k, c);
         for (int i = 0; i < result.ProofDB->Count(); ++i) {
             auto& [ok, failed] = seen[result.ProofDB->KeyAt(i)];
             ++(result.ProofDB->ProofAt(i).IsProof ? ok : failed);

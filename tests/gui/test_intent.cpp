@@ -7,6 +7,7 @@
 #include "ClassLanguage.h"
 #include "InputUndo.h"
 #include "KioExpander.h"
+#include "KioGuiCases.h"
 #include "KioInputs.h"
 #include "KioMessages.h"
 #include "KioResult.h"
@@ -47,29 +48,10 @@ QString German(const char* key) {
     return QString::fromStdString(TDictionaryGerman().GetDictionary().at(key));
 }
 
-// The member of the workflow tests: panel 1100 × 4000 × 160 mm on two anchors 2600 mm apart.
-std::unique_ptr<TKio> DirectWindCase() {
-    auto k = std::make_unique<TKio>();
-    k->SetAnchorVersion(TKIOAnchorVersion::NORMAL);
-    k->SetH_br(1100);
-    k->SetL_br(4000);
-    k->SetF(160);
-    k->SetL_0(2600);
-    k->SetX(120);
-    k->SetE_(30);
-    k->SetW_International(true);
-    k->SetW_p(0.85);
-    k->SetW_n(0.65);
-    k->SetDelta_T(60);
-    k->SetH_1k(1);
-    k->SetH_2k(0);
-    k->SetA_1z(0);
-    k->SetA_2z(0);
-    k->SetV_1k(0.5);
-    k->SetV_2k(0);
-    k->SetA_1y(40);
-    k->SetA_2y(0);
-    // As a file stores it: the setter's form of "no section", which the window writes back unchanged.
+// The workflow tests' member as a file stores it: the setter's form of "no section", which the window
+// writes back unchanged.
+std::unique_ptr<TKio> StoredDirectWindCase() {
+    auto k = DirectWindCase();
     k->SetBuildingArea(u'z');
     return k;
 }
@@ -78,7 +60,7 @@ std::unique_ptr<TKioProject> ProjectOf(const QStringList& positions) {
     auto project = std::make_unique<TKioProject>();
     project->SetProject("Test");
     for (const QString& p : positions) {
-        auto member = std::make_unique<TKioComponent>(DirectWindCase(), p.toStdString(), "Bauteil", 1);
+        auto member = std::make_unique<TKioComponent>(StoredDirectWindCase(), p.toStdString(), "Bauteil", 1);
         project->AddKioComponent(member);
     }
     return project;

@@ -8,6 +8,7 @@
 #include "ClassKioRadioButton.h"
 #include "ClassLanguage.h"
 #include "InstallationSettings.h"
+#include "KioGuiCases.h"
 #include "KioMessages.h"
 #include "KioResult.h"
 #include "KioResultForm.h"
@@ -188,30 +189,6 @@ std::unique_ptr<TKioProject> ProjectWith(const QStringList& positions) {
     return project;
 }
 
-// The member FillMember types, made in code.
-std::unique_ptr<TKio> DirectWindCase() {
-    auto k = std::make_unique<TKio>();
-    k->SetAnchorVersion(TKIOAnchorVersion::NORMAL);
-    k->SetH_br(1100);
-    k->SetL_br(4000);
-    k->SetF(160);
-    k->SetL_0(2600);
-    k->SetX(120);
-    k->SetE_(30);
-    k->SetW_International(true);
-    k->SetW_p(0.85);
-    k->SetW_n(0.65);
-    k->SetDelta_T(60);
-    k->SetH_1k(1);
-    k->SetH_2k(0);
-    k->SetA_1z(0);
-    k->SetA_2z(0);
-    k->SetV_1k(0.5);
-    k->SetV_2k(0);
-    k->SetA_1y(40);
-    k->SetA_2y(0);
-    return k;
-}
 
 std::unique_ptr<QMimeData> FileDrag(const QStringList& files) {
     auto data = std::make_unique<QMimeData>();
