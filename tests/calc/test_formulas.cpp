@@ -262,7 +262,9 @@ TKIOResult CalculateRun(TKio& k, const TCaseSpec& c) {
     k.SetH_1k(1.5);
     k.SetV_1k(0.8);
     k.SetA_1y(40);
-    k.SetDelta_T(40);
+    // Odd models with a temperature difference whose elongation exceeds the washer's tolerance, so that
+    // the reduction factor α_red of the washer's y-direction is above 0.
+    k.SetDelta_T(c.model % 2 ? 150 : 40);
     return k.Calculate();
 }
 
@@ -316,6 +318,18 @@ TEST(ProofFormulas, RunsReachTheCapOfTheSpreadArea) {
     }
     EXPECT_GT(capped, 0);
     EXPECT_GT(spread, 0);
+}
+
+// Some runs load the washer in y (α_red above 0), others not: the terms in B_y · α_red are pinned.
+TEST(ProofFormulas, RunsLoadTheWasherInY) {
+    int loaded = 0, unloaded = 0;
+    for (const TCaseSpec& c : Runs()) {
+        TKio k;
+        CalculateRun(k, c);
+        ++(k.GetValueDB()[ValueKey::alpha_red] > 0 ? loaded : unloaded);
+    }
+    EXPECT_GT(loaded, 0);
+    EXPECT_GT(unloaded, 0);
 }
 
 // The runs reach both verdicts of most proofs: a table of fulfilled proofs alone would not notice a
