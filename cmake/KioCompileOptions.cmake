@@ -6,6 +6,11 @@ target_compile_options(kio_compile_options INTERFACE
     -ffp-contract=off)
 if(KIO_WERROR)
     target_compile_options(kio_compile_options INTERFACE -Werror)
+    # GCC 12 at -O3 reports overlapping copies inside std::string that cannot happen (its own library's
+    # inlined code, GCC bug 105329): kept as a warning, not an error.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(kio_compile_options INTERFACE -Wno-error=restrict)
+    endif()
 endif()
 if(KIO_SANITIZE)
     target_compile_options(kio_compile_options INTERFACE
