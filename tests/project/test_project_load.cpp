@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "KioResult.h"
@@ -23,6 +25,9 @@ struct Pick {
     TKIOResultSlot slot;
     int index;
 };
+
+// Test names and messages show the case by its name, not by its bytes.
+void PrintTo(const Pick& c, std::ostream* os) { *os << c.name; }
 
 class RestoredSelection : public ::testing::TestWithParam<Pick> {};
 

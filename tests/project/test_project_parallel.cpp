@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -78,6 +80,9 @@ struct TThreads {
     const char* name;
     unsigned threads;
 };
+
+// Test names and messages show the case by its name, not by its bytes.
+void PrintTo(const TThreads& c, std::ostream* os) { *os << c.name; }
 
 class ParallelReading : public ::testing::TestWithParam<TThreads> {};
 

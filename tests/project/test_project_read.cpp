@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <set>
 #include <vector>
@@ -206,6 +208,9 @@ struct Refusal {
     std::string text;
     const char* reason; // part of the message
 };
+
+// Test names and messages show the case by its name, not by its bytes.
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 class ProjectReaderRefuses : public ::testing::TestWithParam<Refusal> {};
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -72,6 +74,9 @@ struct TSplitCase {
     int members; // -1: no cut
 };
 
+// Test names and messages show the case by its name, not by its bytes.
+void PrintTo(const TSplitCase& c, std::ostream* os) { *os << c.name; }
+
 class MemberListSplitCases : public ::testing::TestWithParam<TSplitCase> {};
 
 TEST_P(MemberListSplitCases, FindsOnlyThePlainList) {
@@ -118,6 +123,9 @@ struct TFault {
     const char* find; // replaced in that member (or in the text after the list)
     std::string with;
 };
+
+// Test names and messages show the case by its name, not by its bytes.
+void PrintTo(const TFault& c, std::ostream* os) { *os << c.name; }
 
 class SplitReadingFaults : public ::testing::TestWithParam<TFault> {};
 
