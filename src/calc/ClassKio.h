@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "KioProofFormulas.h"
 #include "KioTables.h"
 #include "KioTypes.h"
 
@@ -227,6 +228,10 @@ public:
     const TMinMaxLoadingDB& GetMinMaxLoadingDB() const { return FMinMaxLoadingDB; }
     const TProofValueDB& GetProofValueDB() const { return FProofValueDB; }
     TProofDB GetProofDB() const { return FProofDB; }
+    // Keeps the intermediate values of every proof of the following runs, as a derivation prints them;
+    // off unless asked for. ProofTerms is null while off.
+    void RecordProofTerms(bool on);
+    const kio::proofs::TTerms* ProofTerms(ProofKey key) const;
 
     bool IsValueDBCalculated() const { return FIsValueDBCalculated; }
     bool IsVigoursMXCalculated() const { return FIsVigoursMXCalculated; }
@@ -264,6 +269,7 @@ private:
     void AssembleResult(TKIOResult& result) const;
     void CopyCaseFlags(TKIOResult& result) const;
     void AddProof(ProofKey key, const TKIOProof& proof);
+    kio::proofs::TTerms* Terms(ProofKey key); // the proof's cleared list while recording, else null
     double Env(EnvelopeKind kind, DesignKey key) const;
 
     // Inputs. Each one has its row in the input table (KioInputs.h), through which a run of the result
@@ -337,6 +343,7 @@ private:
     TMinMaxLoadingDB FMinMaxLoadingDB;
     std::shared_ptr<TProofTable> FProofDB; // of the current run; its result keeps it
     TProofValueDB FProofValueDB{"FProofValueDB"};
+    std::unique_ptr<std::array<kio::proofs::TTerms, ProofKeyCount>> FProofTerms;
     TVigoursMX FVigoursMX;
     TLoadingMX FLoadingMX;
     bool FIsValueDBCalculated = false;

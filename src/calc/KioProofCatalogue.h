@@ -52,8 +52,22 @@ struct TProofInfo {
     TProofVerdictRule Verdict;
     const char* Unit; // of the acting value and the resistance: "N/mm²", "kN", "kNm", "mm", "" (ratios)
     bool InOverview;  // the result overview shows it as a row of its own
+    // What the proof compares, in symbols with <sub>/<sup> tags and numbers with a decimal point:
+    // "acting / resistance" of a utilisation (the pair the record holds, in its unit), or the two sides
+    // of a comparison.
+    const char* Formula;
+    // Dictionary key of the print-out's heading of the proof's section; "" where the print-out has none.
+    const char* HeadingKey;
+    // Clause of the design rules the formula follows; "" where it is the anchor's own design model.
+    const char* Clause;
+    // The proof detail report's label of the proof ("" not reported) and whether a blank line precedes it.
+    const char* ReportLabel;
+    bool ReportBlankLineBefore;
     // Dictionary key of the display name: the proof key itself.
     std::string_view LabelKey() const { return KeyName(Key); }
+    // Dictionary key of the reason why a failure does not count for the overall verdict; "" when it
+    // always counts.
+    const char* NotCountedReasonKey() const;
 };
 
 // Every proof in the order of evaluation, then the summary entries.

@@ -10,14 +10,29 @@
 #include "KioCalcHelpers.h"
 #include "KioConstants.h"
 #include "KioProofCatalogue.h"
+#include "KioProofFormulas.h"
 
 using namespace kio::calc;
+namespace proofs = kio::proofs;
 
-namespace {
+proofs::TTerms* TKio::Terms(ProofKey key) {
+    if (!FProofTerms)
+        return nullptr;
+    proofs::TTerms& terms = (*FProofTerms)[static_cast<int>(key)];
+    terms.Count = 0;
+    return &terms;
+}
 
-const double Sqrt3 = std::sqrt(3.0);
+void TKio::RecordProofTerms(bool on) {
+    if (!on)
+        FProofTerms.reset();
+    else if (!FProofTerms)
+        FProofTerms = std::make_unique<std::array<proofs::TTerms, ProofKeyCount>>();
+}
 
-} // namespace
+const proofs::TTerms* TKio::ProofTerms(ProofKey key) const {
+    return FProofTerms ? &(*FProofTerms)[static_cast<int>(key)] : nullptr;
+}
 
 void TKio::AddProof(ProofKey key, const TKIOProof& proof) {
     // A utilisation against a resistance that is zero, negative or no number is not computable.
@@ -70,21 +85,7 @@ void TKio::EvaluateBodyProofs() {
          PV::V_zd_C_V_plzd, PV::V_y_d_C_V_plyd, PV::M_yd_0C, PV::Sheet1_posC, PV::Sheet2_posC,
          PV::redM_plyd_C, PV::Value_structural_safety_posC},
     };
-    // Reduction factor of the plastic moment for a shear ratio; a ratio above 1 cannot be carried
-    // and clears the flag, a ratio that fits no band (NaN) gives 0.
-    auto shearFactor = [this](double ratio) {
-        if (ratio <= 1.0 / 3.0)
-            return 1.0;
-        const double m = 1 - ratio * ratio;
-        if (m >= 0)
-            return std::sqrt(m);
-        if (m < 0) {
-            FIsWorkloadCalculate = false;
-            return 1.0;
-        }
-        return 0.0;
-    };
-
+    // A shear ratio above 1 at one point marks that point and every later one not computable.
     FIsWorkloadCalculate = true;
     for (int n = 0; n < 3; ++n) {
         const Point& P = points[n];
@@ -96,26 +97,20 @@ void TKio::EvaluateBodyProofs() {
         } else {
             V_zd = Env(EK::MaxAbs, P.V_z);
         }
-        const double N = Env(EK::MaxAbs, P.N);     // kN
-        const double M_y = Env(EK::MaxAbs, P.M_y); // kNm
-        const double M_z = Env(EK::MaxAbs, P.M_z); // kNm
-        const double V_y = Env(EK::MaxAbs, P.V_y); // kN
-        const double rz = store(P.vzRatio, V_zd / V_plzd);
-        const double ry = store(P.vyRatio, V_y / V_plyd);
-        const double e = (z_s - z_0) / mm_per_m; // m
-        const double M_yd_0 = store(P.myd0, std::fabs(M_y - N * e));
-        const double sheet1 = store(P.sheet1, shearFactor(rz));
-        const double sheet2 = store(P.sheet2, shearFactor(ry));
-        const double redM_plyd = store(P.redM, sheet2 * (sheet1 * M_plyd));
-        const double M0 = M_yd_0 * mm_per_m;                     // kNmm
-        const double Mz = std::fabs(M_z * mm_per_m);             // kNmm
-        const double F2 = 2 * (N * N / 4 + Mz * Mz / (BB * BB)); // chord force squared, kN²
-        const double T = redM_plyd * F2 * mm_per_m;
-        const double Aeff = sheet1 * sheet2 * t;
-        const double root = std::sqrt(T / (f_ysd * Aeff / N_per_kN) + M0 * M0);
-        const double eta = store(P.value, (M0 + root) / (redM_plyd * 2 * mm_per_m));
-        // Half the numerator (kNm) against the reduced plastic moment of the point
-        TKIOProof proof = Utilisation(eta, (M0 + root) / 2 / mm_per_m, redM_plyd, 0,
+        const proofs::TSafetyResult r = proofs::StructuralSafety(
+            {.N = Env(EK::MaxAbs, P.N), .M_y = Env(EK::MaxAbs, P.M_y), .M_z = Env(EK::MaxAbs, P.M_z),
+             .V_z = V_zd, .V_y = Env(EK::MaxAbs, P.V_y), .V_plzd = V_plzd, .V_plyd = V_plyd, .M_plyd = M_plyd,
+             .z_s = z_s, .z_0 = z_0, .BB = BB, .t = t, .f_ysd = f_ysd},
+            Terms(P.proof));
+        store(P.vzRatio, r.V_zRatio);
+        store(P.vyRatio, r.V_yRatio);
+        store(P.myd0, r.M_yd_0);
+        store(P.sheet1, r.Sheet1);
+        store(P.sheet2, r.Sheet2);
+        store(P.redM, r.M_plyd_red);
+        store(P.value, r.Ratio.Eta);
+        FIsWorkloadCalculate = FIsWorkloadCalculate && r.Carried;
+        TKIOProof proof = Utilisation(r.Ratio.Eta, r.Ratio.Acting, r.Ratio.Resistance, 0,
                                       {{EK::MaxAbs, P.M_y}, {EK::MaxAbs, P.N}, {EK::MaxAbs, P.M_z}});
         if (!FIsWorkloadCalculate) {
             MakeNotComputable(proof);
@@ -124,65 +119,58 @@ void TKio::EvaluateBodyProofs() {
         AddProof(P.proof, proof);
     }
 
-    // --- Plate buckling of the profile walls -------------------------------------------------------
-    const double eps = std::sqrt(f_yRef / Ff_ysk * FE_seky / E_ref);
+    // --- Plate buckling of the profile walls: width-to-thickness ratios against their limits --------
+    const double eps = proofs::SlendernessEpsilon(Ff_ysk, FE_seky);
     {
         const double ahead = store(PV::ahead_buckling_top_chord, (b_2 - (r + t)) / t);
-        const double edge = store(PV::edge_buckling_top_chord, 11 * eps);
+        const double edge = store(PV::edge_buckling_top_chord, proofs::SlendernessOutstandChord * eps);
         AddProof(ProofKey::Buckling1, Comparison(ahead, edge, "<=", edge >= ahead, 0, {}));
     }
     {
         const double ahead = store(PV::ahead_buckling_web, (h - 2 * (r + t)) / t);
-        const double edge = store(PV::edge_buckling_web, 37 * eps);
+        const double edge = store(PV::edge_buckling_web, proofs::SlendernessInternalWall * eps);
         AddProof(ProofKey::Buckling2, Comparison(ahead, edge, "<=", edge >= ahead, 0, {}));
     }
     {
         const double ahead = store(PV::ahead_buckling_bottom_chord, (b_1 - 2 * (r + t)) / t);
-        const double edge = store(PV::edge_buckling_bottom_chord, 37 * eps);
+        const double edge = store(PV::edge_buckling_bottom_chord, proofs::SlendernessInternalWall * eps);
         AddProof(ProofKey::Buckling3, Comparison(ahead, edge, "<=", edge >= ahead, 0, {}));
     }
     double sigma_min;
     {
         // Smallest edge stress at A (N/mm²)
-        const double minN_A = Env(EK::Min, DK::N_d_A), minM_yA = Env(EK::Min, DK::M_y_d_A),
-                     minM_zA = Env(EK::Min, DK::M_z_d_A);
-        sigma_min = store(PV::buckling_minFd, minN_A * N_per_kN / A + minM_yA * Nmm_per_kNm / W_y -
-                                                  std::fabs(minM_zA * Nmm_per_kNm / W_z));
+        sigma_min = store(PV::buckling_minFd,
+                          proofs::SmallestEdgeStress(Env(EK::Min, DK::N_d_A), Env(EK::Min, DK::M_y_d_A),
+                                                     Env(EK::Min, DK::M_z_d_A), A, W_y, W_z));
         AddProof(ProofKey::Buckling4,
                  Comparison(sigma_min, -f_ysd, ">=", sigma_min >= -f_ysd, 0,
                             {{EK::Min, DK::N_d_A}, {EK::Min, DK::M_y_d_A}, {EK::Min, DK::M_z_d_A}}));
     }
     {
         const double ahead = pv[PV::ahead_buckling_top_chord];
-        const double edge = store(PV::edge_buckling_top_chord_minFd,
-                                  12.9 * std::sqrt(f_yRef / std::fabs(sigma_min) * FE_seky / E_ref));
+        const double edge =
+            store(PV::edge_buckling_top_chord_minFd, proofs::SlendernessLimitUnderStress(sigma_min, FE_seky));
         AddProof(ProofKey::Buckling5, Comparison(ahead, edge, "<=", edge >= ahead, 0, {}));
     }
 
-    // --- Inner design moment of the fixed end: acting moment (Nmm) over the lever (i - phi) ---------
-    // Acting value and resistance are moments (kNm): the inner lever times the resisting force.
-    const double M_yC = Env(EK::MaxAbs, DK::M_y_d_C);
-    const double M_act = std::fabs(M_yC) * Nmm_per_kNm;
+    // --- Inner design moment of the fixed end: moments (kNm) over the inner lever (i - phi) ----------
+    const proofs::TFixedEndInput fixedEnd{.M_yC = Env(EK::MaxAbs, DK::M_y_d_C), .i = i, .phi = phi, .A_s = A_s,
+                                          .f_yd = f_yd, .d = d, .b_1 = b_1, .E_cm = E_cm, .f_cd = f_cd,
+                                          .l_w = l_w, .a_w = a_w};
     const TReads readsM_yC = {{EK::MaxAbs, DK::M_y_d_C}};
     {
-        const double M_Rd = (i - phi) * A_s * f_yd; // Nmm
+        const proofs::TRatio x = proofs::Reinforcement(fixedEnd, Terms(ProofKey::Reinforcement));
         AddProof(ProofKey::Reinforcement,
-                 Utilisation(store(PV::value_reinforcement, M_act / ((i - phi) * A_s * f_yd)),
-                             std::fabs(M_yC), M_Rd / Nmm_per_kNm, f_yd, readsM_yC));
+                 Utilisation(store(PV::value_reinforcement, x.Eta), x.Acting, x.Resistance, f_yd, readsM_yC));
     }
     {
-        const double x = d * 3.5 / (3.5 + 2.0); // compression zone, strains 3.5 : 2.0 per mille
-        const double A_c = (b_1 + phi) * x;     // mm²
-        const double n = E_s / E_cm;            // modular ratio
-        const double F_c = f_cd * 0.8 * (A_s * n + A_c) * Sqrt3; // N
+        const proofs::TRatio x = proofs::FixedEndConcrete(fixedEnd, Terms(ProofKey::Concrete));
         AddProof(ProofKey::Concrete,
-                 Utilisation(store(PV::value_concrete, M_act / ((i - phi) * F_c)), std::fabs(M_yC),
-                             (i - phi) * F_c / Nmm_per_kNm, f_cd, readsM_yC));
+                 Utilisation(store(PV::value_concrete, x.Eta), x.Acting, x.Resistance, f_cd, readsM_yC));
     }
     {
-        const double M_Rd = (i - phi) * f_yd * l_w * 4 * a_w * 0.7; // Nmm
-        AddProof(ProofKey::Weldseam,
-                 Utilisation(store(PV::value_weldseam, M_act / ((i - phi) * f_yd * l_w * 4 * a_w * 0.7)),
-                             std::fabs(M_yC), M_Rd / Nmm_per_kNm, 0.7 * f_yd, readsM_yC));
+        const proofs::TRatio x = proofs::FixedEndWelds(fixedEnd, Terms(ProofKey::Weldseam));
+        AddProof(ProofKey::Weldseam, Utilisation(store(PV::value_weldseam, x.Eta), x.Acting, x.Resistance,
+                                                 proofs::AlphaW_FixedEnd * f_yd, readsM_yC));
     }
 }

@@ -1,6 +1,7 @@
 #include "ClassKioPrintOut.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <span>
@@ -83,6 +84,15 @@ QString CalculationText(const TKIOProof& p, ProofKey key) {
     const int decimals = kio::print::ProofValueDecimals(u, p.Acting, p.Resistance);
     return TKioPrintOut::RS(p.Acting, decimals) + unit + " / " + TKioPrintOut::RS(p.Resistance, decimals) +
            unit + " =";
+}
+
+// What the proof compares, in the catalogue's symbols, with the locale's decimal separator.
+QString FormulaText(ProofKey key) {
+    QString text = QString::fromUtf8(ProofInfo(key).Formula);
+    const QString point = QLocale().decimalPoint();
+    if (point != QStringLiteral("."))
+        text.replace(QRegularExpression(QStringLiteral("(\\d)\\.(\\d)")), QStringLiteral("\\1") + point + QStringLiteral("\\2"));
+    return text + QStringLiteral(" =");
 }
 
 } // namespace
@@ -334,12 +344,14 @@ void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r) {
         Set((std::string(row.value) + "Limit").c_str(), LimitText(p));
         Set(row.calculation, NotComputable(p) ? QString() : CalculationText(p, row.proof));
         Set((std::string(row.value) + "OK").c_str(), PassText(p));
+        Set((std::string(row.value) + "Formula").c_str(), FormulaText(row.proof));
     };
     auto setDash = [&](const TProofRow& row) {
         Set(row.value, QStringLiteral("-"));
         Set((std::string(row.value) + "Limit").c_str(), RS(1, 2));
         Set(row.calculation, QString());
         Set((std::string(row.value) + "OK").c_str(), QStringLiteral("-"));
+        Set((std::string(row.value) + "Formula").c_str(), FormulaText(row.proof));
     };
     // Rows of proofs the calculation does not evaluate for this anchor show "-": the threaded plate,
     // adjusting screw and punching of a non-adjustable anchor (its template shows no such rows) and the
@@ -355,8 +367,6 @@ void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r) {
     setRows(kProofRows);
     setRows(kWasherRows);
 
-    // The factor 0.2 of the web formula in the locale's number format.
-    Set("RWebFactor", RS(0.2, 1));
     const TKIOProof& takeoff = Proof(r, ProofKey::Takeoff);
     const QString zero = RS(0, 2);
     Set("RFifthlyOneRaiseValue",

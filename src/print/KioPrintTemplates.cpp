@@ -19,22 +19,21 @@ TTextItem& Heading(TBand& b, double y, const QString& text, double x = 0) {
 }
 
 // One proof row: formula right-aligned up to x 70, calculation, value with the limit, pass text.
-void ProofRow(TBand& b, double y, const QString& formula, const QString& value, const QString& calculation,
-              double formulaX = 15, const QString& label = {}) {
+void ProofRow(TBand& b, double y, const QString& value, const QString& calculation, double formulaX = 15,
+              const QString& label = {}) {
     if (!label.isEmpty())
         b.Text(10, y, 22, "[" + label + "]");
-    b.Text(formulaX, y, 70 - formulaX, formula, 10, THAlign::Right);
+    b.Text(formulaX, y, 70 - formulaX, "[" + value + "Formula]", 10, THAlign::Right);
     b.Text(70, y, 55, "[" + calculation + "]", 10, THAlign::Right);
     b.Text(125, y, 25, "[" + value + "]  [" + value + "Limit] ", 10, THAlign::Right);
     b.Text(150, y, 17.5, "[" + value + "OK]", 10, THAlign::Right);
 }
 
 // Shear, normal and equivalent stress of a three-part proof, 10 mm apart.
-void ThreePartRows(TBand& b, double y, const QString (&formula)[3], const QString& value,
-                   const QString& calc) {
+void ThreePartRows(TBand& b, double y, const QString& value, const QString& calc) {
     static const char* const kLabels[] = {"RSchub", "RNormal", "RVergleich"};
     for (int i = 0; i < 3; ++i)
-        ProofRow(b, y + 10 * i, formula[i], value + QString::number(i + 1), calc.arg(i + 1), 32, kLabels[i]);
+        ProofRow(b, y + 10 * i, value + QString::number(i + 1), calc.arg(i + 1), 32, kLabels[i]);
 }
 
 // The loads of page 2 (y 40 to 131), shared by the full and the short print-out.
@@ -226,45 +225,38 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
         TBand& b = AddDesignPage(*report).content;
         Heading(b, 40, "4. [RFourthlyEvidence]");
         b.Text(5, 45, 163, "4.1 [RFourthlyOneReinforcement]");
-        ProofRow(b, 53, " σ<sub>d</sub> / f<sub>yd</sub> =", "RFourthlyOneReinforcementValue",
+        ProofRow(b, 53, "RFourthlyOneReinforcementValue",
                  "R41Calculation");
         b.Text(5, 60, 163, "4.2 [RFourthlyTwoConcrete]");
-        ProofRow(b, 68, "σ<sub>d</sub> / f<sub>cd</sub> =", "RFourthlyTwoConcreteValue", "R42Calculation");
+        ProofRow(b, 68, "RFourthlyTwoConcreteValue", "R42Calculation");
         b.Text(5, 75, 163, "4.3 [RFourthlyThreeWeldseam]");
-        ProofRow(b, 83, "σ<sub>d</sub> / (α<sub>w</sub>· f<sub>yd</sub>) =", "RFourthlyThreeWeldseamValue",
+        ProofRow(b, 83, "RFourthlyThreeWeldseamValue",
                  "R43Calculation");
         Heading(b, 95, "5. [RFifthlyEvidence]");
         b.Text(5, 100, 163, "5.1 [RFifthlyOneRaise]");
-        b.Text(15, 108, 55, "A<sub>z,d</sub> =", 10, THAlign::Right);
+        b.Text(15, 108, 55, "min A<sub>z,d</sub> =", 10, THAlign::Right);
         b.Text(100, 108, 50, "[RFifthlyOneRaiseValue]", 10, THAlign::Right);
         b.Text(150, 108, 17.5, "[RFifthlyOneRaiseValueOK]", 10, THAlign::Right);
         b.Text(5, 115, 163, "5.2 [RFifthlyTwoWeb]");
-        ProofRow(b, 123,
-                 "M<sub>y,d</sub><sup>A</sup> / (M<sub>pl,y,d</sub> · (1- [RWebFactor] "
-                 "A<sub>z,d</sub><sup>2</sup> / "
-                 "R<sub>dB</sub><sup>2</sup>)) =",
-                 "RFifthlyTwoWebValue", "R52Calculation", 5);
+        ProofRow(b, 123, "RFifthlyTwoWebValue", "R52Calculation", 5);
         if (adjustable) {
             b.Text(5, 135, 163, "5.3 [RFifthlyThreeThreadedPlate]");
-            const QString plate[3] = {
-                "τ<sub>d</sub> / f<sub>ytd</sub> · √3 =", "σ<sub>d</sub> / f<sub>ytd</sub> =",
-                "σ<sub>d</sub> / f<sub>ytd</sub> ="};
-            ThreePartRows(b, 143, plate, "RFifthlyThreeThreadedPlateValue", "R53%1Calculation");
+            ThreePartRows(b, 143, "RFifthlyThreeThreadedPlateValue", "R53%1Calculation");
             b.Text(5, 175, 163, "5.4 [RFifthlyFourthWeldseam]");
-            ProofRow(b, 183, "σ<sub>d</sub> / f<sub>ywd</sub> =", "RFifthlyFourthWeldseamValue",
+            ProofRow(b, 183, "RFifthlyFourthWeldseamValue",
                      "R54Calculation");
             b.Text(5, 190, 163, "5.5 [RFifthlyFiveAdjustingScrew]");
-            ProofRow(b, 198, "N<sub>d</sub> / N<sub>Rd</sub> =", "RFifthlyFiveAdjustingScrewValue",
+            ProofRow(b, 198, "RFifthlyFiveAdjustingScrewValue",
                      "R55Calculation");
             b.Text(5, 205, 163, "5.6 [RFifthlySixPunching]");
-            ProofRow(b, 213, "τ<sub>d</sub> / f<sub>ysd</sub> · √3 =", "RFifthlySixPunchingValue",
+            ProofRow(b, 213, "RFifthlySixPunchingValue",
                      "R56Calculation");
             b.Text(5, 224, 163, "5.7 [RFifthlySevenConcrete]");
-            ProofRow(b, 232, "σ<sub>d</sub> / f<sub>cd</sub> =", "RFifthlySevenConcreteValue",
+            ProofRow(b, 232, "RFifthlySevenConcreteValue",
                      "R57Calculation");
         } else {
             b.Text(5, 135, 163, "5.7 [RFifthlySevenConcrete]");
-            ProofRow(b, 144, "σ<sub>d</sub> / f<sub>cd</sub> =", "RFifthlySevenConcreteValue",
+            ProofRow(b, 144, "RFifthlySevenConcreteValue",
                      "R57Calculation");
         }
     }
@@ -273,18 +265,14 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
         TBand& b = AddDesignPage(*report).content;
         Heading(b, 40, "6. [RSixthsEvidence]");
         b.Text(5, 45.5, 163, "6.1 [RSixthsOneBelt]");
-        const QString belt[3] = {"τ<sub>d</sub> / f<sub>ysd</sub> · √3 =",
-                                 "σ<sub>d</sub> / f<sub>ysd</sub> =", "σ<sub>d</sub> / f<sub>ysd</sub> ="};
-        ThreePartRows(b, 53.5, belt, "RSixthsOneBeltValue", "R61%1Calculation");
+        ThreePartRows(b, 53.5, "RSixthsOneBeltValue", "R61%1Calculation");
         b.Text(5, 84, 163, "6.2 [RSixthsTwoToothing]");
-        ProofRow(b, 92, "τ<sub>d</sub> / f<sub>ysd</sub> · √3 =", "RSixthsTwoToothingValue",
+        ProofRow(b, 92, "RSixthsTwoToothingValue",
                  "R62Calculation");
-        const QString washer[3] = {"τ<sub>d</sub> / f<sub>ycd</sub> · √3 =",
-                                   "σ<sub>d</sub> / f<sub>ycd</sub> =", "σ<sub>d</sub> / f<sub>ycd</sub> ="};
         b.Text(5, 104, 163, "6.3 [RSixthsThreeZDirection]");
-        ThreePartRows(b, 112, washer, "RSixthsThreeZDirectionValue", "R63%1Calculation");
+        ThreePartRows(b, 112, "RSixthsThreeZDirectionValue", "R63%1Calculation");
         b.Text(5, 143.4, 163, "6.4 [RSixthsFourthXYDirection]");
-        ThreePartRows(b, 151.4, washer, "RSixthsFourthXYDirectionValue", "R64%1Calculation");
+        ThreePartRows(b, 151.4, "RSixthsFourthXYDirectionValue", "R64%1Calculation");
         Heading(b, 183, "7. [RSeventhlySummary]");
         b.Text(5, 191, 163, "[RSeventhlySummaryValue]");
         b.Text(4, 201, 164, "[RSeventhlySummaryNotes]", 8).compactBlankLines = true;

@@ -178,6 +178,7 @@ constexpr std::string_view ProgramKeys[] = {
     "6.4.1_z_direction_variant_2_1", "6.4.2_z_direction_variant_2_2", "6.4.3_z_direction_variant_2_3",
     "6.5.1_x_y_direction_variant_2_1", "6.5.2_x_y_direction_variant_2_2", "6.5.3_x_y_direction_variant_2_3",
     "6.5.4_x_y_direction_variant_2_4", "sill_plate_thickness", "geometry check A-B", "geometry check adj",
+    "ProofNotCountedGeometry", "ProofNotCountedBuckling1",
     // Inputs outside their valid range: the rules, then the subjects of the input table
     "ProblemGreaterThan", "ProblemAtLeast", "ProblemAtMost", "ProblemsHeading", "ProblemAllowedRange",
     "ProblemAnchorEdgeDistance", "ProblemLessThan", "ProblemToothHeight", "ErrorCalculateAdminDesignCase",

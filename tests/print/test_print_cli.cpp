@@ -110,7 +110,7 @@ TEST_F(PrintCliTest, AdministratorModeAddsTheSettingsPage) {
     EXPECT_TRUE(pages[0].contains("Version 1.3.3 admin-mode"));
     EXPECT_TRUE(pages[4].contains("Ausführung: Ninja"));
     // The custom X-washer of this member: dashes in 6.3 and 6.4.
-    EXPECT_TRUE(pages[3].contains("Schub τd / fycd · √3 = - 1,00 -")) << pages[3].toStdString();
+    EXPECT_TRUE(pages[3].contains("Schub Vd / Vpl,Rd = - 1,00 -")) << pages[3].toStdString();
 
     const TRun wrong = Run({"--short", "Pos. 1", "--admin", "-o", Out("wrong.pdf")}, "falsch\n");
     EXPECT_EQ(wrong.exitCode, 2);

@@ -253,7 +253,7 @@ TEST_F(PrintOutTest, CustomXWasherPrintsDashesAlsoAfterAStandardPrint) {
                              "R642Calculation", "R643Calculation"})
         EXPECT_EQ(custom.Variable(calc), "") << calc;
     const QStringList pages = Pdf(custom, FInfo, "ninja.pdf");
-    EXPECT_TRUE(pages[3].contains("6.3 X-Scheibe, z-Richtung Schub τd / fycd · √3 = - 1,00 -"))
+    EXPECT_TRUE(pages[3].contains("6.3 X-Scheibe, z-Richtung Schub Vd / Vpl,Rd = - 1,00 -"))
         << pages[3].toStdString();
 }
 

@@ -9,8 +9,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include "ClassKioPrintOut.h"
 #include "KioPrintJobs.h"
+#include "KioProofCatalogue.h"
 #include "KioResult.h"
 #include "PrintTestProjects.h"
 
@@ -86,6 +89,38 @@ QStringList UtilisationsAfter(const QStringList& lines, const QString& heading) 
     return found;
 }
 
+// The proof rows printed from the heading up to the next numbered heading: what stands before the first
+// "=" (the formula in symbols, blanks removed), and the acting value and resistance with their units.
+struct TPrintedRow {
+    QString formula;
+    double acting, resistance;
+    QString unit;
+    int decimals;
+};
+std::vector<TPrintedRow> RowsAfter(const QStringList& lines, const QString& heading) {
+    static const QRegularExpression nextHeading(QStringLiteral("^\\s{1,6}\\d\\.\\d "));
+    static const QRegularExpression row(QStringLiteral(
+        "^\\s*(?:Schub|Normal|Vergleich)?\\s*(\\S.*\\S) =\\s+(-?[\\d.]+,(\\d+)) (kNm|kN|N/mm²) / (-?[\\d.]+,\\d+) \\4 ="));
+    std::vector<TPrintedRow> found;
+    int i = 0;
+    while (i < lines.size() && !lines[i].trimmed().startsWith(heading))
+        ++i;
+    const QLocale de(QLocale::German);
+    for (++i; i < lines.size() && !nextHeading.match(lines[i]).hasMatch(); ++i)
+        if (const auto m = row.match(lines[i]); m.hasMatch())
+            found.push_back({m.captured(1).remove(u' '), de.toDouble(m.captured(2)), de.toDouble(m.captured(5)),
+                             m.captured(4), static_cast<int>(m.captured(3).size())});
+    return found;
+}
+
+// The catalogue's formula as the PDF's text shows it: tags and blanks gone, decimal comma.
+QString PlainFormula(ProofKey key) {
+    QString f = QString::fromUtf8(ProofInfo(key).Formula);
+    f.remove(QRegularExpression(QStringLiteral("</?su[bp]>"))).remove(u' ');
+    f.replace(QRegularExpression(QStringLiteral("(\\d)\\.(\\d)")), QStringLiteral("\\1,\\2"));
+    return f;
+}
+
 class PrintValuesTest : public ::testing::TestWithParam<TCase> {
 protected:
     void SetUp() override {
@@ -121,6 +156,28 @@ TEST_P(PrintValuesTest, EverySectionPrintsItsOwnProofs) {
     }
     EXPECT_GE(checked, 14);
 
+    // Every proof row of sections 4 to 6: the catalogue's formula and the record's acting value and
+    // resistance, to the printed decimals.
+    int rows = 0;
+    for (const TSection& s : Sections(c.adjustable, c.zLineStandard)) {
+        if (s.heading[0] == '3')
+            continue;
+        const std::vector<TPrintedRow> printed = RowsAfter(lines, s.heading);
+        ASSERT_EQ(printed.size(), s.proofs.size()) << s.heading;
+        for (size_t n = 0; n < printed.size(); ++n) {
+            const ProofKey key = s.proofs[n];
+            const TKIOProof& p = r.ProofDB->Get(key);
+            const TPrintedRow& row = printed[n];
+            const double half = 0.5 * std::pow(10.0, -row.decimals) * 1.0001;
+            EXPECT_EQ(row.formula.toStdString(), PlainFormula(key).toStdString()) << KeyName(key);
+            EXPECT_EQ(row.unit.toStdString(), ProofInfo(key).Unit) << KeyName(key);
+            EXPECT_NEAR(row.acting, p.Acting, half) << KeyName(key);
+            EXPECT_NEAR(row.resistance, p.Resistance, half) << KeyName(key);
+            ++rows;
+        }
+    }
+    EXPECT_GE(rows, 10);
+
     // The panel's dimensions and the two concrete classes where their labels stand.
     const QString text = lines.join('\n');
     const QString dims = QStringLiteral("hbr = %1 mm / ℓbr = %2 mm / f = %3 mm")
@@ -134,6 +191,25 @@ TEST_P(PrintValuesTest, EverySectionPrintsItsOwnProofs) {
     ASSERT_TRUE(p.hasMatch() && d.hasMatch());
     EXPECT_EQ(p.captured(1).toDouble(), kio.GetF_ck());
     EXPECT_EQ(d.captured(1).toDouble(), kio.GetF_ck_CeilingTile());
+}
+
+// Every dictionary key the catalogue names has a text in both languages.
+TEST(PrintCatalogueTexts, EveryKeyOfTheCatalogueHasATextInBothLanguages) {
+    EnsureApplication();
+    for (const char* language : {"German", "English"}) {
+        language[0] == 'G' ? UseGerman() : UseEnglish();
+        for (const TProofInfo& info : ProofCatalogue()) {
+            for (const std::string& key : {std::string(info.LabelKey()), std::string(info.HeadingKey),
+                                          std::string(info.NotCountedReasonKey())}) {
+                if (key.empty())
+                    continue;
+                const QString text = TextOf(key.c_str());
+                EXPECT_FALSE(text.isEmpty() || text == QStringLiteral("Translation not found!"))
+                    << language << ": " << key;
+            }
+        }
+    }
+    UseGerman();
 }
 
 // Panel and slab of different concrete, and panel height and length far apart, so that a swap shows.
