@@ -168,7 +168,9 @@ public:
         const std::optional<double> v = NumberOf(row, column, cell);
         if (!v)
             return std::nullopt;
-        if (*v == std::trunc(*v) && *v >= min && (std::isnan(max) || *v <= max))
+        // Without an upper limit, the largest integer still bounds it.
+        const double cap = std::isnan(max) ? static_cast<double>(std::numeric_limits<int>::max()) : max;
+        if (*v == std::trunc(*v) && *v >= min && *v <= cap)
             return v;
         const std::string& sep = FOptions.DecimalSeparator;
         Add(row, column.Name, cell,
@@ -463,7 +465,7 @@ std::vector<TScheduleProblem> ImportSchedule(const std::vector<TScheduleRow>& ro
                 member.Component = reader.TextOf(sheetRow, *column, cell);
             } else if (column->Name == QuantityName) {
                 if (const auto q = reader.WholeNumberOf(sheetRow, *column, cell, TKioComponent::MinQuantity,
-                                                        static_cast<double>(std::numeric_limits<int>::max())))
+                                                        std::numeric_limits<double>::quiet_NaN()))
                     member.Quantity = static_cast<int>(*q);
             } else if (const auto v = reader.InputValue(sheetRow, *column, cell)) {
                 SetInputValue(*member.Kio, *column->Input, *v, std::max(column->Element, 0));
