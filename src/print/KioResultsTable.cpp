@@ -79,17 +79,17 @@ QByteArray ResultsPdf(const TKioProject& project, const report::TDocumentInfo& i
     report.PageHead() = PageHead(false);
     report.PageFoot() = PageFoot();
     // Column x and width in mm on the 168 mm of the page.
-    constexpr double X[ColumnCount] = {0, 22, 60, 72, 114, 130, 154};
-    constexpr double W[ColumnCount] = {21, 37, 11, 41, 15, 23, 14};
+    constexpr double X[ColumnCount] = {0, 20, 52, 64, 99, 120, 150};
+    constexpr double W[ColumnCount] = {19, 31, 11, 34, 20, 29, 18};
     report::TBand& head = report.ColumnHead();
-    head.height = 24;
+    head.height = 27;
     head.Text(0, 5, 168, QStringLiteral("[ResultsTitle]"), 11);
     for (int c = 0; c < ColumnCount; ++c) {
         report::TTextItem& t = head.Text(X[c], 13, W[c], QStringLiteral("[Head%1]").arg(c), 8);
         t.bold = true;
         report.SetPlainVariable(QStringLiteral("Head%1").arg(c), table.header[c]);
     }
-    head.Line(0, 22, 168, 22, 0.3);
+    head.Line(0, 25, 168, 25, 0.3);
     report::TBand& data = report.DataBand();
     data.height = 8;
     for (int c = 0; c < ColumnCount; ++c) {
@@ -98,8 +98,9 @@ QByteArray ResultsPdf(const TKioProject& project, const report::TDocumentInfo& i
                       c == Quantity || c == Workload ? report::THAlign::Right : report::THAlign::Left);
         t.height = 7;
         t.clip = true;
-        // Texts typed by the user (position, name) grow the row rather than run into the next one.
-        t.grow = c == Position || c == Name;
+        // Texts of more than one line (a long name, a proof's name) grow the row rather than run into
+        // the next one.
+        t.grow = c == Position || c == Name || c == Anchor || c == Decisive;
         t.minPointSize = kSmallestUserTextPt;
     }
     report.SetListBottom(258);
