@@ -16,7 +16,7 @@ PACKAGES=(
     clang libclang-rt-14-dev
     fonts-liberation2 xvfb xauth xdotool imagemagick poppler-utils unzip
     dpkg-dev lintian desktop-file-utils appstream man-db bsdextrautils
-    locales python3-openpyxl
+    locales python3-openpyxl libzip-dev
 )
 
 # The tests run in the German locale too (decimal comma): generate it once.

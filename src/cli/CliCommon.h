@@ -36,3 +36,5 @@ int CmdQp(const std::vector<std::string>& args);
 int CmdDecode(const std::vector<std::string>& args);
 int CmdEncode(const std::vector<std::string>& args);
 int CmdPrint(const std::vector<std::string>& args);
+int CmdExport(const std::vector<std::string>& args);
+int CmdImport(const std::vector<std::string>& args);

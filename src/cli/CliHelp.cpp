@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 4> Description = {
     "user or to the folder's owner.",
 };
 
-constexpr std::array<THelpItem, 6> Commands = {{
+constexpr std::array<THelpItem, 9> Commands = {{
     {"calc INPUT [--member POS] [--json] [--tables] [--lang de|en] [--locale NAME] [--admin]",
      "Calculates a design case (plain JSON) or a project (.kio) and prints the results."},
     {"print PROJECT.kio (--full POS | --short POS | --full-all | --short-all | --parts-list | "
@@ -34,7 +34,21 @@ constexpr std::array<THelpItem, 6> Commands = {{
      "Writes one print-out as PDF; --full-all and --short-all: the print-outs of every member with a "
      "selected result in one PDF, one outline entry per member. --parts-list and --tender-text also "
      "as OUT.xlsx or OUT.csv (the printed rows for a spreadsheet)."},
+    {"print PROJECT.kio --results -o OUT.pdf|OUT.xlsx|OUT.csv [--lang de|en] [--locale NAME]",
+     "Writes the results table of a project: one row per member with position, name, quantity, the "
+     "picked anchor, its maximum utilisation in percent, decisive proof and verdict; members without a "
+     "pick with the anchor left empty."},
     {"decode PROJECT.kio [-o OUT.json]", "Writes the unscrambled JSON text of a project file."},
+    {"export PROJECT.kio -o SCHEDULE.xlsx|SCHEDULE.csv [--lang de|en] [--locale NAME] [--admin]",
+     "Writes the member schedule of a project: one row per member, the columns FPosition, FComponent, "
+     "FQuantity and one per input under its name in the project file. The workbook's second sheet "
+     "explains each column."},
+    {"import SCHEDULE.xlsx|SCHEDULE.csv -o PROJECT.kio [--into EXISTING.kio] [--lang de|en] "
+     "[--locale NAME] [--admin]",
+     "Reads a member schedule into a new project, or into a copy of EXISTING.kio (members with the "
+     "same position are updated, the others added), and calculates the members read. Every cell is "
+     "checked first; with any problem nothing is written, each problem is listed on standard error "
+     "(\"row 17, Fq_p, '-0,96': ...\") and the exit code is 2."},
     {"encode IN.json -o PROJECT.kio [--admin]",
      "Reads a JSON project text with the project reader's rules and writes it as a project file."},
     {"qp --zone N --region N --height N",

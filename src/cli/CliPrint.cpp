@@ -14,17 +14,19 @@
 #include "CliOptions.h"
 #include "KioOfficeExport.h"
 #include "KioPrintJobs.h"
+#include "KioResultsTable.h"
 
 int CmdPrint(const std::vector<std::string>& args) {
-    const TCliArgs a = ParseArgs(args, {"--full", "--short", "-o", "--lang", "--locale"},
-                                 {"--full-all", "--short-all", "--parts-list", "--tender-text", "--admin"});
+    const TCliArgs a =
+        ParseArgs(args, {"--full", "--short", "-o", "--lang", "--locale"},
+                  {"--full-all", "--short-all", "--parts-list", "--tender-text", "--results", "--admin"});
     if (a.positional.size() != 1)
         throw EUsageError("print: exactly one project file expected");
     const int documents = a.Has("--full") + a.Has("--short") + a.Has("--full-all") + a.Has("--short-all") +
-                          a.Has("--parts-list") + a.Has("--tender-text");
+                          a.Has("--parts-list") + a.Has("--tender-text") + a.Has("--results");
     if (documents != 1)
         throw EUsageError("print: name one of --full POS, --short POS, --full-all, --short-all, "
-                          "--parts-list, --tender-text");
+                          "--parts-list, --tender-text, --results");
     if (a.Get("-o").empty())
         throw EUsageError("print: -o OUT.pdf is required");
     const std::string path = a.positional.front();
@@ -66,6 +68,18 @@ int CmdPrint(const std::vector<std::string>& args) {
         } else if (a.Has("--full-all") || a.Has("--short-all")) {
             const QByteArray pdf = printOuts.ProjectPdf(*project, a.Has("--full-all"), admin, info);
             WriteOutputFile(out, pdf.toStdString());
+            return 0;
+        } else if (a.Has("--results")) {
+            // One row per member: the pick, its utilisation, decisive proof and verdict.
+            const QString suffix = QString::fromStdString(out).section(u'.', -1).toLower();
+            QByteArray bytes;
+            if (out != "-" && suffix == "xlsx")
+                bytes = kio::print::XlsxBytes(kio::print::ResultsTable(*project));
+            else if (out != "-" && suffix == "csv")
+                bytes = kio::print::CsvBytes(kio::print::ResultsTable(*project));
+            else
+                bytes = kio::print::ResultsPdf(*project, info);
+            WriteOutputFile(out, bytes.toStdString());
             return 0;
         } else if (const QString suffix = QString::fromStdString(out).section(u'.', -1).toLower();
                    out != "-" && (suffix == "xlsx" || suffix == "csv")) {

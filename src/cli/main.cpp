@@ -49,6 +49,10 @@ int Run(const std::vector<std::string>& args) {
             return CmdQp(rest);
         if (command == "print")
             return CmdPrint(rest);
+        if (command == "export")
+            return CmdExport(rest);
+        if (command == "import")
+            return CmdImport(rest);
         throw EUsageError("unknown command " + command + " (see kio-cli --help)");
     } catch (const EUsageError& e) {
         std::cerr << "kio-cli: " << OneLine(e.what()) << "\n";
