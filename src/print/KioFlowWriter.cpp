@@ -38,6 +38,9 @@ void TFlowWriter::Row(const std::vector<TCell>& cells, bool bold, double pointSi
     }
     if (FPages.empty() || FY + height > kBottom)
         NewPage();
+    else if (!FKeepWithPrevious && FY > kTop)
+        FPages.back().breaks.push_back(FY); // a grown head may continue the page from here
+    FKeepWithPrevious = false;
     for (TTextItem& item : items) {
         item.y = FY;
         FPages.back().content.texts.push_back(item);
@@ -51,6 +54,7 @@ void TFlowWriter::Heading(const QString& text, double pointSize, double gapBefor
     else
         FY += gapBefore;
     Row({{0, 168, text}}, true, pointSize);
+    FKeepWithPrevious = true;
 }
 
 void TFlowWriter::Rule() {

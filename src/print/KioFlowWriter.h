@@ -43,6 +43,7 @@ private:
     std::vector<report::TReportPage> FPages;
     double FY = kTop;
     int FVariable = 0;
+    bool FKeepWithPrevious = false; // the row after a heading stays with it
 };
 
 } // namespace kio::print
