@@ -453,6 +453,7 @@ void TKioPrintOut::CreateShortPrint() {
     Set("RFy_k_C", RS(r.F_y_k_C, 1) + " mm");
     Set("RFz_k_C", RS(r.F_z_k_C, 1) + " mm");
     SetSettingsPage(kio);
+    kio::print::AppendChangedSettingsPage(*FFrxReport, kio::print::kShortPrintPageCount, kio);
 }
 
 // --- Parts list and tender texts --------------------------------------------------------------------

@@ -58,6 +58,8 @@ void SetDesignOutline(report::TReport& report, TKIOPrintType type, const TKioPro
         section("2. " + Plain("RSecondLoad"), 1);
         if (adminMode)
             section(Plain("RSettings"), kShortPrintSettingsPage);
+        for (const report::TOutlineEntry& e : report.PageSections())
+            prepared(e.title, e.page);
     }
 }
 

@@ -151,7 +151,8 @@ constexpr std::string_view ProgramKeys[] = {
     "RAssumptionsExternalCoefficients", "RAssumptionsTemperature", "RAssumptionsThermalExpansion",
     "RAssumptionsSteelModulus", "RAssumptionsLineLoads", "RAssumptionsLineLoadsIntro", "RAssumptionsConcrete",
     "RAssumptionsPanelConcrete", "RAssumptionsSlabConcrete", "RAssumptionsUnitWeight", "RAssumptionsFastener",
-    "RAssumptionsSteel", "RAssumptionsStandards", "RAssumptionsStandardsIntro", "RAssumptionsActions",
+    "RAssumptionsSteel", "RAssumptionsSettings", "RAssumptionsSettingsIntro", "RAssumptionsSettingsDefault",
+    "RAssumptionsSettingsNone", "RAssumptionsStandards", "RAssumptionsStandardsIntro", "RAssumptionsActions",
     "RAssumptionsActionsStandards", "RAssumptionsProfileStandards", "RAssumptionsPanelStandards",
     "RAssumptionsFrontBearingStandards", "RAssumptionsRearBearingStandards",
     // Design print-out, settings page
@@ -217,6 +218,7 @@ const std::map<std::string_view, int> ArgumentCounts = {
     {"PrintOutAuthor", 1},
     {"RFooterSoftwareVersion", 1},
     {"RFooterInputs", 1},
+    {"RAssumptionsSettingsDefault", 1},
     {"RFooterSheet", 2},
     {"ROverallResultPass", 1},
     {"RTemperatureLoadComment", 1},
