@@ -615,6 +615,12 @@ void TReport::Squeeze(TPreparedPage& page, const std::vector<double>& breaks) co
         l.dy -= shift(std::min(l.item.y1, l.item.y2));
 }
 
+double TReport::HeadGrowth(const TBand& head) const {
+    TPreparedPage scratch;
+    PlaceBand(scratch, head, 0, nullptr);
+    return GrowHead(scratch);
+}
+
 int TReport::PreparedPageOf(int templatePage) const {
     if (templatePage < 0 || templatePage >= static_cast<int>(FFirstPreparedOf.size()))
         return -1;

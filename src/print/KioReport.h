@@ -246,6 +246,8 @@ public:
     // The first prepared page (0-based) of a template page; -1 when it does not print. A template page
     // takes more than one sheet when a grown head pushes its body on.
     int PreparedPageOf(int templatePage) const;
+    // How far a head band grows with the variables as they are now (its cells' extra lines), in mm.
+    double HeadGrowth(const TBand& head) const;
     // Binding several documents into one: appends the other report's prepared pages (each keeps its
     // own page numbers); this report then counts as prepared.
     void AppendPrepared(const TReport& other);

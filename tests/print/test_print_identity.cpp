@@ -17,6 +17,7 @@
 #include "ClassKioPrintOut.h"
 #include "KioAssumptions.h"
 #include "KioPrintJobs.h"
+#include "KioPrintTemplates.h"
 #include "PrintTestProjects.h"
 #include "ProjectFile.h"
 
@@ -340,5 +341,26 @@ TEST_F(IdentityTest, PartsListRepeatsItsColumnHeadsOnEveryPage) {
             for (const QString& head : {number, position, count, anchor})
                 EXPECT_TRUE(page.contains(head)) << head.toStdString() << "\n" << page.toStdString();
         EXPECT_TRUE(pages.back().contains("Pos. 40"));
+    }
+}
+
+// A head of three lines per field moves the body down without costing sheets where the pages have
+// room: the flowing pages end higher and the fixed pages close their gaps.
+TEST_F(IdentityTest, HeadOfThreeLinesKeepsTheSheetCount) {
+    for (const TCase& c :
+         {TCase{}, TCase{.zLineStandard = false}, TCase{.windTable = true, .notDetached = true}}) {
+        auto project = MakeProject();
+        AddMember(*project, c);
+        const int plain = FOuts.FullPrint(*project, 0, false, FInfo, kDate).PreparedPageCount();
+        project->SetCompany("Ingenieurgesellschaft für Tragwerksplanung und Baukonstruktion Dr.-Ing. "
+                            "Mustermann, Beispiel & Partner mbB");
+        project->SetCompanyAddress("Lange Straße der Baumeister 123a, Hinterhaus, 3. Obergeschoss, 01234 "
+                                   "Musterstadt-Beispielhausen");
+        project->SetCompanyReviser("Dipl.-Ing. (FH) Maximiliane Theresia Musterfrau-Beispielhausen, "
+                                   "Prüfingenieurin");
+        project->Component(0).SetPosition("Pos. 1.3.4-Nord – Brüstung Achse A/7 bis B/12, Attika über 5. OG");
+        const kio::report::TReport& report = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
+        EXPECT_GT(report.HeadGrowth(kio::print::PageHead(true)), 10);
+        EXPECT_EQ(report.PreparedPageCount(), plain) << c.zLineStandard << c.notDetached;
     }
 }
