@@ -1,6 +1,7 @@
 // kio-cli print: one print-out of a project as PDF, the same document the desktop program prints; the
 // parts list and the tender texts also as .xlsx or .csv for the office.
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QString>
@@ -50,6 +51,7 @@ int CmdPrint(const std::vector<std::string>& args) {
     const std::unique_ptr<TKioProject> project = OpenProjectFile(path, admin);
 
     kio::print::TKioPrintOuts printOuts;
+    printOuts.SetProjectFileName(QFileInfo(QString::fromStdString(path)).fileName());
     kio::report::TDocumentInfo info;
     kio::report::TReport* report = nullptr;
     try {

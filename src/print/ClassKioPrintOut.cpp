@@ -1,5 +1,6 @@
 #include "ClassKioPrintOut.h"
 
+#include <QCryptographicHash>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -15,6 +16,7 @@
 #include "KioProofAppendix.h"
 #include "KioProofCatalogue.h"
 #include "KioResult.h"
+#include "ProjectFile.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ const TProofRow kWasherRows[] = {
     {"RSixthsFourthXYDirectionValue2", "R642Calculation", ProofKey::XY_V2_2},
     {"RSixthsFourthXYDirectionValue3", "R643Calculation", ProofKey::XY_V2_3},
 };
+
+constexpr int kSectionDecimals = 2;
 
 QString PassText(bool fulfilled) { return TextOf(fulfilled ? "RPass" : "RFail"); }
 QString PassText(const TKIOProof& p) { return PassText(p.IsProof); }
@@ -121,6 +125,13 @@ TKioPrintOut::TKioPrintOut(kio::report::TReport* frxReport, TKIOPrintType printT
     : FFrxReport(frxReport), FPrintType(printType), FKioProject(kioProject),
       FKioComponentIndex(kioComponentIndex) {}
 
+QString TKioPrintOut::InputChecksum(const TKioComponent& member) {
+    const std::string record = ComponentToJsonText(member);
+    const QByteArray hash = QCryptographicHash::hash(QByteArrayView(record.data(), qsizetype(record.size())),
+                                                     QCryptographicHash::Sha256);
+    return QString::fromLatin1(hash.toHex().left(8));
+}
+
 // --- Numbers and derived texts ---------------------------------------------------------------------
 
 QString TKioPrintOut::RS(double Number, int Digit) {
@@ -139,6 +150,8 @@ QString TKioPrintOut::VersionCode(const TKIOResult& result) {
         code = QStringLiteral("N");
     else if (result.AnchorVersion == TKIOAnchorVersion::ATTIKA)
         code = QStringLiteral("A");
+    else
+        code = QStringLiteral("–"); // no version: a visible gap, not a designation that looks complete
     if (result.IsModalityAdjustable)
         code += u'J';
     return code;
@@ -210,6 +223,13 @@ void TKioPrintOut::SetHeaderFooter(bool withMember) {
         FFrxReport->SetPlainVariable("RPosition", Q(member.GetPosition()));
         SetText("RPositionDesc");
     }
+    // The file and, on a member's sheets, the checksum of its inputs.
+    QString file;
+    if (withMember)
+        file = FormatOf("RFooterInputs", {InputChecksum(FKioProject->Component(FKioComponentIndex))});
+    if (!FProjectFileName.isEmpty())
+        file += (file.isEmpty() ? QString() : QStringLiteral(" · ")) + FProjectFileName;
+    FFrxReport->SetPlainVariable("RFooterFile", file);
     QString version = FormatOf("RFooterSoftwareVersion", {QString::fromLatin1(kio::Version)});
     if (FIsAdminMode)
         version += QStringLiteral(" admin-mode");
@@ -224,8 +244,11 @@ void TKioPrintOut::SetDesignBody(const TKio& kio, const TKIOResult& r, bool isSh
         FormatOf("RAnchor", {VersionCode(r), Q(r.ModelAlias), RS(r.Length, 0), RS(kio.GetE_(), 0),
                              RS(r.Model, 0), RS(r.Length, 0), SetName(r.Model, r.IsModalityAdjustable)}));
     Set("New Variable1", FormatOf("RAnchor2", {RS(kio.GetE_(), 0), RS(kio.GetL_0(), 0)}));
-    Set("New Variable2", FormatOf("RSectionProps", {RS(r.M_plzd, 0), RS(r.M_plyd, 0), RS(r.V_plzd, 0),
-                                                    RS(r.V_plyd, 0), RS(r.N_pld, 0)}));
+    // Plastic resistances with the decimals of the proofs' forces and moments (kNm and kN: 2).
+    Set("New Variable2",
+        FormatOf("RSectionProps", {RS(r.M_plzd, kSectionDecimals), RS(r.M_plyd, kSectionDecimals),
+                                   RS(r.V_plzd, kSectionDecimals), RS(r.V_plyd, kSectionDecimals),
+                                   RS(r.N_pld, kSectionDecimals)}));
     Set("RParapet", FormatOf("RParapet", {RS(kio.GetH_br(), 0), RS(kio.GetL_br(), 0), RS(kio.GetF(), 0),
                                           RS(kio.GetX(), 0), ConcreteClass(kio.GetF_ck())}));
     const bool failed = IsDesignFailed(r);
@@ -440,6 +463,7 @@ void TKioPrintOut::CreateShortPrint() {
     Set("RFy_k_C", RS(r.F_y_k_C, 1) + " mm");
     Set("RFz_k_C", RS(r.F_z_k_C, 1) + " mm");
     SetSettingsPage(kio);
+    kio::print::AppendChangedSettingsPage(*FFrxReport, kio::print::kShortPrintPageCount, kio);
 }
 
 // --- Parts list and tender texts --------------------------------------------------------------------

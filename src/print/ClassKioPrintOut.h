@@ -14,6 +14,7 @@
 #include "KioTypes.h"
 
 class TKioProject;
+class TKioComponent;
 class TKio;
 
 enum class TKIOPrintType { FULL_PRINT, SHORT_PRINT, PARTS_LIST_PRINT, TENDER_TEXT_PRINT };
@@ -78,6 +79,12 @@ public:
     void SetAdminMode(bool isAdmin) { FIsAdminMode = isAdmin; }
     // The date printed in the head; an invalid date (the default) prints today's.
     void SetPrintDate(const QDate& date) { FPrintDate = date; }
+    // The name of the project's file, printed in the foot ("" for a project not saved yet).
+    void SetProjectFileName(const QString& name) { FProjectFileName = name; }
+
+    // The first 8 hex digits of the SHA-256 of the member's record as the project file holds it: a
+    // sheet names the inputs it was printed from.
+    static QString InputChecksum(const TKioComponent& member);
 
     // Set every variable of the template; nothing without a template or project. Throw
     // EPrintOutError when the member has no selected result or its proof table lacks a proof.
@@ -96,7 +103,7 @@ public:
     static QString RSGeneral(double Number);
 
     // Derived texts shared with other print-outs.
-    static QString VersionCode(const TKIOResult& result); // N, NJ, A, AJ
+    static QString VersionCode(const TKIOResult& result); // N, NJ, A, AJ; "–" without a version
     static QString SetName(int model, bool adjustable);   // "KIO-SetJ-5/6"; "" outside 1..8
     static QString ConcreteClass(double f_ck);            // "C30/37"; "" for other strengths
     static bool IsDesignFailed(const TKIOResult& result);
@@ -125,6 +132,7 @@ private:
     int FMasterIndex = 0;
     bool FIsAdminMode = false;
     QDate FPrintDate;
+    QString FProjectFileName;
 };
 
 // Text of a dictionary key (UTF-8 to QString), and the same with "%s" arguments.

@@ -8,6 +8,7 @@
 #include "KioConstants.h"
 #include "KioFlowWriter.h"
 #include "KioProofAppendix.h"
+#include "KioSettings.h"
 
 namespace kio::print {
 
@@ -216,6 +217,22 @@ void WriteMaterials(TAssumptionsWriter& a, const TKio& kio) {
     }
 }
 
+// Every setting that differs from a new design case's, with its default beside it; or the words that
+// all are at their defaults.
+void WriteChangedSettings(TAssumptionsWriter& a, const TKio& kio, bool sayWhenNone) {
+    const std::vector<TChangedSetting> changed = ChangedSettings(kio);
+    if (changed.empty() && !sayWhenNone)
+        return;
+    a.Heading("RAssumptionsSettings");
+    if (changed.empty()) {
+        a.Text(TextOf("RAssumptionsSettingsNone"));
+        return;
+    }
+    a.Text(TextOf("RAssumptionsSettingsIntro"));
+    for (const TChangedSetting& c : changed)
+        a.Item(c.label, c.value, FormatOf("RAssumptionsSettingsDefault", {c.standard}));
+}
+
 void WriteStandards(TAssumptionsWriter& a) {
     a.Heading("RAssumptionsStandards");
     a.Text(TextOf("RAssumptionsStandardsIntro"));
@@ -226,7 +243,72 @@ void WriteStandards(TAssumptionsWriter& a) {
     a.Item(QStringLiteral("6. ") + TextOf("RSixthsEvidence"), TextOf("RAssumptionsRearBearingStandards"));
 }
 
+// A label of the settings page without its closing "= " or ": ".
+QString SettingLabel(const char* key) {
+    QString label = TextOf(key).trimmed();
+    while (label.endsWith(u'=') || label.endsWith(u':') || label.endsWith(u'±'))
+        label = label.chopped(1).trimmed();
+    return label;
+}
+
 } // namespace
+
+std::vector<TChangedSetting> ChangedSettings(const TKio& kio) {
+    const TKIOSettings now = SettingsFromKio(kio);
+    const TKIOSettings standard = SettingsFromKio(TKio());
+    std::vector<TChangedSetting> out;
+    auto number = [&](const QString& label, double value, double def, const char* unit,
+                      const char* prefix = "") {
+        if (value == def || (std::isnan(value) && std::isnan(def)))
+            return;
+        const QString u = QStringLiteral(" ") + QString::fromUtf8(unit);
+        const QString p = QString::fromUtf8(prefix);
+        out.push_back({label, p + TKioPrintOut::RSGeneral(value) + u, p + TKioPrintOut::RSGeneral(def) + u});
+    };
+    const struct {
+        const char* key;
+        double TKIOSettings::*field;
+    } strengths[] = {{"RFyk", &TKIOSettings::YSConcreteSteel}, {"RFysk", &TKIOSettings::YSSteel},
+                     {"RFyck", &TKIOSettings::YSCastSteel},    {"RFywk", &TKIOSettings::YSSteelWeldedJoints},
+                     {"RredF", &TKIOSettings::YSRedf_ybk},     {"RFytk", &TKIOSettings::YSF_ytk},
+                     {"RFusk", &TKIOSettings::TSSteel},        {"RFuck", &TKIOSettings::TSCastSteel}};
+    for (const auto& st : strengths)
+        number(SettingLabel(st.key), now.*st.field, standard.*st.field, "N/mm²");
+    number(SettingLabel("RBearingAItem"), now.FTBThrustBearingToFontEdge, standard.FTBThrustBearingToFontEdge,
+           "mm");
+    number(SettingLabel("RBearingBItem"), now.RTBL_l, standard.RTBL_l, "mm", "± ");
+    if (now.ZLStandard != standard.ZLStandard) {
+        auto washer = [](bool standardWasher) {
+            return QString::fromLatin1(standardWasher ? "Drop" : "Ninja");
+        };
+        out.push_back({TextOf("RXWasher").trimmed() + QStringLiteral(", ") + SettingLabel("RXWasherVariant"),
+                       washer(now.ZLStandard), washer(standard.ZLStandard)});
+    }
+    number(SettingLabel("RGame"), now.ZLBacklash, standard.ZLBacklash, "mm");
+    number(SettingLabel("RredDist"), now.F_t_, standard.F_t_, "mm");
+    for (std::size_t i = 0; i < now.LKio.size(); ++i)
+        number(TextOf("RScrew").trimmed() + QStringLiteral(" KIO - %1").arg(i + 1), now.LKio[i],
+               standard.LKio[i], "mm");
+    for (std::size_t i = 0; i < now.Lws.size(); ++i)
+        number(TextOf("RWeldingSeam").trimmed() + QStringLiteral(" KIO - %1").arg(i + 1), now.Lws[i],
+               standard.Lws[i], "mm");
+    return out;
+}
+
+void AppendChangedSettingsPage(TReport& report, int fixedPages, const TKio& kio) {
+    auto& pages = report.Pages();
+    if (static_cast<int>(pages.size()) > fixedPages)
+        pages.erase(pages.begin() + fixedPages, pages.end());
+    if (ChangedSettings(kio).empty())
+        return;
+    TFlowWriter w(report, QStringLiteral("RChg"));
+    TAssumptionsWriter a(w);
+    WriteChangedSettings(a, kio, false);
+    std::vector<TReportPage> written = w.TakePages();
+    written.front().outlineTitle = report::StripMarkup(TextOf("RAssumptionsSettings"));
+    auto& all = report.Pages();
+    all.insert(all.end(), written.begin(), written.end());
+}
 
 QString PeakVelocityPressureSource(const TKio& kio) {
     const char* region = RegionKey(kio.GetRegion());
@@ -255,6 +337,7 @@ void InsertAssumptionsPage(TReport& report, int atPage, const TKio& kio, const T
     WriteWind(a, kio, run.kio->GetValueDB(), haveValues);
     WriteTemperatureAndLineLoads(a, kio);
     WriteMaterials(a, kio);
+    WriteChangedSettings(a, kio, true);
     WriteStandards(a);
 
     std::vector<TReportPage> written = w.TakePages();

@@ -9,7 +9,9 @@ namespace kio::print {
 using report::TTextItem;
 
 TFlowWriter::TFlowWriter(report::TReport& report, QString variablePrefix)
-    : FReport(report), FPrefix(std::move(variablePrefix)) {
+    : FReport(report), FPrefix(std::move(variablePrefix)),
+      // The head grows with long texts and moves the page down: the rows end higher by as much.
+      FBottom(std::max(kTop + 40, kBottom - report.HeadGrowth(PageHead(true)))) {
     NewPage();
 }
 
@@ -36,8 +38,11 @@ void TFlowWriter::Row(const std::vector<TCell>& cells, bool bold, double pointSi
         item.text = QStringLiteral("[") + name + QStringLiteral("]");
         items.push_back(item);
     }
-    if (FPages.empty() || FY + height > kBottom)
+    if (FPages.empty() || FY + height > FBottom)
         NewPage();
+    else if (!FKeepWithPrevious && FY > kTop)
+        FPages.back().breaks.push_back(FY); // a grown head may continue the page from here
+    FKeepWithPrevious = false;
     for (TTextItem& item : items) {
         item.y = FY;
         FPages.back().content.texts.push_back(item);
@@ -46,11 +51,12 @@ void TFlowWriter::Row(const std::vector<TCell>& cells, bool bold, double pointSi
 }
 
 void TFlowWriter::Heading(const QString& text, double pointSize, double gapBefore) {
-    if (FPages.empty() || FY + gapBefore + 14 > kBottom)
+    if (FPages.empty() || FY + gapBefore + 14 > FBottom)
         NewPage(); // a heading never ends a page
     else
         FY += gapBefore;
     Row({{0, 168, text}}, true, pointSize);
+    FKeepWithPrevious = true;
 }
 
 void TFlowWriter::Rule() {

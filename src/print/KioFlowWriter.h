@@ -43,6 +43,8 @@ private:
     std::vector<report::TReportPage> FPages;
     double FY = kTop;
     int FVariable = 0;
+    bool FKeepWithPrevious = false; // the row after a heading stays with it
+    double FBottom;                 // kBottom less the growth of the page head
 };
 
 } // namespace kio::print

@@ -33,7 +33,13 @@ void SetDesignOutline(report::TReport& report, TKIOPrintType type, const TKioPro
                       int memberIndex, bool adminMode, int firstPage) {
     auto& outline = report.Outline();
     outline.push_back({MemberTitle(project, memberIndex), firstPage, 0});
-    auto section = [&](const QString& title, int page) { outline.push_back({title, firstPage + page, 1}); };
+    auto prepared = [&](const QString& title, int page) { outline.push_back({title, firstPage + page, 1}); };
+    // A template page may take more than one sheet (a grown head): its sections open on its first.
+    auto section = [&](const QString& title, int templatePage) {
+        const int page = report.PreparedPageOf(templatePage);
+        if (page >= 0)
+            prepared(title, page);
+    };
     if (type == TKIOPrintType::FULL_PRINT) {
         section("1. " + Plain("RFirstInputData"), 0);
         section("2. " + Plain("RSecondLoad"), 1);
@@ -43,15 +49,17 @@ void SetDesignOutline(report::TReport& report, TKIOPrintType type, const TKioPro
         section("6. " + Plain("RSixthsEvidence"), 3);
         section("7. " + Plain("RSeventhlySummary"), 3);
         if (adminMode)
-            section(Plain("RSettings"), 4);
+            section(Plain("RSettings"), kFullPrintSettingsPage);
         // The pages after the template's (assumptions, appendix) name their sections themselves.
         for (const report::TOutlineEntry& e : report.PageSections())
-            section(e.title, e.page);
+            prepared(e.title, e.page);
     } else {
         section("1. " + Plain("RFirstInputData"), 0);
         section("2. " + Plain("RSecondLoad"), 1);
         if (adminMode)
-            section(Plain("RSettings"), 2);
+            section(Plain("RSettings"), kShortPrintSettingsPage);
+        for (const report::TOutlineEntry& e : report.PageSections())
+            prepared(e.title, e.page);
     }
 }
 
@@ -92,6 +100,7 @@ report::TReport& TKioPrintOuts::FullPrint(const TKioProject& project, int member
     printOut.SetKioComponentIndex(memberIndex);
     printOut.SetAdminMode(adminMode);
     printOut.SetPrintDate(date);
+    printOut.SetProjectFileName(FProjectFileName);
     printOut.CreateFullPrint();
     info = DocumentInfo(TKIOPrintType::FULL_PRINT, project, memberIndex, date);
     report.Prepare();
@@ -109,6 +118,7 @@ report::TReport& TKioPrintOuts::ShortPrint(const TKioProject& project, int membe
     FKioShortPrintOut->SetKioComponentIndex(memberIndex);
     FKioShortPrintOut->SetAdminMode(adminMode);
     FKioShortPrintOut->SetPrintDate(date);
+    FKioShortPrintOut->SetProjectFileName(FProjectFileName);
     FKioShortPrintOut->CreateShortPrint();
     info = DocumentInfo(TKIOPrintType::SHORT_PRINT, project, memberIndex, date);
     FFrxShortPrint->Prepare();
@@ -123,6 +133,7 @@ report::TReport& TKioPrintOuts::PartsList(const TKioProject& project, bool admin
     FKioPartsListPrintOut->SetFrxUserDataSet(FFrxUDSPartsList.get());
     FKioPartsListPrintOut->SetAdminMode(adminMode);
     FKioPartsListPrintOut->SetPrintDate(date);
+    FKioPartsListPrintOut->SetProjectFileName(FProjectFileName);
     FKioPartsListPrintOut->CreatePartsList();
     info = DocumentInfo(TKIOPrintType::PARTS_LIST_PRINT, project, -1, date);
     FFrxPartsListPrint->Prepare();
@@ -136,6 +147,7 @@ report::TReport& TKioPrintOuts::TenderText(const TKioProject& project, bool admi
     FKioTenderTextPrintOut->SetFrxUserDataSet(FFrxUDSTenderText.get());
     FKioTenderTextPrintOut->SetAdminMode(adminMode);
     FKioTenderTextPrintOut->SetPrintDate(date);
+    FKioTenderTextPrintOut->SetProjectFileName(FProjectFileName);
     FKioTenderTextPrintOut->CreateTenderText();
     info = DocumentInfo(TKIOPrintType::TENDER_TEXT_PRINT, project, -1, date);
     FFrxTenderTextPrint->Prepare();
@@ -188,19 +200,25 @@ QByteArray TKioPrintOuts::ProjectPdf(const TKioProject& project, const std::vect
         QPainter painter;
         if (!painter.begin(&writer))
             throw report::EReportError("cannot lay out the PDF document");
-        int pages = 0;
+        // The members' sheets bound into one document: each keeps its own page numbers, and a running
+        // sheet number over the whole document goes beside them.
+        report::TReport book;
         for (const int m : members) {
             report::TDocumentInfo memberInfo;
             report::TReport& r = full ? FullPrint(project, m, adminMode, memberInfo, date)
                                       : ShortPrint(project, m, adminMode, memberInfo, date);
+            const int pages = book.PreparedPageCount();
             for (const report::TOutlineEntry& e : r.Outline())
                 outline.push_back({e.title, pages + e.page, e.level});
-            for (int i = 0; i < r.PreparedPageCount(); ++i) {
-                if (pages > 0)
-                    writer.newPage();
-                r.RenderPage(painter, i, kDpi / 25.4);
-                ++pages;
-            }
+            book.AppendPrepared(r);
+        }
+        book.NumberSheets([](int sheet, int sheets) {
+            return FormatOf("RFooterSheet", {QString::number(sheet), QString::number(sheets)});
+        });
+        for (int i = 0; i < book.PreparedPageCount(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            book.RenderPage(painter, i, kDpi / 25.4);
         }
         painter.end();
     }

@@ -45,6 +45,9 @@ public:
                           bool adminMode, report::TDocumentInfo& info, const QDate& date = {},
                           bool chosen = false);
 
+    // The name of the project's file, printed in the foot of every sheet ("" for an unsaved project).
+    void SetProjectFileName(const QString& name) { FProjectFileName = name; }
+
     report::TReport& FrxFullPrint() { return *FFrxFullPrint; }
     report::TReport& FrxFullPrintNotAdjustable() { return *FFrxFullPrintNotAdjustable; }
     report::TReport& FrxShortPrint() { return *FFrxShortPrint; }
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<report::TUserDataSet> FFrxUDSPartsList, FFrxUDSTenderText;
     std::unique_ptr<TKioPrintOut> FKioFullPrintOut, FKioFullPrintOutNotAdjustable, FKioShortPrintOut,
         FKioPartsListPrintOut, FKioTenderTextPrintOut;
+    QString FProjectFileName;
 };
 
 // Document properties: title from the title key formatted with the date (yyyy-mm-dd), the project

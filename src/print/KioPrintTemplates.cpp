@@ -133,13 +133,14 @@ TBand PageHead(bool designPrint) {
     b.height = 35;
     b.Picture(118, 0, 50, 14, QString::fromLatin1(artwork::kLogoMaker)).align = THAlign::Right;
     b.Line(0, 17, 168, 17, 0.3);
-    // One 5 mm row per cell: the page below starts right under the head, so a long text (a user's)
-    // is set smaller, on up to two lines at the smallest size, and only then cut with "…".
+    // One 5 mm row per cell. A long text wraps to three lines and then is set smaller, never cut (a
+    // position that ends "Nr. 17" must not print like "Nr. 18"); the rows below and the page move down.
     auto cell = [&](double x, double y, double width, const char* text) {
         TTextItem& t = b.Text(x, y, width, QString::fromLatin1(text), 9);
         t.height = 5;
         t.clip = true;
         t.minPointSize = kSmallestUserTextPt;
+        t.headLines = 3;
     };
     cell(0, 20, 25, "[RCompanyDesc]");
     cell(25, 20, 58, "[RCompany]");
@@ -174,7 +175,14 @@ TBand PageFoot() {
     b.Text(148, 264, 13, "[RFooterPage]", 8);
     b.Text(160, 264, 7.5, "[Page]/[TotalPages]", 8, THAlign::Right);
     b.Text(47, 268, 48, "[RFooterWeb]", 8).color = kWebBlue;
-    b.Text(98, 268, 69, "[RFooterSoftwareVersion]", 8);
+    b.Text(98, 268, 49, "[RFooterSoftwareVersion]", 8);
+    // The project file and the checksum of the member's inputs, so that a sheet finds its file; the
+    // running sheet number of a bound project print-out.
+    TTextItem& file = b.Text(1, 268, 44, "[RFooterFile]", 8);
+    file.height = 3.8;
+    file.clip = true;
+    file.minPointSize = 5;
+    b.Text(147, 268, 20.5, "[Sheet]", 8, THAlign::Right);
     return b;
 }
 
@@ -183,7 +191,8 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
                                                        : QStringLiteral("FrxFullPrintNotAdjustable"));
     // Page 1: anchor, panel, drawings, section values, overall result.
     {
-        TBand& b = AddDesignPage(*report).content;
+        TReportPage& page = AddDesignPage(*report);
+        TBand& b = page.content;
         Heading(b, 40, "1. [RFirstInputData]").hidden = true;
         b.Text(5, 50, 45, "[RAnchorDesc]");
         b.Text(50, 50, 118, "[RAnchor]");
@@ -195,10 +204,13 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
         b.Text(5, 220, 163, "[ROverallResult]").bold = true;
         b.Text(5, 228, 163, "[RResultComment]");
         b.Text(5, 239, 163, "[RCalculateFixturesExtra]");
+        page.breaks = {80, 109, 207};
     }
     // Page 2: loads, load-bearing safety, serviceability, buckling.
     {
-        TBand& b = AddDesignPage(*report).content;
+        TReportPage& page = AddDesignPage(*report);
+        page.breaks = {65, 85, 105, 136, 210, 245};
+        TBand& b = page.content;
         LoadsBlock(b);
         Heading(b, 136, "3. [RThirdlyEvidence]");
         b.Text(5, 141, 163, "3.1 [RThirdlyOneStructuralSafety]");
@@ -222,7 +234,9 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
     }
     // Page 3: the fixed end (4) and the front compression bearing (5).
     {
-        TBand& b = AddDesignPage(*report).content;
+        TReportPage& page = AddDesignPage(*report);
+        page.breaks = {60, 75, 95, 115, 135, 175, 190, 205, 224};
+        TBand& b = page.content;
         Heading(b, 40, "4. [RFourthlyEvidence]");
         b.Text(5, 45, 163, "4.1 [RFourthlyOneReinforcement]");
         ProofRow(b, 53, "RFourthlyOneReinforcementValue",
@@ -262,7 +276,9 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
     }
     // Page 4: the rear tension bearing (6) and the summary (7).
     {
-        TBand& b = AddDesignPage(*report).content;
+        TReportPage& page = AddDesignPage(*report);
+        page.breaks = {84, 104, 143.4, 183};
+        TBand& b = page.content;
         Heading(b, 40, "6. [RSixthsEvidence]");
         b.Text(5, 45.5, 163, "6.1 [RSixthsOneBelt]");
         ThreePartRows(b, 53.5, "RSixthsOneBeltValue", "R61%1Calculation");
@@ -281,6 +297,7 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
     {
         TReportPage& page = AddDesignPage(*report);
         page.content.Append(SettingsPage(0));
+        page.breaks = {115, 186};
         page.visible = false;
     }
     return report;
@@ -289,7 +306,9 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
 std::unique_ptr<TReport> CreateShortPrintTemplate() {
     auto report = std::make_unique<TReport>(QStringLiteral("FrxShortPrint"));
     {
-        TBand& b = AddDesignPage(*report).content;
+        TReportPage& page = AddDesignPage(*report);
+        page.breaks = {90, 111, 209};
+        TBand& b = page.content;
         Heading(b, 40, "1. [RFirstInputData]");
         b.Text(5, 50, 45, "[RAnchorDesc]");
         b.Text(50, 50, 118, "[RAnchor]");
@@ -303,7 +322,9 @@ std::unique_ptr<TReport> CreateShortPrintTemplate() {
         b.Text(5, 240, 163, "[RCalculateFixturesExtra]");
     }
     {
-        TBand& b = AddDesignPage(*report).content;
+        TReportPage& page = AddDesignPage(*report);
+        page.breaks = {65, 85, 105, 135, 155, 175};
+        TBand& b = page.content;
         LoadsBlock(b);
         Heading(b, 135, "3. [RThirdlyEvidence]");
         b.Text(5, 140, 163, "3.1 [RThirdlyOneStructuralSafety]");
@@ -321,6 +342,7 @@ std::unique_ptr<TReport> CreateShortPrintTemplate() {
     {
         TReportPage& page = AddDesignPage(*report);
         page.content.Append(SettingsPage(-3));
+        page.breaks = {112, 183};
         page.visibleIf = QStringLiteral("RAdminPwd");
     }
     return report;
@@ -339,6 +361,14 @@ std::unique_ptr<TReport> CreatePartsListTemplate() {
     head.Text(50, 25, 15, "[RCountKio]").bold = true;
     head.Text(70, 25, 60, "[RKio]").bold = true;
     head.Line(0, 31, 168, 31, 0.3);
+    // The column heads again on every further page.
+    TBand& repeated = report->RepeatedHead();
+    repeated.height = 10;
+    repeated.Text(0, 3, 18, "[RNumber]").bold = true;
+    repeated.Text(20, 3, 28, "[RPosition]").bold = true;
+    repeated.Text(50, 3, 15, "[RCountKio]").bold = true;
+    repeated.Text(70, 3, 60, "[RKio]").bold = true;
+    repeated.Line(0, 9, 168, 9, 0.3);
     TBand& data = report->DataBand();
     data.height = 10;
     data.Text(0, 1, 16, "[RNumberValue]");
@@ -368,6 +398,12 @@ std::unique_ptr<TReport> CreateTenderTextTemplate() {
     head.Text(22, 15, 18, "[RCount]").bold = true;
     head.Text(40, 15, 128, "[RDescription]").bold = true;
     head.Line(0, 21, 168, 21, 0.3);
+    TBand& repeated = report->RepeatedHead();
+    repeated.height = 10;
+    repeated.Text(0, 3, 20, "[RMatPos]").bold = true;
+    repeated.Text(22, 3, 18, "[RCount]").bold = true;
+    repeated.Text(40, 3, 128, "[RDescription]").bold = true;
+    repeated.Line(0, 9, 168, 9, 0.3);
     TBand& data = report->DataBand();
     data.height = 28;
     data.Text(0, 1, 20, "[RMatPosValue]", 9);

@@ -17,6 +17,8 @@ inline constexpr int kFullPrintSettingsPage = 4;
 inline constexpr int kShortPrintSettingsPage = 2;
 // Pages of the full print-out's template; the proof appendix follows them.
 inline constexpr int kFullPrintPageCount = 5;
+// Pages of the short print-out's template; the settings that differ from their defaults follow them.
+inline constexpr int kShortPrintPageCount = 3;
 
 // Full design print-out: five pages, the fifth (settings) hidden until switched on. The template
 // for non-adjustable anchors has no sections 5.3 to 5.6.

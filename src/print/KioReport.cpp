@@ -335,6 +335,8 @@ std::vector<TTextPiece> TReport::Expand(const QString& text, const IReportRowSou
         QString value;
         if (name == u"Page" || name == u"Page#" || name == u"TotalPages" || name == u"TotalPages#") {
             pieces.push_back({text.mid(open, close - open + 1), false});
+        } else if (name == u"Sheet") {
+            pieces.push_back({QString(), false, true});
         } else if (row && row->FieldValue(name, value)) {
             pieces.push_back({value, row->FieldIsMarkup(name)});
         } else if (const auto it = FVariables.find(name); it != FVariables.end()) {
@@ -362,8 +364,18 @@ void TReport::PlaceBand(TPreparedPage& page, const TBand& band, double dy, const
         TPreparedText& placed = page.texts.back();
         if (t.grow && rowHeight > 0)
             placed.item.height = std::max(t.height, rowHeight - t.y - kRowPadding);
-        if (t.minPointSize > 0 && placed.item.height > 0)
+        if (t.headLines > 0) {
+            double height = detail::FitLines(Measure(), placed.item, placed.pieces, t.headLines);
+            // Only a text far beyond any name (a sixth of the page at the smallest size) is cut.
+            if (height > kMaxHeadCell) {
+                detail::FitText(Measure(), placed.item, placed.pieces, kMaxHeadCell);
+                height = kMaxHeadCell;
+            }
+            placed.grown = std::max(0.0, height - t.height);
+            placed.item.height = std::max(t.height, height);
+        } else if (t.minPointSize > 0 && placed.item.height > 0) {
             detail::FitText(Measure(), placed.item, placed.pieces, placed.item.height);
+        }
     }
 }
 
@@ -387,41 +399,246 @@ detail::TTextMeasure& TReport::Measure() const {
 int TReport::Prepare() {
     FPrepared.clear();
     FPageSections.clear();
+    FFirstPreparedOf.assign(FPages.size(), -1);
     if (IsList()) {
-        // One page head per page, the column head once, then rows down to the foot.
+        // One page head per page (grown with its texts), the column head once and its heads again on
+        // every further page, then rows down to the foot.
         auto newPage = [&] {
             FPrepared.emplace_back();
             PlaceBand(FPrepared.back(), FPageHead, 0, nullptr);
             PlaceBand(FPrepared.back(), FPageFoot, 0, nullptr);
-            return FPageHead.height;
+            return FPageHead.height + GrowHead(FPrepared.back());
         };
         double y = newPage();
+        const double headHeight = y;
         PlaceBand(FPrepared.back(), FColumnHead, y, nullptr);
         y += FColumnHead.height;
         if (FRowSource) {
             // A row grows with its text up to the height of a page below its head.
-            const double pageRows = std::max(FDataBand.height, FListBottom - FPageHead.height);
+            const double pageRows =
+                std::max(FDataBand.height, FListBottom - headHeight - FRepeatedHead.height);
             for (FRowSource->First(); !FRowSource->Eof(); FRowSource->Next()) {
                 const double height = RowHeight(FRowSource, pageRows);
-                if (y + height > FListBottom + 1e-9)
+                if (y + height > FListBottom + 1e-9) {
                     y = newPage();
+                    PlaceBand(FPrepared.back(), FRepeatedHead, y, nullptr);
+                    y += FRepeatedHead.height;
+                }
                 PlaceBand(FPrepared.back(), FDataBand, y, FRowSource, height);
                 y += height;
             }
         }
     } else {
-        for (const TReportPage& p : FPages) {
+        for (std::size_t i = 0; i < FPages.size(); ++i) {
+            const TReportPage& p = FPages[i];
             if (!p.visible || !IsVisible(p.visibleIf, true))
                 continue;
+            FFirstPreparedOf[i] = static_cast<int>(FPrepared.size());
             if (!p.outlineTitle.isEmpty())
                 FPageSections.push_back({p.outlineTitle, static_cast<int>(FPrepared.size()), 0});
-            FPrepared.emplace_back();
-            PlaceBand(FPrepared.back(), p.content, 0, nullptr);
+            TPreparedPage page;
+            PlaceBand(page, p.content, 0, nullptr);
+            const double growth = GrowHead(page);
+            if (growth > 0 && BodyBottom(page) > FGeometry.footTop - 1)
+                Squeeze(page, p.breaks);
+            if (growth > 0 && BodyBottom(page) > FGeometry.footTop - 1) {
+                for (TPreparedPage& sheet : SplitAtBreaks(std::move(page), p.breaks))
+                    FPrepared.push_back(std::move(sheet));
+            } else {
+                FPrepared.push_back(std::move(page));
+            }
         }
     }
     FillPageNumbers();
     FIsPrepared = true;
     return static_cast<int>(FPrepared.size());
+}
+
+double TReport::GrowHead(TPreparedPage& page) const {
+    // Growth of each head row (cells of one row share their y).
+    std::map<double, double> rows;
+    for (const TPreparedText& t : page.texts)
+        if (t.item.headLines > 0 && t.grown > 0) {
+            double& g = rows[t.item.y + t.dy];
+            g = std::max(g, t.grown);
+        }
+    if (rows.empty())
+        return 0;
+    auto shift = [&](double y) {
+        if (y >= FGeometry.footTop - 1e-6)
+            return 0.0;
+        double s = 0;
+        for (const auto& [rowY, g] : rows)
+            if (rowY < y - 1e-6)
+                s += g;
+        return s;
+    };
+    for (TPreparedText& t : page.texts)
+        t.dy += shift(t.item.y + t.dy);
+    for (TPreparedPicture& p : page.pictures)
+        p.dy += shift(p.item.y + p.dy);
+    for (TPreparedLine& l : page.lines)
+        l.dy += shift(std::min(l.item.y1, l.item.y2) + l.dy);
+    double total = 0;
+    for (const auto& [rowY, g] : rows)
+        total += g;
+    return total;
+}
+
+double TReport::BodyBottom(const TPreparedPage& page, double from, double to) const {
+    // Head and foot by their template place; the body by where it now lies.
+    auto isBody = [&](double templateY) {
+        return templateY >= std::max(from, FGeometry.headBottom) &&
+               templateY < std::min(to, FGeometry.footTop);
+    };
+    double bottom = 0;
+    for (const TPreparedText& t : page.texts)
+        if (isBody(t.item.y) && !t.pieces.empty()) {
+            const double h = t.item.height > 0 ? t.item.height : Measure().Height(t.item, t.pieces);
+            bottom = std::max(bottom, t.item.y + t.dy + h);
+        }
+    for (const TPreparedPicture& p : page.pictures)
+        if (isBody(p.item.y))
+            bottom = std::max(bottom, p.item.y + p.dy + p.item.height);
+    for (const TPreparedLine& l : page.lines)
+        if (isBody(std::min(l.item.y1, l.item.y2)))
+            bottom = std::max(bottom, std::max(l.item.y1, l.item.y2) + l.dy);
+    return bottom;
+}
+
+std::vector<TReport::TPreparedPage> TReport::SplitAtBreaks(TPreparedPage page,
+                                                           const std::vector<double>& breaks) const {
+    std::vector<TPreparedPage> sheets;
+    const double limit = FGeometry.footTop - 1;
+    std::vector<double> open = breaks;
+    std::sort(open.begin(), open.end());
+    while (true) {
+        if (BodyBottom(page) <= limit) {
+            sheets.push_back(std::move(page));
+            break;
+        }
+        // The lowest break above which the body fits; the body from it moves to the next sheet.
+        auto split = [&](double at, TPreparedPage& above, TPreparedPage& below) {
+            // The continued body starts where the body of this sheet starts: the part from the break
+            // moves up by the distance between the two.
+            double bodyTop = std::numeric_limits<double>::max();
+            double partTop = std::numeric_limits<double>::max();
+            for (const TPreparedText& t : page.texts)
+                if (t.item.y >= FGeometry.headBottom && t.item.y < FGeometry.footTop) {
+                    bodyTop = std::min(bodyTop, t.item.y + t.dy);
+                    if (t.item.y >= at)
+                        partTop = std::min(partTop, t.item.y + t.dy);
+                }
+            for (const TPreparedPicture& p : page.pictures)
+                if (p.item.y >= at && p.item.y < FGeometry.footTop)
+                    partTop = std::min(partTop, p.item.y + p.dy);
+            const double up = partTop == std::numeric_limits<double>::max() ? 0 : partTop - bodyTop;
+            auto part = [&](const auto& item, double templateY, auto& into, auto& rest) {
+                if (templateY < FGeometry.headBottom || templateY >= FGeometry.footTop) {
+                    into.push_back(item);
+                    rest.push_back(item);
+                } else if (templateY < at) {
+                    into.push_back(item);
+                } else {
+                    auto moved = item;
+                    moved.dy -= up;
+                    rest.push_back(moved);
+                }
+            };
+            for (const TPreparedText& t : page.texts)
+                part(t, t.item.y, above.texts, below.texts);
+            for (const TPreparedPicture& p : page.pictures)
+                part(p, p.item.y, above.pictures, below.pictures);
+            for (const TPreparedLine& l : page.lines)
+                part(l, std::min(l.item.y1, l.item.y2), above.lines, below.lines);
+        };
+        bool done = false;
+        for (auto it = open.rbegin(); it != open.rend(); ++it) {
+            TPreparedPage above, below;
+            split(*it, above, below);
+            if (BodyBottom(above) <= limit || it + 1 == open.rend()) {
+                sheets.push_back(std::move(above));
+                page = std::move(below);
+                open.erase(open.begin(), open.begin() + (open.rend() - it));
+                done = true;
+                break;
+            }
+        }
+        if (!done) {
+            // No break left: the rest stays on its sheet as it is.
+            sheets.push_back(std::move(page));
+            break;
+        }
+    }
+    return sheets;
+}
+
+void TReport::Squeeze(TPreparedPage& page, const std::vector<double>& breaks) const {
+    constexpr double kMinGap = 2; // mm kept between the parts of the body
+    std::vector<double> at = breaks;
+    std::sort(at.begin(), at.end());
+    const double top = FGeometry.headBottom;
+    double over = BodyBottom(page) - (FGeometry.footTop - 1);
+    // Part i lies from break i on; the space above it, beyond the least gap, can go.
+    std::vector<double> up(at.size(), 0);
+    double taken = 0;
+    for (std::size_t i = 0; i < at.size() && over > 0; ++i) {
+        const double previousBottom = BodyBottom(page, i == 0 ? top : at[i - 1], at[i]);
+        double partTop = std::numeric_limits<double>::max();
+        for (const TPreparedText& t : page.texts)
+            if (t.item.y >= at[i] && t.item.y < (i + 1 < at.size() ? at[i + 1] : FGeometry.footTop))
+                partTop = std::min(partTop, t.item.y + t.dy);
+        if (previousBottom <= 0 || partTop == std::numeric_limits<double>::max())
+            continue;
+        const double slack = std::min(over, std::max(0.0, partTop - previousBottom - kMinGap));
+        taken += slack;
+        over -= slack;
+        up[i] = taken;
+    }
+    if (taken <= 0)
+        return;
+    for (std::size_t i = 1; i < up.size(); ++i)
+        up[i] = std::max(up[i], up[i - 1]);
+    auto shift = [&](double templateY) {
+        double s = 0;
+        if (templateY < FGeometry.footTop)
+            for (std::size_t i = 0; i < at.size(); ++i)
+                if (templateY >= at[i])
+                    s = up[i];
+        return s;
+    };
+    for (TPreparedText& t : page.texts)
+        t.dy -= shift(t.item.y);
+    for (TPreparedPicture& p : page.pictures)
+        p.dy -= shift(p.item.y);
+    for (TPreparedLine& l : page.lines)
+        l.dy -= shift(std::min(l.item.y1, l.item.y2));
+}
+
+double TReport::HeadGrowth(const TBand& head) const {
+    TPreparedPage scratch;
+    PlaceBand(scratch, head, 0, nullptr);
+    return GrowHead(scratch);
+}
+
+int TReport::PreparedPageOf(int templatePage) const {
+    if (templatePage < 0 || templatePage >= static_cast<int>(FFirstPreparedOf.size()))
+        return -1;
+    return FFirstPreparedOf[templatePage];
+}
+
+void TReport::AppendPrepared(const TReport& other) {
+    FPrepared.insert(FPrepared.end(), other.FPrepared.begin(), other.FPrepared.end());
+    FIsPrepared = true;
+}
+
+void TReport::NumberSheets(const std::function<QString(int sheet, int sheets)>& text) {
+    const int n = static_cast<int>(FPrepared.size());
+    for (int i = 0; i < n; ++i)
+        for (TPreparedText& t : FPrepared[i].texts)
+            for (TTextPiece& piece : t.pieces)
+                if (piece.sheet)
+                    piece.text = text(i + 1, n);
 }
 
 void TReport::FillPageNumbers() {

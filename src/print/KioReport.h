@@ -48,6 +48,9 @@ struct TTextItem {
     // and only then cut with "…". 0: printed as given.
     double minPointSize = 0;
     bool grow = false; // list documents: the row grows with this field's text (up to a page)
+    // A cell of the page head: wraps to this many lines at its size, then is set smaller down to
+    // minPointSize, and is never cut; the head grows with it and everything below the head moves down.
+    int headLines = 0;
     QString visibleIf; // name of a truth variable that must match visibleValue
     bool visibleValue = true;
     bool hidden = false;
@@ -88,6 +91,9 @@ struct TReportPage {
     bool visible = true;
     QString visibleIf;    // the page prints only when this truth variable is true
     QString outlineTitle; // a section of the document's outline starts on this page (plain text)
+    // Where the body may continue on a further sheet (template y, mm) when a grown page head pushes it
+    // into the foot: everything from the break down moves to the next sheet, under the same head.
+    std::vector<double> breaks;
 };
 
 // The rows of a list document, served one at a time while the document is prepared.
@@ -172,6 +178,9 @@ struct TTextBox {
 struct TPageGeometry {
     double width = 210, height = 297;
     double left = 22, right = 20, top = 15, bottom = 10;
+    // Inside the printable area: fields above headBottom belong to the page head, fields from footTop
+    // on to the page foot.
+    double headBottom = 38, footTop = 259;
     double PrintableWidth() const { return width - left - right; }
 };
 
@@ -180,6 +189,7 @@ struct TPageGeometry {
 struct TTextPiece {
     QString text;
     bool markup = true;
+    bool sheet = false; // [Sheet]: the running sheet number of a bound document (NumberSheets)
 };
 
 // Thrown when a document cannot be written.
@@ -212,6 +222,8 @@ public:
     TBand& PageHead() { return FPageHead; }
     TBand& ColumnHead() { return FColumnHead; }
     TBand& DataBand() { return FDataBand; }
+    // Printed under the page head of every page after the first, before its rows (the column heads).
+    TBand& RepeatedHead() { return FRepeatedHead; }
     TBand& PageFoot() { return FPageFoot; }
     bool IsList() const { return !FDataBand.texts.empty(); }
     // Data bands stop above this y (mm in the printable area).
@@ -231,6 +243,17 @@ public:
     // Lays the document out: fixed pages or list pages, then [Page]/[TotalPages]. Returns the page count.
     int Prepare();
     int PreparedPageCount() const { return static_cast<int>(FPrepared.size()); }
+    // The first prepared page (0-based) of a template page; -1 when it does not print. A template page
+    // takes more than one sheet when a grown head pushes its body on.
+    int PreparedPageOf(int templatePage) const;
+    // How far a head band grows with the variables as they are now (its cells' extra lines), in mm.
+    double HeadGrowth(const TBand& head) const;
+    // Binding several documents into one: appends the other report's prepared pages (each keeps its
+    // own page numbers); this report then counts as prepared.
+    void AppendPrepared(const TReport& other);
+    // Fills every [Sheet] field with `text(k, n)`: sheet k (from 1) of the n prepared pages. Without
+    // this call a [Sheet] field prints nothing.
+    void NumberSheets(const std::function<QString(int sheet, int sheets)>& text);
     // The sections that start on a prepared page (pages with an outline title), in page order: the
     // title and the prepared page (0-based); level 0.
     const std::vector<TOutlineEntry>& PageSections() const { return FPageSections; }
@@ -259,6 +282,7 @@ private:
         TTextItem item;
         double dy;
         std::vector<TTextPiece> pieces; // [Page] and [TotalPages] filled in by the second pass
+        double grown = 0;               // a head cell: mm its text grew beyond the cell
     };
     struct TPreparedPicture {
         TPictureItem item;
@@ -288,22 +312,35 @@ private:
     // `maxHeight`.
     double RowHeight(const IReportRowSource* row, double maxHeight) const;
     void FillPageNumbers();
+    // Moves every field below a grown head cell down by what the cells above it grew (the foot stays);
+    // returns the head's growth.
+    double GrowHead(TPreparedPage& page) const;
+    // The lowest point of the page's body, or of its fields whose template y lies in [from, to) (mm in
+    // the printable area; 0 when there are none).
+    double BodyBottom(const TPreparedPage& page, double from = 0, double to = 1e9) const;
+    // Takes the overflow of a body pushed down by a grown head from the space between its parts (the
+    // parts begin at the breaks), keeping a least gap between them.
+    void Squeeze(TPreparedPage& page, const std::vector<double>& breaks) const;
+    // A fixed page whose body runs into the foot, cut at its breaks into sheets under the same head.
+    std::vector<TPreparedPage> SplitAtBreaks(TPreparedPage page, const std::vector<double>& breaks) const;
 
     QString FName;
     TPageGeometry FGeometry;
     std::vector<TReportPage> FPages;
-    TBand FPageHead, FColumnHead, FDataBand, FPageFoot;
+    TBand FPageHead, FColumnHead, FRepeatedHead, FDataBand, FPageFoot;
     double FListBottom = 257;
     IReportRowSource* FRowSource = nullptr;
     std::map<QString, TValue> FVariables;
     std::map<QString, bool> FBools;
     std::vector<TPreparedPage> FPrepared;
+    std::vector<int> FFirstPreparedOf; // per template page: its first prepared page, -1 when hidden
     std::vector<TOutlineEntry> FPageSections;
     bool FIsPrepared = false;
     std::vector<TOutlineEntry> FOutline;
     mutable std::shared_ptr<detail::TTextMeasure> FMeasure; // made on first use
     detail::TTextMeasure& Measure() const;
-    static constexpr double kRowPadding = 1; // mm below the text of a grown row
+    static constexpr double kRowPadding = 1;   // mm below the text of a grown row
+    static constexpr double kMaxHeadCell = 45; // mm a head cell grows to at most
 };
 
 // Height in mm that a field's text takes when printed (its width and font as given), for flowing

@@ -44,4 +44,8 @@ private:
 // Returns true when the text had to be cut.
 bool FitText(TTextMeasure& measure, TTextItem& item, std::vector<TTextPiece>& pieces, double maxHeight);
 
+// Fits a head cell into `lines` lines of its own size: smaller down to item.minPointSize when it needs
+// more, never cut. Sets item.pointSize; returns the text's height (mm).
+double FitLines(TTextMeasure& measure, TTextItem& item, const std::vector<TTextPiece>& pieces, int lines);
+
 } // namespace kio::report::detail

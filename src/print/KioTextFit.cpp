@@ -93,4 +93,22 @@ bool FitText(TTextMeasure& measure, TTextItem& item, std::vector<TTextPiece>& pi
     return true;
 }
 
+double FitLines(TTextMeasure& measure, TTextItem& item, const std::vector<TTextPiece>& pieces, int lines) {
+    TTextItem line = item;
+    line.height = 0;
+    const double lineHeight = measure.Height(line, {{QStringLiteral("Ág"), false}});
+    const double maxHeight = lineHeight * std::max(lines, 1);
+    const double floor = std::min(item.pointSize, item.minPointSize > 0 ? item.minPointSize : item.pointSize);
+    TTextItem probe = item;
+    probe.height = 0;
+    probe.clip = false;
+    double height = measure.Height(probe, pieces);
+    while (height > maxHeight + kTolerance && probe.pointSize > floor) {
+        probe.pointSize = std::max(floor, probe.pointSize - kStep);
+        height = measure.Height(probe, pieces);
+    }
+    item.pointSize = probe.pointSize;
+    return height;
+}
+
 } // namespace kio::report::detail

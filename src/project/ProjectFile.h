@@ -75,6 +75,9 @@ struct TProjectReadOptions {
 
 // The JSON text (UTF-8) of the project in the file layout.
 std::string ProjectToJsonText(const TKioProject& project);
+// The record of one member as the project file holds it, with the ids of a first member, so that it
+// does not change with the member's place in the list.
+std::string ComponentToJsonText(const TKioComponent& component);
 // A project from JSON text (UTF-8) with every rule of the reader. Throws EProjectFileError.
 std::unique_ptr<TKioProject> ProjectFromJsonText(const std::string& json,
                                                  const TProjectReadOptions& options = {});

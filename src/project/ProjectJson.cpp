@@ -109,6 +109,22 @@ void WriteKio(TJsonText& out, const TJSONKio& r, int id) {
     out.EndRecord();
 }
 
+void WriteComponent(TJsonText& out, const TJSONKioComponent& c, int id) {
+    out.BeginRecord(TJSONKioComponent::TypeTag, id);
+    out.Key("FComponent");
+    out.String(c.FComponent);
+    out.Raw(",");
+    out.Key("FKio");
+    WriteKio(out, *c.FKio, id + 1);
+    out.Raw(",");
+    out.Key("FPosition");
+    out.String(c.FPosition);
+    out.Raw(",");
+    out.Key("FQuantity");
+    out.Integer(c.FQuantity);
+    out.EndRecord();
+}
+
 // --- Reader --------------------------------------------------------------------------------------------
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what) {
@@ -437,27 +453,22 @@ std::string ProjectToJsonText(const TKioProject& project) {
     // Ids in the order the records are started: member k has 2 + 2k, its design case 3 + 2k.
     int id = 2;
     for (std::size_t k = 0; k < record.FKioComponentList.size(); ++k) {
-        const TJSONKioComponent& c = *record.FKioComponentList[k];
         if (k > 0)
             out.Raw(",");
-        out.BeginRecord(TJSONKioComponent::TypeTag, id++);
-        out.Key("FComponent");
-        out.String(c.FComponent);
-        out.Raw(",");
-        out.Key("FKio");
-        WriteKio(out, *c.FKio, id++);
-        out.Raw(",");
-        out.Key("FPosition");
-        out.String(c.FPosition);
-        out.Raw(",");
-        out.Key("FQuantity");
-        out.Integer(c.FQuantity);
-        out.EndRecord();
+        WriteComponent(out, *record.FKioComponentList[k], id);
+        id += 2;
     }
     out.Raw("],");
     out.Key("FProject");
     out.String(record.FProject);
     out.EndRecord();
+    return out.Take();
+}
+
+std::string ComponentToJsonText(const TKioComponent& component) {
+    const TJSONKioComponent record(component);
+    TJsonText out;
+    WriteComponent(out, record, 2);
     return out.Take();
 }
 

@@ -58,6 +58,13 @@ std::unique_ptr<TKio> MakeKio(const TCase& c) {
     k->SetModalityAdjustable(c.adjustable);
     k->SetAnchorVersion(c.attika ? TKIOAnchorVersion::ATTIKA : TKIOAnchorVersion::NORMAL);
     k->SetZLineStandard(c.zLineStandard);
+    if (c.changedSettings) {
+        k->SetF_yk(520);
+        k->SetG_t(0.8);
+        TKIOL screws = k->GetLKio();
+        screws[2] = 57;
+        k->SetLKio(screws);
+    }
     if (c.failed) {
         k->SetModelAutomatic(false);
         k->SetModel(1);

@@ -132,23 +132,22 @@ TEST_P(UserTextLayout, ListsPrintNothingOverAnotherTextAndTheWholePosition) {
     ExpectNoOverprint(FOuts.TenderText(*FProject, false, FInfo, kDate), "tender texts");
 }
 
-// A head field keeps its size when the text fits, is set smaller when that makes it fit, and is cut
-// with "…" only when even the smallest size does not.
-TEST_P(UserTextLayout, HeadFieldsShrinkBeforeTheyAreCut) {
+// A head field keeps its size on up to three lines, is set smaller only beyond them, and is never cut:
+// positions that differ only in their last characters ("Nr. 17", "Nr. 18") print apart.
+TEST_P(UserTextLayout, HeadFieldsWrapAndAreNeverCut) {
     const TReport& report = FOuts.FullPrint(*FProject, 0, false, FInfo, kDate);
     const TTexts& t = GetParam();
-    for (const std::string& text : {t.company, t.reviser, t.project, t.member}) {
+    for (const std::string& text :
+         {t.company, t.address, t.reviser, t.project, t.position + " 1", t.member}) {
         const TTextBox* box = HeadField(report, text);
         ASSERT_NE(box, nullptr) << text;
-        const bool elided = box->text.endsWith(QStringLiteral("…"));
+        EXPECT_FALSE(box->text.endsWith(QStringLiteral("…"))) << text;
+        EXPECT_EQ(QString(box->text).replace(u'\n', u' ').simplified(),
+                  QString::fromStdString(text).simplified());
+        const bool veryLong = std::string(t.name) == "very_long";
+        EXPECT_EQ(box->pointSize, veryLong ? kio::print::kSmallestUserTextPt : 9) << text;
         if (std::string(t.name) == "short") {
-            EXPECT_EQ(box->pointSize, 9) << text;
-            EXPECT_FALSE(elided);
-        } else if (std::string(t.name) == "long") {
-            EXPECT_LT(box->pointSize, 9) << text;
-        } else {
-            EXPECT_EQ(box->pointSize, kio::print::kSmallestUserTextPt) << text;
-            EXPECT_TRUE(elided) << text;
+            EXPECT_LE(box->height, 5) << text;
         }
     }
 }

@@ -112,11 +112,12 @@ TEST_F(PrintOutTest, VersionCodeAndSetName) {
                  {TKIOAnchorVersion::NORMAL, true, "NJ"},
                  {TKIOAnchorVersion::ATTIKA, false, "A"},
                  {TKIOAnchorVersion::ATTIKA, true, "AJ"},
-                 {TKIOAnchorVersion::UNSET_ANCHOR_VERSION, true, "J"}};
+                 {TKIOAnchorVersion::UNSET_ANCHOR_VERSION, true, "–J"},
+                 {TKIOAnchorVersion::UNSET_ANCHOR_VERSION, false, "–"}};
     for (const auto& c : codes) {
         r.AnchorVersion = c.version;
         r.IsModalityAdjustable = c.adjustable;
-        EXPECT_EQ(TKioPrintOut::VersionCode(r), QString::fromLatin1(c.code));
+        EXPECT_EQ(TKioPrintOut::VersionCode(r), QString::fromUtf8(c.code));
     }
     EXPECT_EQ(TKioPrintOut::SetName(1, false), "KIO-Set-1");
     EXPECT_EQ(TKioPrintOut::SetName(4, false), "KIO-Set-2/3/4");
@@ -665,7 +666,7 @@ TEST_F(PrintOutTest, DocumentProperties) {
 
     UseEnglish();
     EXPECT_EQ(kio::print::DocumentInfo(TKIOPrintType::TENDER_TEXT_PRINT, *project, -1, kDate).title,
-              "[2024-05-06] KIO-Projekt Bürohaus <Nord> & Co - Tender texts");
+              "[2024-05-06] KIO project Bürohaus <Nord> & Co - Tender texts");
     EXPECT_EQ(kio::print::DocumentFileName("[2024] a/b: c?"), "[2024] a_b_ c_");
 }
 
