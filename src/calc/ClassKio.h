@@ -264,8 +264,6 @@ private:
     void CalculateWindDetached();
     void CalculateWindNotDetached();
     void EvaluateProofs(TKIOResult& result);
-    void EvaluateBodyProofs();
-    void EvaluateLoadIntroductionProofs();
     void AssembleResult(TKIOResult& result) const;
     void CopyCaseFlags(TKIOResult& result) const;
     void AddProof(ProofKey key, const TKIOProof& proof);

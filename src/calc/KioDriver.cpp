@@ -19,11 +19,6 @@ void TKio::CopyCaseFlags(TKIOResult& r) const {
     r.Region = FRegion;
 }
 
-void TKio::EvaluateProofs(TKIOResult& /*result*/) {
-    EvaluateBodyProofs();
-    EvaluateLoadIntroductionProofs();
-}
-
 void TKio::AssembleResult(TKIOResult& r) const {
     const TProofTable* proofs = FProofDB.get();
     CopyCaseFlags(r);

@@ -12,6 +12,13 @@
 #include "KioKeys.h"
 #include "KioTypes.h"
 
+struct TProofContext;
+namespace kio::proofs {
+struct TTerms;
+}
+// Evaluates one proof of a run and records its intermediate values in the terms (when given).
+using TProofEvaluator = TKIOProof (*)(TProofContext&, kio::proofs::TTerms*);
+
 enum class TProofGroup : std::uint8_t {
     StructuralSafety, // 3.1 load-bearing safety at A, B and C
     Buckling,         // 3.3 plate buckling of the profile walls
@@ -63,6 +70,7 @@ struct TProofInfo {
     // The proof detail report's label of the proof ("" not reported) and whether a blank line precedes it.
     const char* ReportLabel;
     bool ReportBlankLineBefore;
+    TProofEvaluator Evaluate; // null for the summary entries
     // Dictionary key of the display name: the proof key itself.
     std::string_view LabelKey() const { return KeyName(Key); }
     // Dictionary key of the reason why a failure does not count for the overall verdict; "" when it

@@ -193,3 +193,34 @@ TEST(ProofBoundaries, TermsOfACalculationAreKeptOnRequest) {
 }
 
 } // namespace
+
+namespace {
+
+// A shear at A beyond the plastic shear resistance leaves the load-bearing safety at A and at every
+// later point not computable, also where the shear at B alone would be carried; the result says that
+// its utilisations could not all be computed.
+TEST(ProofBoundaries, ShearBeyondThePlasticResistanceAtAStopsTheLaterPoints) {
+    bool found = false;
+    for (double V_1k = 2; V_1k <= 60 && !found; V_1k += 2) {
+        TKio k;
+        FillSingleRun(k, 1, 600);
+        k.SetV_1k(V_1k);
+        const TKIOResult r = k.Calculate();
+        ASSERT_TRUE(r.ProofDB);
+        const TProofValueDB& pv = k.GetProofValueDB();
+        if (!(pv[ProofValueKey::V_zd_A_V_plzd] > 1 && pv[ProofValueKey::V_zd_B_V_plzd] < 1 &&
+              pv[ProofValueKey::V_y_d_B_V_plyd] < 1))
+            continue;
+        found = true;
+        for (ProofKey key : {ProofKey::StructuralSafetyA, ProofKey::StructuralSafetyB, ProofKey::StructuralSafetyC}) {
+            const TKIOProof& p = r.ProofDB->Get(key);
+            EXPECT_EQ(p.Operator, "!") << KeyName(key) << " at V_1k = " << V_1k;
+            EXPECT_FALSE(p.IsProof) << KeyName(key);
+        }
+        EXPECT_FALSE(r.IsWorkloadCalculate);
+        EXPECT_FALSE(r.IsAllProof);
+    }
+    EXPECT_TRUE(found) << "no line load gives a shear beyond V_pl,z,d at A only";
+}
+
+} // namespace

@@ -70,12 +70,14 @@ TEST_F(PrintCliTest, WritesTheFourDocumentsInBothLanguages) {
         // -1: the four fixed pages and the proof appendix
         {{"--full", "Pos. 1", "--lang", "de", "--locale", "de_DE"}, -1, "Gesamtergebnis der Bemessung: OK"},
         {{"--full", "Pos. 1", "--lang", "en", "--locale", "en_GB"}, -1, "Overall result of the design: OK"},
-        {{"--short", "Pos. 2", "--lang", "de"}, 2, "3. Nachweise (Auszug)"},
-        {{"--short", "Pos. 2", "--lang", "en", "--locale", "en_GB"}, 2, "Version 1.3.3"},
+        // The second member's custom washer differs from the default settings: a page lists it.
+        {{"--short", "Pos. 2", "--lang", "de"}, 3, "Einstellungen, die vom Standard abweichen"},
+        {{"--short", "Pos. 2", "--lang", "en", "--locale", "en_GB"}, 3, "Version 1.3.3"},
         {{"--parts-list"}, 1, "Benötigte Stückzahlen"},
         {{"--parts-list", "--lang", "en"}, 1, "Required quantities"},
         {{"--tender-text"}, 1, "Ausschreibungstexte"},
         {{"--tender-text", "--lang", "en"}, 1, "tender texts"},
+        {{"--short", "Pos. 1", "--lang", "de"}, 2, "3. Nachweise (Auszug)"},
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -178,8 +178,41 @@ TEST_P(PrintValuesTest, EverySectionPrintsItsOwnProofs) {
     }
     EXPECT_GE(rows, 10);
 
-    // The panel's dimensions and the two concrete classes where their labels stand.
+    // The internal forces beside each point's utilisation, the loads, the displacements at C and the
+    // forces the fixings must carry, each where its label stands, to the printed decimals.
     const QString text = lines.join('\n');
+    const QLocale de(QLocale::German);
+    auto number = [&](const QString& pattern) {
+        const auto m = QRegularExpression(pattern).match(text);
+        EXPECT_TRUE(m.hasMatch()) << pattern.toStdString();
+        return de.toDouble(m.captured(1));
+    };
+    const QString n = QStringLiteral("(-?\\d+,\\d+)");
+    const struct {
+        const char* point;
+        double m_z, m_y, v_z, v_y, n;
+    } points[] = {{"A", r.M_zdA, r.M_ydA, r.V_zdA, r.V_ydA, r.N_dA},
+                  {"B", r.M_zdB, r.M_ydB, r.V_zdB, r.V_ydB, r.N_dB},
+                  {"C", r.M_zdC, r.M_ydC, r.V_zdC, r.V_ydC, r.N_dC}};
+    for (const auto& p : points) {
+        const QString at = QString::fromLatin1(p.point);
+        const QString head = "Stelle " + at + ": ";
+        EXPECT_NEAR(number(head + "Mz,d" + at + "= " + n), p.m_z, 0.005001) << p.point;
+        EXPECT_NEAR(number(head + ".*My,d" + at + "= " + n), p.m_y, 0.005001) << p.point;
+        EXPECT_NEAR(number(head + ".*Vz,d" + at + "= " + n), p.v_z, 0.005001) << p.point;
+        EXPECT_NEAR(number(head + ".*Vy,d" + at + "= " + n), p.v_y, 0.005001) << p.point;
+        EXPECT_NEAR(number(head + ".*Nd" + at + "= " + n), p.n, 0.005001) << p.point;
+    }
+    EXPECT_NEAR(number("Gk \\[kN\\]\\s+" + n), r.Gk_Anchor, 0.005001);
+    EXPECT_NEAR(number("Wneg,k \\[kN\\]\\s+Wpos,k \\[kN\\]\\s+" + n), r.Wneg_k_Anchor, 0.005001);
+    EXPECT_NEAR(number("Wneg,k \\[kN\\]\\s+Wpos,k \\[kN\\]\\s+-?\\d+,\\d+\\s+" + n), r.Wpos_k_Anchor, 0.005001);
+    EXPECT_NEAR(number("FT,k \\[kN\\]\\s+" + n), r.FT_k, 0.005001);
+    EXPECT_NEAR(number("fy,kC =\\s+" + n + " mm"), r.F_y_k_C, 0.05001);
+    EXPECT_NEAR(number("fz,kC =\\s+" + n + " mm"), r.F_z_k_C, 0.05001);
+    EXPECT_NEAR(number("Bemessungszugkraft Bz,d = " + n + " kN"), r.MaxFd_B_z_d, 0.005001);
+    EXPECT_NEAR(number("Bemessungsquerkraft ±Bx,d = " + n + " kN"), r.MaxFd_B_x_d, 0.005001);
+
+    // The panel's dimensions and the two concrete classes where their labels stand.
     const QString dims = QStringLiteral("hbr = %1 mm / ℓbr = %2 mm / f = %3 mm")
                              .arg(kio.GetH_br())
                              .arg(kio.GetL_br())
