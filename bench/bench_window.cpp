@@ -94,35 +94,20 @@ BENCHMARK(BM_CliCalculatesProject)
     ->Iterations(2)
     ->UseRealTime();
 
-// Switching the shown member in a project of n members, as a click on the board does: the member fields
-// are applied, the form goes into the member left, the next member is shown, and the window is painted.
+// Switching the shown member in a project of n members, each with a chosen anchor, as a click on the
+// board does: the member fields are applied, the form goes into the member left, the next member is
+// shown, and the window is painted.
 void BM_WindowSwitchesMember(benchmark::State& state) {
     const int members = static_cast<int>(state.range(0));
-    auto project = std::make_unique<TKioProject>();
-    project->SetProject("Bench");
-    for (int i = 0; i < members; ++i) {
-        auto k = std::make_unique<TKio>();
-        k->SetAnchorVersion(TKIOAnchorVersion::NORMAL);
-        k->SetH_br(1100);
-        k->SetL_br(3000 + (i % 10) * 100);
-        k->SetF(160);
-        k->SetL_0(2600);
-        k->SetX(120);
-        k->SetE_(30);
-        k->SetW_International(true);
-        k->SetW_p(0.85);
-        k->SetW_n(0.65);
-        k->SetDelta_T(60);
-        auto c = std::make_unique<TKioComponent>(std::move(k), "Pos " + std::to_string(i + 1), "Wand", 1);
-        project->AddKioComponent(c);
-    }
     TMessageBox::SetAnswerForTesting(TMessageBoxAction::mbaNo);
     TMainForm form;
     form.SetSettingsForm(new TSettingsForm(&form));
     form.resize(1366, 768);
     form.show();
-    form.ShowProject(std::move(project));
+    form.OpenProject(ProjectFile(members));
     QApplication::processEvents();
+    if (!form.Project() || form.Project()->Count() != members)
+        state.SkipWithError("project not opened");
     int next = 0;
     for (auto _ : state) {
         next = (next + 37) % members;
@@ -131,7 +116,7 @@ void BM_WindowSwitchesMember(benchmark::State& state) {
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_WindowSwitchesMember)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowSwitchesMember)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "KioResultForm.h"
 #include "KioTr.h"
 #include "OutputFile.h"
+#include "ProjectBoardModel.h"
 #include "ProjectFile.h"
 #include "QuorixFrxPrintPreviewForm.h"
 #include "QuorixMessageBox.h"
@@ -735,8 +736,7 @@ void TMainPresenter::CalculateAll(bool all) {
         if (!all && kio.IsSelectedKIOResultCurrent())
             continue;
         // Incomplete or impossible inputs stay as they are; the board shows their problems.
-        if (!kio.IsSetAllUserInput() || !ValidateKio(kio).empty() ||
-            (!unlocked && NeedsUnlockedSettings(kio)))
+        if (!IsInputComplete(kio) || !ValidateKio(kio).empty() || (!unlocked && NeedsUnlockedSettings(kio)))
             continue;
         members.push_back(i);
         cases.push_back(&kio);

@@ -57,11 +57,6 @@ TProjectBoard::TProjectBoard(QWidget* parent) : QWidget(parent) {
     QHeaderView* header = TableBoard->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
-    const int ch = fontMetrics().averageCharWidth();
-    const int widths[TProjectBoardModel::ColumnCount] = {12 * ch, 22 * ch, 7 * ch, 22 * ch,
-                                                         10 * ch, 26 * ch, 18 * ch};
-    for (int c = 0; c < TProjectBoardModel::ColumnCount; ++c)
-        header->resizeSection(c, widths[c]);
     TableBoard->installEventFilter(this);
 
     auto* tools = new QHBoxLayout;
@@ -147,6 +142,16 @@ void TProjectBoard::ApplyLanguage() {
     BtBoardCalculateAll->setText(Tr("BtBoardCalculateAll"));
     BtBoardDuplicate->setText(Tr("BtBoardDuplicate"));
     FModel->AllChanged();
+    // Wide enough for the usual contents and for the heading of the current language; measured once,
+    // not over ten thousand rows.
+    const int ch = fontMetrics().averageCharWidth();
+    const int widths[TProjectBoardModel::ColumnCount] = {10 * ch, 16 * ch, 6 * ch, 19 * ch,
+                                                         9 * ch,  24 * ch, 14 * ch};
+    QHeaderView* header = TableBoard->horizontalHeader();
+    for (int c = 0; c < TProjectBoardModel::ColumnCount; ++c)
+        header->resizeSection(c, std::max(widths[c], header->fontMetrics().horizontalAdvance(
+                                                         FModel->headerData(c, Qt::Horizontal).toString()) +
+                                                         3 * ch));
 }
 
 bool TProjectBoard::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #include "ProjectBoardModel.h"
 
 #include "ClassKioProject.h"
+#include "KioInputs.h"
 #include "KioResult.h"
 #include "KioResultText.h"
 #include "KioTr.h"
@@ -11,7 +12,18 @@
 #include <QBrush>
 #include <QCollator>
 
+#include <cmath>
+
 namespace kio::ui {
+
+bool IsInputComplete(const TKio& kio) {
+    if (kio.GetModelLengthMethod() == TKIOModelLength::INPUT && std::isnan(kio.GetModelSpecialLength()))
+        return false;
+    for (const TKioInputRow& row : KioInputs())
+        if (row.Required && row.Count == 1 && row.Get && std::isnan(row.Get(kio)))
+            return false;
+    return true;
+}
 
 const char* MemberStatusKey(TMemberStatus status) {
     switch (status) {
@@ -30,7 +42,7 @@ TMemberStatus TProjectBoardModel::Status(const TKioComponent& component, bool ha
     const TKio& kio = component.GetKio();
     if (kio.IsSelectedKIOResultCurrent())
         return IsResultSuitable(kio.GetSelectedKIOResult()) ? TMemberStatus::OK : TMemberStatus::Failed;
-    if (!kio.IsSetAllUserInput() || !ValidateKio(kio).empty())
+    if (!IsInputComplete(kio) || !ValidateKio(kio).empty())
         return TMemberStatus::Problems;
     // Calculated for these inputs, and no anchor stands: none was suitable, or the choice was cleared.
     if (kio.AreResultsCurrent())
@@ -56,7 +68,7 @@ TProjectBoardModel::TRow TProjectBoardModel::Compute(int index) {
     }
     if (row.Status == TMemberStatus::Problems) {
         row.Problems = TProjectPanel::ProblemsOf(component);
-        if (!kio.IsSetAllUserInput())
+        if (!IsInputComplete(kio))
             row.Problems = row.Problems.isEmpty()
                                ? Tr("BoardInputsMissing")
                                : Tr("BoardInputsMissing") + QLatin1Char('\n') + row.Problems;

@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+class TKio;
 class TKioComponent;
 class TKioProject;
 
@@ -22,6 +23,10 @@ namespace kio::ui {
 // In the order the board sorts them: what needs work first.
 enum class TMemberStatus { Problems, NotCalculated, PickNotCurrent, Failed, OK };
 inline constexpr int MemberStatusCount = 5;
+// Whether the window's completeness test would let the member's inputs be calculated: every required
+// input given, and the entered anchor length when the length is entered (the calculation takes the
+// length from it).
+bool IsInputComplete(const TKio& kio);
 // Dictionary key of a status's name.
 const char* MemberStatusKey(TMemberStatus status);
 
