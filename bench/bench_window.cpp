@@ -94,6 +94,30 @@ BENCHMARK(BM_CliCalculatesProject)
     ->Iterations(2)
     ->UseRealTime();
 
+// Switching the shown member in a project of n members, each with a chosen anchor, as a click on the
+// board does: the member fields are applied, the form goes into the member left, the next member is
+// shown, and the window is painted.
+void BM_WindowSwitchesMember(benchmark::State& state) {
+    const int members = static_cast<int>(state.range(0));
+    TMessageBox::SetAnswerForTesting(TMessageBoxAction::mbaNo);
+    TMainForm form;
+    form.SetSettingsForm(new TSettingsForm(&form));
+    form.resize(1366, 768);
+    form.show();
+    form.OpenProject(ProjectFile(members));
+    QApplication::processEvents();
+    if (!form.Project() || form.Project()->Count() != members)
+        state.SkipWithError("project not opened");
+    int next = 0;
+    for (auto _ : state) {
+        next = (next + 37) % members;
+        form.Presenter().ApplyMemberEdits();
+        form.SelectComponent(next);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_WindowSwitchesMember)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv) {

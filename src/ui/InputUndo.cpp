@@ -73,6 +73,39 @@ bool TInputChangeCommand::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
+TBulkInputCommand::TBulkInputCommand(std::vector<TEntry> entries, const void* mergeKey, TApply apply)
+    : FEntries(std::move(entries)), FMergeKey(mergeKey), FApply(std::move(apply)) {}
+
+void TBulkInputCommand::Apply(bool after) {
+    std::vector<std::pair<int, const TInputSnapshot*>> inputs;
+    inputs.reserve(FEntries.size());
+    for (const TEntry& e : FEntries)
+        inputs.emplace_back(e.Member, after ? &e.After : &e.Before);
+    FApply(inputs);
+}
+
+void TBulkInputCommand::undo() { Apply(false); }
+
+void TBulkInputCommand::redo() {
+    if (FDone) {
+        FDone = false;
+        return;
+    }
+    Apply(true);
+}
+
+bool TBulkInputCommand::mergeWith(const QUndoCommand* other) {
+    const auto* next = static_cast<const TBulkInputCommand*>(other);
+    if (!FMergeKey || next->FMergeKey != FMergeKey || next->FEntries.size() != FEntries.size())
+        return false;
+    for (std::size_t i = 0; i < FEntries.size(); ++i)
+        if (next->FEntries[i].Member != FEntries[i].Member)
+            return false;
+    for (std::size_t i = 0; i < FEntries.size(); ++i)
+        FEntries[i].After = next->FEntries[i].After;
+    return true;
+}
+
 TMemberFieldsCommand::TMemberFieldsCommand(int member, TMemberFields before, TMemberFields after,
                                            TApply apply)
     : FMember(member), FBefore(std::move(before)), FAfter(std::move(after)), FApply(std::move(apply)) {}
@@ -86,8 +119,9 @@ void TMemberFieldsCommand::redo() {
 }
 
 TMemberListCommand::TMemberListCommand(int index, std::unique_ptr<TKioComponent> removed, TTake take,
-                                       TPut put)
-    : FIndex(index), FHeld(std::move(removed)), FTake(std::move(take)), FPut(std::move(put)) {}
+                                       TPut put, QUndoCommand* parent)
+    : QUndoCommand(parent), FIndex(index), FHeld(std::move(removed)), FTake(std::move(take)),
+      FPut(std::move(put)) {}
 
 TMemberListCommand::~TMemberListCommand() = default;
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TKio;
@@ -46,6 +47,33 @@ private:
     bool FDone = true; // pushed after the change was made: the first redo has nothing to do
 };
 
+// One change of the inputs of several members at once (the same values set for all of them). Each member
+// keeps its own before and after; the keystrokes of one field in a row merge, as for one member.
+class TBulkInputCommand : public QUndoCommand {
+public:
+    struct TEntry {
+        int Member = -1;
+        TInputSnapshot Before;
+        TInputSnapshot After;
+    };
+    // `apply` gives each member the inputs of a snapshot; the entry of the member shown comes last.
+    using TApply = std::function<void(const std::vector<std::pair<int, const TInputSnapshot*>>& inputs)>;
+    TBulkInputCommand(std::vector<TEntry> entries, const void* mergeKey, TApply apply);
+
+    void undo() override;
+    void redo() override;
+    int id() const override { return 2; }
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    void Apply(bool after);
+
+    std::vector<TEntry> FEntries;
+    const void* FMergeKey;
+    TApply FApply;
+    bool FDone = true; // pushed after the change was made
+};
+
 // The member's own fields: name, position and quantity.
 struct TMemberFields {
     std::string Name;
@@ -80,8 +108,9 @@ public:
     using TTake = std::function<std::unique_ptr<TKioComponent>(int index)>;
     using TPut = std::function<void(int index, std::unique_ptr<TKioComponent> member)>;
     // Pushed after the change: an added member is in the project (`removed` is nullptr); a deleted one
-    // is handed over in `removed`.
-    TMemberListCommand(int index, std::unique_ptr<TKioComponent> removed, TTake take, TPut put);
+    // is handed over in `removed`. With a parent, the command is one part of the parent's step.
+    TMemberListCommand(int index, std::unique_ptr<TKioComponent> removed, TTake take, TPut put,
+                       QUndoCommand* parent = nullptr);
     ~TMemberListCommand() override;
 
     void undo() override;

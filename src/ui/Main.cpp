@@ -12,6 +12,8 @@
 #include "KioProjectSettings.h"
 #include "KioResultForm.h"
 #include "KioSvgPicture.h"
+#include "ProjectBoard.h"
+#include "ProjectBoardModel.h"
 #include "ProjectPrintDialog.h"
 #include "QuorixFrxPrintPreviewForm.h"
 #include "QuorixMessageBox.h"
@@ -33,10 +35,13 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
@@ -79,9 +84,20 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     layout->setSpacing(8);
     // The input column grows with the window (a third of it), never below its readable width.
     layout->addWidget(CreateSideMenu(), 1);
-    FDrawArea = new TDrawArea(central);
-    layout->addWidget(FDrawArea, 2);
+    // The drawing of the member being edited, or the board of all members: the board stays in view
+    // while several of its members are edited at once.
+    TabControlWork = new QTabWidget(central);
+    TabControlWork->setObjectName(QStringLiteral("TabControlWork"));
+    TabControlWork->setDocumentMode(true);
+    FDrawArea = new TDrawArea(TabControlWork);
+    FProjectBoard = new TProjectBoard(TabControlWork);
+    TabControlWork->addTab(FDrawArea, QString());
+    TabControlWork->addTab(FProjectBoard, QString());
+    layout->addWidget(TabControlWork, 2);
     setCentralWidget(central);
+    LblBoardCounts = new QLabel(this);
+    LblBoardCounts->setObjectName(QStringLiteral("LblBoardCounts"));
+    statusBar()->addPermanentWidget(LblBoardCounts);
 
     ConnectPanels();
     AssignTabNumbers();
@@ -339,6 +355,11 @@ void TMainForm::ConnectPanels() {
         FPresenter->RefreshProjectInfo();
     });
     connect(FResultPanel, &TResultPanel::ResultRequested, p, &TMainPresenter::ShowResult);
+    connect(FProjectBoard, &TProjectBoard::MemberActivated, p, &TMainPresenter::SelectComponent);
+    connect(FProjectBoard, &TProjectBoard::MemberOpened, this, &TMainForm::OpenMemberInputs);
+    connect(FProjectBoard, &TProjectBoard::CalculateRequested, p, &TMainPresenter::CalculateAll);
+    connect(FProjectBoard, &TProjectBoard::DuplicateRequested, p, &TMainPresenter::DuplicateMembers);
+    connect(FProjectBoard, &TProjectBoard::CountsChanged, this, &TMainForm::ShowBoardCounts);
     connect(FDrawArea, &TDrawArea::SaveImageRequested, p, &TMainPresenter::ExportPicture);
     connect(FDrawArea, &TDrawArea::ProjectFileDropped, this,
             [p](const QString& file) { p->OpenProject(file); });

@@ -20,7 +20,9 @@ class QAction;
 class QMenu;
 class QDialog;
 class QMimeData;
+class QLabel;
 class QScrollArea;
+class QTabWidget;
 class QToolBar;
 class TExpander;
 class TInformationForm;
@@ -43,6 +45,7 @@ class TWorkloadPanel;
 class TResultPanel;
 class TDrawArea;
 class TProjectOutputMenu;
+class TProjectBoard;
 } // namespace kio::ui
 
 class TMainForm : public QMainWindow, private kio::ui::TMainView {
@@ -176,6 +179,11 @@ private:
     void RefreshProjectInfo(const TKioProject& project, const TKioComponent* selected) override;
     void RefreshMemberRow(int index, const TKioComponent& component) override;
     void FocusMemberList() override;
+    std::vector<int> SelectedMembers() const override;
+    void RefreshBoard() override;
+    // The member's inputs in view with the focus on the first one.
+    void OpenMemberInputs(int index);
+    void ShowBoardCounts();
     void ShowMember(const TKioComponent& component) override;
     QString MemberName() const override;
     QString MemberPosition() const override;
@@ -244,5 +252,9 @@ private:
     kio::ui::TWorkloadPanel* FWorkloadPanel = nullptr;
     kio::ui::TResultPanel* FResultPanel = nullptr;
     kio::ui::TDrawArea* FDrawArea = nullptr;
+    // The right-hand side: the drawing area and the project board as tabs.
+    QTabWidget* TabControlWork = nullptr;
+    kio::ui::TProjectBoard* FProjectBoard = nullptr;
+    QLabel* LblBoardCounts = nullptr;                          // members per status, in the status bar
     kio::ui::TProjectOutputMenu* FProjectOutputMenu = nullptr; // whole-project items of the documents menu
 };

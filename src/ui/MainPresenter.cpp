@@ -3,6 +3,7 @@
 #include "MainPresenter.h"
 #include "PresenterHelpers.h"
 
+#include "CalculateAll.h"
 #include "ClassLanguage.h"
 #include "ClassStandardFncUi.h"
 #include "KioAdminLock.h"
@@ -12,6 +13,7 @@
 #include "KioResultForm.h"
 #include "KioTr.h"
 #include "OutputFile.h"
+#include "ProjectBoardModel.h"
 #include "ProjectFile.h"
 #include "QuorixFrxPrintPreviewForm.h"
 #include "QuorixMessageBox.h"
@@ -23,10 +25,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QScopedValueRollback>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <pcre2.h>
@@ -191,12 +195,79 @@ void TMainPresenter::OnInputChanged(const QObject* source) {
     TInputSnapshot before = TakeInputs(*kio);
     ReadDesignCase();
     TInputSnapshot after = TakeInputs(*kio);
-    if (!SameInputs(before, after))
+    const void* mergeKey = source ? static_cast<const void*>(source) : QApplication::focusWidget();
+    if (SameInputs(before, after)) {
+        ShowMemberState();
+        return;
+    }
+    const std::vector<int> others = BulkMembers();
+    if (others.empty()) {
         FUndo->push(new TInputChangeCommand(
-            FSelectedKioComponentIndex, std::move(before), std::move(after),
-            source ? static_cast<const void*>(source) : QApplication::focusWidget(),
+            FSelectedKioComponentIndex, std::move(before), std::move(after), mergeKey,
             [this](int member, const TInputSnapshot& inputs) { ApplyInputs(member, inputs); }));
+        ShowMemberState();
+        return;
+    }
+    // The values that changed go to every other chosen member; what differs among them otherwise stays.
+    std::vector<std::size_t> changed;
+    for (std::size_t k = 0; k < before.size() && k < after.size(); ++k)
+        if (!SameInputs({before[k]}, {after[k]}))
+            changed.push_back(k);
+    std::vector<TBulkInputCommand::TEntry> entries;
+    for (int member : others) {
+        TKio& other = FKioProject->Component(member).GetKio();
+        TInputSnapshot was = TakeInputs(other);
+        TInputSnapshot now = was;
+        for (std::size_t k : changed)
+            if (k < now.size())
+                now[k] = after[k];
+        if (RestoreInputs(other, now))
+            entries.push_back({member, std::move(was), TakeInputs(other)});
+    }
+    entries.push_back({FSelectedKioComponentIndex, std::move(before), std::move(after)});
+    for (const TBulkInputCommand::TEntry& e : entries)
+        if (e.Member != FSelectedKioComponentIndex)
+            FView.RefreshMemberRow(e.Member, FKioProject->Component(e.Member));
+    FUndo->push(
+        new TBulkInputCommand(std::move(entries), mergeKey,
+                              [this](const std::vector<std::pair<int, const TInputSnapshot*>>& inputs) {
+                                  ApplyBulkInputs(inputs);
+                              }));
     ShowMemberState();
+}
+
+std::vector<int> TMainPresenter::BulkMembers() const {
+    if (!FKioProject || FSelectedKioComponentIndex < 0)
+        return {};
+    std::vector<int> chosen = FView.SelectedMembers();
+    if (chosen.size() < 2 ||
+        std::find(chosen.begin(), chosen.end(), FSelectedKioComponentIndex) == chosen.end())
+        return {};
+    std::erase_if(chosen, [this](int m) {
+        return m == FSelectedKioComponentIndex || m < 0 || m >= FKioProject->Count();
+    });
+    return chosen;
+}
+
+void TMainPresenter::ApplyBulkInputs(const std::vector<std::pair<int, const TInputSnapshot*>>& inputs) {
+    if (!FKioProject || inputs.empty())
+        return;
+    // The member to be shown first, so that the form it leaves is written into it and no other.
+    if (const int shown = inputs.back().first; shown != FSelectedKioComponentIndex) {
+        const QScopedValueRollback<bool> applying(FApplyingUndo, true);
+        SelectComponent(shown);
+    }
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const auto& [member, snapshot] = inputs[i];
+        if (member < 0 || member >= FKioProject->Count())
+            continue;
+        if (i + 1 == inputs.size()) {
+            ApplyInputs(member, *snapshot);
+        } else {
+            RestoreInputs(FKioProject->Component(member).GetKio(), *snapshot);
+            FView.RefreshMemberRow(member, FKioProject->Component(member));
+        }
+    }
 }
 
 void TMainPresenter::ApplyInputs(int member, const TInputSnapshot& inputs) {
@@ -220,6 +291,8 @@ bool TMainPresenter::AnyCurrentPick() const {
 }
 
 void TMainPresenter::ShowMemberState() {
+    if (FCalculating)
+        return;
     const TKio* kio = SelectedDesignCase();
     FView.ShowProblems(kio ? ValidateKio(*kio) : std::vector<TKioProblem>{});
     FView.ShowResultPanel(kio, AnyCurrentPick());
@@ -230,7 +303,7 @@ void TMainPresenter::ShowMemberState() {
 }
 
 void TMainPresenter::RefreshProjectInfo() {
-    if (!FKioProject)
+    if (!FKioProject || FCalculating)
         return;
     const TKio* kio = SelectedDesignCase();
     FView.RefreshProjectInfo(*FKioProject,
@@ -289,6 +362,42 @@ void TMainPresenter::AddMember() {
     FUndo->push(new TMemberListCommand(
         FKioProject->Count() - 1, nullptr, [this](int index) { return TakeMember(index); },
         [this](int index, std::unique_ptr<TKioComponent> member) { PutMember(index, std::move(member)); }));
+}
+
+void TMainPresenter::DuplicateMembers() {
+    if (!FKioProject)
+        return;
+    ApplyMemberEdits();
+    ReadDesignCase();
+    const std::vector<int> chosen = FView.SelectedMembers();
+    if (chosen.empty())
+        return;
+    auto* step = new QUndoCommand;
+    const std::string defaultPosition = Tr("DefaultNewComponentPosition").toStdString();
+    for (int index : chosen) {
+        if (index < 0 || index >= FKioProject->Count())
+            continue;
+        const TKioComponent& source = FKioProject->Component(index);
+        // The copy takes the inputs, not the results or the pick: it is calculated on its own.
+        auto kio = std::make_unique<TKio>(source.GetKio());
+        kio->SetW_International(source.GetKio().GetW_International());
+        auto copy = std::make_unique<TKioComponent>(std::move(kio),
+                                                    NewMemberPosition(FKioProject.get(), defaultPosition),
+                                                    source.GetComponent(), source.GetQuantity());
+        if (!FKioProject->AddKioComponent(copy))
+            continue;
+        FView.AppendMemberRow(FKioProject->Component(FKioProject->Count() - 1));
+        new TMemberListCommand(
+            FKioProject->Count() - 1, nullptr, [this](int i) { return TakeMember(i); },
+            [this](int i, std::unique_ptr<TKioComponent> member) { PutMember(i, std::move(member)); }, step);
+    }
+    if (step->childCount() == 0) {
+        delete step;
+        return;
+    }
+    SetChangeForSave(true);
+    SelectComponent(FKioProject->Count() - 1);
+    FUndo->push(step);
 }
 
 void TMainPresenter::DeleteMember() {
@@ -612,6 +721,87 @@ void TMainPresenter::CalculateSelectedMember() {
     }
     // A pick that still belongs to the inputs stays chosen; otherwise the overview proposes one.
     ShowResultOverview(!kio->IsSelectedKIOResultCurrent());
+}
+
+void TMainPresenter::CalculateAll(bool all) {
+    if (!FKioProject || FCalculating)
+        return;
+    ApplyMemberEdits();
+    ReadDesignCase();
+    const bool unlocked = FView.IsSettingsUnlocked();
+    std::vector<int> members;
+    std::vector<TKio*> cases;
+    for (int i = 0; i < FKioProject->Count(); ++i) {
+        TKio& kio = FKioProject->Component(i).GetKio();
+        if (!all && kio.IsSelectedKIOResultCurrent())
+            continue;
+        // Incomplete or impossible inputs stay as they are; the board shows their problems.
+        if (!IsInputComplete(kio) || !ValidateKio(kio).empty() || (!unlocked && NeedsUnlockedSettings(kio)))
+            continue;
+        members.push_back(i);
+        cases.push_back(&kio);
+    }
+    if (members.empty()) {
+        ShowInformationMessage(FView.Window(), Tr("BoardNothingToCalculate"));
+        return;
+    }
+    TCalculateAllJob job(std::move(cases));
+    QProgressDialog progress(Tr("BoardCalculating", {QString::number(members.size())}), Tr("BtCancel"), 0,
+                             static_cast<int>(members.size()), FView.Window());
+    progress.setObjectName(QStringLiteral("CalculateAllProgress"));
+    progress.setWindowTitle(Tr("BtBoardCalculateAll"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(0);
+    QTimer poll(&progress);
+    QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
+        progress.setValue(job.Done());
+        if (job.IsFinished())
+            progress.accept();
+    });
+    QObject::connect(&progress, &QProgressDialog::canceled, &progress, [&job] { job.Cancel(); });
+    {
+        // The cases belong to the run until it ends: the window reads none of them meanwhile.
+        const QScopedValueRollback<bool> calculating(FCalculating, true);
+        job.Start();
+        poll.start(40);
+        if (RunModal(progress) != QDialog::Accepted)
+            job.Cancel();
+        poll.stop();
+        job.Wait();
+    }
+    QStringList failed;
+    bool picked = false;
+    for (std::size_t n = 0; n < members.size(); ++n) {
+        const TCalculateAllJob::TOutcome& outcome = job.Outcomes()[n];
+        if (!outcome.Ran)
+            continue;
+        TKioComponent& component = FKioProject->Component(members[n]);
+        TKio& kio = component.GetKio();
+        if (outcome.Failed) {
+            failed << QString::fromStdString(component.GetPosition());
+            continue;
+        }
+        // A pick that still belongs to the inputs stays, as after the calculation of one member.
+        if (!kio.IsSelectedKIOResultCurrent() && !IsKIOResultEmpty(outcome.Pick)) {
+            kio.SetSelectedKIOResult(outcome.Pick);
+            picked = true;
+        }
+    }
+    if (picked)
+        SetChangeForSave(true);
+    FView.RefreshBoard();
+    ShowMemberState();
+    if (!failed.isEmpty()) {
+        constexpr int Named = 10;
+        QString list = QStringList(failed.mid(0, Named)).join(QStringLiteral(", "));
+        if (failed.size() > Named)
+            list += QStringLiteral(", …");
+        ShowErrorMessage(FView.Window(),
+                         Tr("UnknowErrorInCalculation") + LineBreak +
+                             Tr("BoardCalculationFailed", {QString::number(failed.size()), list}));
+    }
 }
 
 void TMainPresenter::ShowResult() {

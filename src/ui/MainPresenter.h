@@ -55,6 +55,11 @@ public:
     // The row of one member: its position, quantity and problem mark.
     virtual void RefreshMemberRow(int index, const TKioComponent& component) = 0;
     virtual void FocusMemberList() = 0;
+    // The members chosen on the project board, in project order (the selected member alone when the
+    // board has no selection).
+    virtual std::vector<int> SelectedMembers() const = 0;
+    // Every member's row on the board anew (after many members changed at once).
+    virtual void RefreshBoard() = 0;
     // The member's inputs and its name, position and quantity into the controls.
     virtual void ShowMember(const TKioComponent& component) = 0;
     // What the member fields hold.
@@ -129,6 +134,9 @@ public:
     // Adding and deleting members are undo steps; the member comes back with its results and pick.
     void AddMember();
     void DeleteMember();
+    // Copies of the members chosen on the board, appended with new positions numbered as a new member's;
+    // one undo step.
+    void DuplicateMembers();
     // Position (unique), name and quantity from the member fields into the selected member.
     void ApplyMemberEdits();
     // Writes the form into the selected member.
@@ -172,6 +180,12 @@ public:
 
     // --- Calculation and result -----------------------------------------------------------------------
     void CalculateSelectedMember();
+    // Calculates the members whose inputs are complete (all: every one; otherwise those without a current
+    // pick) on all cores, with progress and Cancel, and gives each member without a current pick the
+    // anchor the result overview pre-selects. Not an undo step: no input changes, and a pick that stood
+    // stays.
+    void CalculateAll(bool all);
+    bool IsCalculating() const { return FCalculating; }
     // The result button: the overview of current results, or a calculation.
     void ShowResult();
     // Shows the result overview modally for the selected member and takes the choice made there.
@@ -212,6 +226,11 @@ private:
     bool WriteOutput(const QString& fileName, const QByteArray& bytes);
     void SwapDefaultNames();
     bool AnyCurrentPick() const;
+    // The members that an input change of the selected member goes to as well: the other members chosen
+    // on the board when the selected one is among them.
+    std::vector<int> BulkMembers() const;
+    // Gives several members the inputs of undo snapshots; the selected member's shown last.
+    void ApplyBulkInputs(const std::vector<std::pair<int, const TInputSnapshot*>>& inputs);
     // Shows member `member` with the inputs of an undo snapshot.
     void ApplyInputs(int member, const TInputSnapshot& inputs);
     // Shows member `member` with the name, position and quantity of an undo step.
@@ -224,6 +243,7 @@ private:
     bool FIsLanguageChange = false;
     bool FApplyingMemberEdits = false;
     bool FApplyingUndo = false;
+    bool FCalculating = false; // members are being calculated off the window's thread
     QUndoStack* FUndo = nullptr;
     QString FFilename;
     QStringList FRecentFiles;

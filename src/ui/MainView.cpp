@@ -17,6 +17,8 @@
 #include "KioStyle.h"
 #include "KioSvgPicture.h"
 #include "KioTr.h"
+#include "ProjectBoard.h"
+#include "ProjectBoardModel.h"
 #include "ProjectPrintDialog.h"
 #include "QuorixFrxPrintPreviewForm.h"
 #include "QuorixMessageBox.h"
@@ -33,9 +35,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
 
 using namespace kio::ui;
 using kio::ui::panel::TCompleteness;
@@ -49,16 +55,59 @@ const QString LineBreak = QStringLiteral("\n\r");
 
 // --- Member list -------------------------------------------------------------------------------------------
 
-void TMainForm::ShowMemberList(const TKioProject& project) { FProjectPanel->ShowMembers(project); }
+void TMainForm::ShowMemberList(const TKioProject& project) {
+    FProjectPanel->ShowMembers(project);
+    // An empty stand-in project has no rows of its own to show.
+    FProjectBoard->Model().SetProject(&project == Project() ? &project : nullptr);
+}
 
-void TMainForm::AppendMemberRow(const TKioComponent& component) { FProjectPanel->AppendMember(component); }
+void TMainForm::AppendMemberRow(const TKioComponent& component) {
+    FProjectPanel->AppendMember(component);
+    FProjectBoard->Model().MemberInserted(FProjectPanel->MemberCount() - 1);
+}
 
-void TMainForm::RemoveMemberRow(int index) { FProjectPanel->RemoveMember(index); }
+void TMainForm::RemoveMemberRow(int index) {
+    FProjectPanel->RemoveMember(index);
+    FProjectBoard->Model().MemberRemoved(index);
+}
 
-void TMainForm::SetCurrentMemberRow(int index) { FProjectPanel->SetCurrentMember(index); }
+void TMainForm::SetCurrentMemberRow(int index) {
+    FProjectPanel->SetCurrentMember(index);
+    FProjectBoard->SetCurrentMember(index);
+}
+
+std::vector<int> TMainForm::SelectedMembers() const {
+    std::vector<int> members = FProjectBoard->SelectedMembers();
+    if (members.empty() && SelectedComponentIndex() >= 0)
+        members.push_back(SelectedComponentIndex());
+    return members;
+}
+
+void TMainForm::RefreshBoard() {
+    if (!Project())
+        return;
+    FProjectBoard->Model().AllChanged();
+    FProjectPanel->RefreshProblems(*Project());
+}
+
+void TMainForm::ShowBoardCounts() { LblBoardCounts->setText(FProjectBoard->CountsText()); }
+
+void TMainForm::OpenMemberInputs(int index) {
+    FPresenter->SelectComponent(index);
+    if (!ExpanderPSMAnchor->IsExpanded())
+        ExpanderPSMAnchor->SetExpanded(true);
+    // After the view has finished with the click, which would take the focus back to the board.
+    QTimer::singleShot(0, this, [this] {
+        if (auto* first = FAnchorPanel->findChild<QWidget*>(QStringLiteral("CBoxAnchorSize"))) {
+            VertScrollBoxPSM->ensureWidgetVisible(first, 10, 40);
+            first->setFocus(Qt::OtherFocusReason);
+        }
+    });
+}
 
 void TMainForm::RefreshProjectInfo(const TKioProject& project, const TKioComponent* selected) {
     FProjectPanel->Refresh(project);
+    FProjectBoard->Model().FieldsChanged();
     FDrawArea->ShowInfo(QString::fromStdString(project.GetProject()),
                         selected ? QString::fromStdString(selected->GetComponent()) : QString(),
                         selected ? QString::fromStdString(selected->GetPosition()) : QString());
@@ -66,11 +115,16 @@ void TMainForm::RefreshProjectInfo(const TKioProject& project, const TKioCompone
 
 void TMainForm::RefreshMemberRow(int index, const TKioComponent& component) {
     // The row's problem mark follows the member's inputs.
-    if (auto* item = static_cast<TKioProjectListBoxItem*>(FProjectPanel->MemberList()->item(index)))
-        item->SetProblems(TProjectPanel::ProblemsOf(component));
+    FProjectPanel->SetProblems(index, component);
+    FProjectBoard->Model().MemberChanged(index);
 }
 
-void TMainForm::FocusMemberList() { FProjectPanel->MemberList()->setFocus(); }
+void TMainForm::FocusMemberList() {
+    // A member chosen on the board keeps the focus there, so that the arrow keys go on through it.
+    if (FProjectBoard->Table()->hasFocus())
+        return;
+    FProjectPanel->MemberList()->setFocus();
+}
 
 void TMainForm::ShowMember(const TKioComponent& component) {
     const TKio& kio = component.GetKio();
@@ -280,6 +334,12 @@ void TMainForm::ApplyLanguage() {
         panel->ApplyLanguage();
     FResultPanel->ApplyLanguage();
     FDrawArea->ApplyLanguage();
+    FProjectBoard->ApplyLanguage();
+    TabControlWork->setTabText(TabControlWork->indexOf(FDrawArea), Tr("TabItemDrawing"));
+    TabControlWork->setTabText(TabControlWork->indexOf(FProjectBoard), Tr("TabItemBoard"));
+    if (Project())
+        FProjectPanel->RefreshProblems(*Project());
+    ShowBoardCounts();
     if (FProjectOutputMenu)
         FProjectOutputMenu->ApplyLanguage();
     for (TExpander* e : {ExpanderPSMProject, ExpanderPSMAnchor, ExpanderPSMWall, ExpanderPSMCeilingWall,

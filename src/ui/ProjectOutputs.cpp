@@ -10,6 +10,7 @@
 #include "KioTr.h"
 #include "OutputFile.h"
 #include "ProjectPrintDialog.h"
+#include "QuorixMessageBox.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -73,8 +74,23 @@ void TMainPresenter::PrintProject(bool full, bool chooseMembers) {
         members = dialog.ChosenMembers();
         full = dialog.IsFull();
     } else {
-        for (int i = 0; i < FKioProject->Count(); ++i)
+        // Members without a current pick are left out of the print-out: the engineer is told which.
+        QStringList missing;
+        for (int i = 0; i < FKioProject->Count(); ++i) {
             members.push_back(i);
+            if (!FKioProject->Component(i).GetKio().IsSelectedKIOResultCurrent())
+                missing << QString::fromStdString(FKioProject->Component(i).GetPosition());
+        }
+        if (!missing.isEmpty()) {
+            constexpr int Named = 10;
+            QString list = QStringList(missing.mid(0, Named)).join(QStringLiteral(", "));
+            if (missing.size() > Named)
+                list += QStringLiteral(", …");
+            if (FView.MessageBox()->ShowModal(
+                    Tr("QuestionPrintWithoutPick", {QString::number(missing.size()), list})) !=
+                TMessageBoxAction::mbaYes)
+                return;
+        }
     }
     const kio::report::TDocumentInfo named =
         kio::print::ProjectDocumentInfo(*FKioProject, full, chooseMembers);

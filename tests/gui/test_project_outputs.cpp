@@ -163,9 +163,12 @@ private slots:
         QCOMPARE(PdfTitle(w.saveAnswer), chosenTitle);
         QCOMPARE(QFileInfo(w.suggested).fileName(), kio::print::DocumentFileName(chosenTitle) + ".pdf");
 
-        // All members, full: the two with a result, each with its assumptions.
+        // All members, full: the two with a result, each with its assumptions, once the engineer has
+        // agreed to leave out the member without one.
         w.saveAnswer = w.Path("all.pdf");
+        TMessageBox::SetAnswerForTesting(TMessageBoxAction::mbaYes);
         w.Item("MItemHeadPrintFullAll")->trigger();
+        QVERIFY(TMessageBox::LastMessageForTesting().contains(QStringLiteral("Pos. 2")));
         pages = PdfPages(w.saveAnswer);
         const QString all = pages.join(u' ');
         QVERIFY(all.contains(QStringLiteral("Pos. 1")) && all.contains(QStringLiteral("Pos. 3")));
@@ -232,6 +235,8 @@ private slots:
         TWindow w;
         w.viewer = false;
         w.saveAnswer = w.dir.filePath(file);
+        // The member without a result is left out of the print-out of all members.
+        TMessageBox::SetAnswerForTesting(TMessageBoxAction::mbaYes);
         kio::ui::SetMessageHookForTesting(nullptr);
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString shown;

@@ -208,11 +208,20 @@ constexpr std::string_view ProgramKeys[] = {
     "InputFf_ysk", "InputFf_yck", "InputFf_ywk", "InputFredf_ybk", "InputFf_ytk", "InputFf_usk",
     "InputFf_uck", "InputFl_l", "InputFl_l_thrustBearingToFontEdge", "InputFf_t_", "InputFg_t", "InputFLKio",
     "InputFLws", "InputFSpecialAnchor",
+    "TabItemDrawing", "TabItemBoard", "LblBoardFilter", "EditBoardFilter", "BoardStatusAll",
+    "BoardStatusProblems", "BoardStatusNotCalculated", "BoardStatusPickNotCurrent", "BoardStatusFailed",
+    "BoardStatusOK", "BoardInputsMissing", "BoardColPosition", "BoardColName", "BoardColQuantity",
+    "BoardColAnchor", "BoardColUtilisation", "BoardColDecisive", "BoardColStatus", "BtBoardCalculateMissing",
+    "BtBoardCalculateAll", "BtBoardDuplicate", "BoardCalculating", "BoardNothingToCalculate",
+    "BoardCalculationFailed", "QuestionPrintWithoutPick",
 };
 // clang-format on
 
 // Keys whose callers pass arguments, with their number; every other text holds no "%s".
 const std::map<std::string_view, int> ArgumentCounts = {
+    {"BoardCalculating", 1},
+    {"BoardCalculationFailed", 2},
+    {"QuestionPrintWithoutPick", 2},
     {"PrintOutTitleShortPrint", 3},
     {"PrintOutTitleFullPrint", 3},
     {"PrintOutTitleFullPrintAll", 2},

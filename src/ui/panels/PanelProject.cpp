@@ -152,8 +152,25 @@ void TProjectPanel::Refresh(const TKioProject& project) {
     const QString name = QString::fromStdString(project.GetProject());
     if (LblProjectName->text() != name)
         LblProjectName->setText(name);
+    for (int i = 0; i < LBoxKioProjectComponent->count() && i < project.Count(); ++i) {
+        auto* item = static_cast<TKioProjectListBoxItem*>(LBoxKioProjectComponent->item(i));
+        const TKioComponent& component = project.Component(i);
+        const QString position = QString::fromStdString(component.GetPosition());
+        if (item->text() != position)
+            item->setText(position);
+        if (item->GetQuantity() != component.GetQuantity())
+            item->SetQuantity(component.GetQuantity());
+    }
+}
+
+void TProjectPanel::SetProblems(int index, const TKioComponent& component) {
+    if (auto* item = static_cast<TKioProjectListBoxItem*>(LBoxKioProjectComponent->item(index)))
+        item->SetProblems(ProblemsOf(component));
+}
+
+void TProjectPanel::RefreshProblems(const TKioProject& project) {
     for (int i = 0; i < LBoxKioProjectComponent->count() && i < project.Count(); ++i)
-        SetRow(i, project.Component(i));
+        SetProblems(i, project.Component(i));
 }
 
 void TProjectPanel::ShowMemberFields(const TKioComponent& component) {

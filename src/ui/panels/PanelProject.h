@@ -28,8 +28,12 @@ public:
     void SetCurrentMember(int index);
     int CurrentMember() const;
     int MemberCount() const;
-    // Positions, quantities and problem marks of every row, and the project name.
+    // Positions and quantities of every row, and the project name. The problem marks follow a member's
+    // inputs when they change (SetProblems), not on every refresh: that would check every member.
     void Refresh(const TKioProject& project);
+    void SetProblems(int index, const TKioComponent& component);
+    // The problem marks of every row (after a language switch).
+    void RefreshProblems(const TKioProject& project);
     // The member's name, position and quantity into its fields.
     void ShowMemberFields(const TKioComponent& component);
     void SetPositionText(const QString& position);
