@@ -137,8 +137,8 @@ TScaleDrawingResult Draw(const TMember& m, TScaleView view, const TTarget& t) {
     return DrawScaleView(painter, QRectF(QPointF(0, 0), t.Size), view, InputOf(m), style);
 }
 
-// Members of the print tests and those the checking engineer found crossed, then a fixed random sample
-// of the ranges the input table accepts.
+// Members of the print tests and loads far off the panel (a long a_y once put its label on its own
+// dimension line), then a fixed random sample of the ranges the input table accepts.
 std::vector<TMember> Members() {
     std::vector<TMember> out;
     TMember base;
