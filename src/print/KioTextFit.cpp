@@ -2,6 +2,7 @@
 // Never drawn over the next field, never cut in the middle of a line.
 
 #include <QAbstractTextDocumentLayout>
+#include <QCryptographicHash>
 
 #include <algorithm>
 #include <mutex>
@@ -47,10 +48,11 @@ std::vector<TTextPiece> Cut(const std::vector<TTextPiece>& pieces, qsizetype cou
 
 // Sizes of laid-out texts, shared by all threads: a project's print-outs repeat most of their texts (the
 // head, the headings, the rows of the appendix), and a member is laid out once to count its sheets and
-// again to be drawn. Texts beyond a few thousand characters are measured each time.
+// again to be drawn. A text is kept by the SHA-256 of its field and pieces, so that a project of many
+// members holds little; texts beyond a few thousand characters are measured each time.
 class TMeasureCache {
 public:
-    static QString Key(char kind, const TTextItem& item, const std::vector<TTextPiece>& pieces) {
+    static QByteArray Key(char kind, const TTextItem& item, const std::vector<TTextPiece>& pieces) {
         qsizetype length = 0;
         for (const TTextPiece& p : pieces)
             length += p.text.size();
@@ -62,9 +64,11 @@ public:
                       QChar('0' + static_cast<int>(item.align));
         for (const TTextPiece& p : pieces)
             key += (p.markup ? u'm' : u'p') + QString::number(p.text.size()) + u':' + p.text;
-        return key;
+        return QCryptographicHash::hash(
+            QByteArrayView(reinterpret_cast<const char*>(key.utf16()), key.size() * 2),
+            QCryptographicHash::Sha256);
     }
-    bool Find(const QString& key, double& value) {
+    bool Find(const QByteArray& key, double& value) {
         const std::lock_guard lock(FMutex);
         const auto it = FValues.find(key);
         if (it == FValues.end())
@@ -72,7 +76,7 @@ public:
         value = it->second;
         return true;
     }
-    void Keep(const QString& key, double value) {
+    void Keep(const QByteArray& key, double value) {
         const std::lock_guard lock(FMutex);
         if (FValues.size() >= kMostEntries)
             FValues.clear();
@@ -81,9 +85,9 @@ public:
 
 private:
     static constexpr qsizetype kLongestKey = 4000;
-    static constexpr std::size_t kMostEntries = 200000;
+    static constexpr std::size_t kMostEntries = 100000;
     std::mutex FMutex;
-    std::unordered_map<QString, double> FValues;
+    std::unordered_map<QByteArray, double> FValues;
 };
 
 TMeasureCache& MeasureCache() {
@@ -107,7 +111,7 @@ TTextMeasure::TTextMeasure() : FBuffer(&FSink) {
 }
 
 double TTextMeasure::Height(const TTextItem& item, const std::vector<TTextPiece>& pieces) {
-    const QString key = TMeasureCache::Key('h', item, pieces);
+    const QByteArray key = TMeasureCache::Key('h', item, pieces);
     double height = 0;
     if (!key.isEmpty() && MeasureCache().Find(key, height))
         return height;
@@ -120,7 +124,7 @@ double TTextMeasure::Height(const TTextItem& item, const std::vector<TTextPiece>
 }
 
 double TTextMeasure::UsedWidth(const TTextItem& item, const std::vector<TTextPiece>& pieces) {
-    const QString key = TMeasureCache::Key('w', item, pieces);
+    const QByteArray key = TMeasureCache::Key('w', item, pieces);
     double width = 0;
     if (!key.isEmpty() && MeasureCache().Find(key, width))
         return width;
