@@ -1,6 +1,9 @@
-// Speed of the design print-out with an ordinary and with hostile names (one word without blanks).
+// Speed of the design print-out with an ordinary and with hostile names (one word without blanks), and
+// of whole-project PDFs: N full print-outs laid out on one thread and on all cores.
 
 #include <benchmark/benchmark.h>
+
+#include <QBuffer>
 
 #include "KioPrintJobs.h"
 #include "PrintTestProjects.h"
@@ -23,6 +26,39 @@ void BM_FullPrintPdf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullPrintPdf)->Arg(20)->Arg(300'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+// Arguments: members, threads (0: all cores). The members alternate between the kinds of anchor.
+void BM_ProjectPdf(benchmark::State& state) {
+    printtest::EnsureApplication();
+    printtest::UseGerman();
+    auto project = printtest::MakeProject();
+    const printtest::TCase kinds[] = {{}, {.adjustable = false}, {.attika = true}};
+    for (int i = 0; i < state.range(0); ++i)
+        printtest::AddMember(*project, kinds[i % 3]);
+    kio::print::TKioPrintOuts outs;
+    outs.SetThreads(static_cast<unsigned>(state.range(1)));
+    kio::report::TDocumentInfo info;
+    std::vector<int> all;
+    for (int i = 0; i < project->Count(); ++i)
+        all.push_back(i);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        outs.WriteProjectPdf(buffer, *project, all, true, false, info);
+        bytes = pdf.size();
+    }
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_ProjectPdf)
+    ->Args({30, 1})
+    ->Args({30, 0})
+    ->Args({300, 1})
+    ->Args({300, 0})
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace
 

@@ -102,7 +102,7 @@ std::unique_ptr<TKioProject> OpenProjectJson(const std::string& path, bool admin
     }
 }
 
-void WriteOutputFile(const std::string& path, const std::string& bytes) {
+void WriteOutputFile(const std::string& path, std::string_view bytes) {
     try {
         kio::WriteOutputFile(path, bytes, {.DashIsStandardOutput = true});
     } catch (const kio::EOutputFileError& e) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <QLocale>
 
@@ -31,4 +32,4 @@ std::unique_ptr<TKioProject> OpenProjectJson(const std::string& path, bool admin
 // Writes the bytes to the target named by -o: "-" is standard output, a character device or a FIFO is
 // written directly, a file (also through a link) is replaced only once complete; a folder or a
 // read-only file is refused. Throws EUsageError.
-void WriteOutputFile(const std::string& path, const std::string& bytes);
+void WriteOutputFile(const std::string& path, std::string_view bytes);

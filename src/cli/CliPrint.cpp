@@ -69,7 +69,7 @@ int CmdPrint(const std::vector<std::string>& args) {
                                      : &printOuts.ShortPrint(*project, index, admin, info);
         } else if (a.Has("--full-all") || a.Has("--short-all")) {
             const QByteArray pdf = printOuts.ProjectPdf(*project, a.Has("--full-all"), admin, info);
-            WriteOutputFile(out, pdf.toStdString());
+            WriteOutputFile(out, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
             return 0;
         } else if (a.Has("--results")) {
             // One row per member: the pick, its utilisation, decisive proof and verdict.

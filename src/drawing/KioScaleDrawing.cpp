@@ -104,7 +104,36 @@ TLabel PlainLabel(const QString& text) {
     return label;
 }
 
-// World (mm, y upwards) to device units, and the drawing primitives with their record.
+// Whether a straight piece enters the rectangle (its edges count as inside).
+bool Crosses(const QLineF& l, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-l.dx(), l.dx(), -l.dy(), l.dy()};
+    const double q[4] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+// Where a label may stand: the centre of its box, level or turned.
+struct TSpot {
+    QPointF Centre;
+    bool Vertical = false;
+};
+
+// World (mm, y upwards) to device units, and the drawing primitives with their record. Labels are
+// placed once every line is drawn, so that none of them lands on a line drawn after it.
 class TCanvas {
 public:
     TCanvas(QPainter& painter, const QRectF& target, const TScaleDrawingStyle& style)
@@ -128,18 +157,26 @@ public:
         P.setPen(pen);
         P.drawLine(a, b);
         Grow(QRectF(a, b).normalized());
+        Record(a, b, pen.widthF());
     }
     void Polyline(const QPolygonF& poly, const QPen& pen) {
         P.setPen(pen);
         P.setBrush(Qt::NoBrush);
         P.drawPolyline(poly);
         Grow(poly.boundingRect());
+        for (qsizetype i = 1; i < poly.size(); ++i)
+            Record(poly[i - 1], poly[i], pen.widthF());
     }
     void Box(const QRectF& r, const QPen& pen, const QBrush& brush) {
         P.setPen(pen);
         P.setBrush(brush);
         P.drawRect(r);
         Grow(r);
+        if (pen.style() != Qt::NoPen) {
+            const QPointF c[4] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+            for (int i = 0; i < 4; ++i)
+                Record(c[i], c[(i + 1) % 4], pen.widthF());
+        }
     }
     void Arrow(QPointF tail, QPointF head, const QColor& color) {
         Line(tail, head, Pen(1.6, color));
@@ -154,6 +191,8 @@ public:
         P.setBrush(color);
         P.drawPolygon(tip);
         Grow(tip.boundingRect());
+        for (int i = 0; i < 3; ++i)
+            Record(tip[i], tip[(i + 1) % 3], 0);
     }
     // Oblique tick of a dimension line's end.
     void Tick(QPointF at, const QColor& color) {
@@ -167,22 +206,155 @@ public:
             w += QFontMetricsF(run.Sub ? SubFont : Font, P.device()).horizontalAdvance(run.Text);
         return w;
     }
+    QSizeF LabelSize(const TLabel& label) const { return {TextWidth(label) + 0.3 * Fh, 1.25 * Fh}; }
+    QRectF BoxAt(const QSizeF& size, const TSpot& spot) const {
+        const QSizeF s = spot.Vertical ? size.transposed() : size;
+        return {spot.Centre - QPointF(s.width() / 2, s.height() / 2), s};
+    }
 
-    // Places a label whose box (width × text height, before rotation) is centred on `centre`; on a
-    // collision with a text already placed it moves by text heights along `away`. Kept inside the target.
-    void Text(const TLabel& label, QPointF centre, QPointF away, bool vertical, const QColor& color) {
-        const double w = TextWidth(label) + 0.3 * Fh;
-        const double h = 1.25 * Fh;
-        const QSizeF size = vertical ? QSizeF(h, w) : QSizeF(w, h);
-        QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
-        const QRectF startBox = box;
-        for (int attempt = 0; attempt < 24; ++attempt) {
-            box = Inside(startBox.translated(away * (attempt * (vertical ? h : h) * 1.05)));
-            const bool clash = std::any_of(Texts.begin(), Texts.end(),
-                                           [&](const TDrawnText& t) { return t.Box.intersects(box); });
-            if (!clash)
-                break;
+    // Queues a label with the spots it may take, best first.
+    void Text(const TLabel& label, std::vector<TSpot> spots, const QColor& color) {
+        Pending.push_back({label, std::move(spots), color});
+    }
+
+    // Horizontal dimension from x1 to x2 (world) on the device line y, with reference lines from the
+    // device ys ref1, ref2; the text above the line (or below when `below`), else beside its ends.
+    void HDim(double x1, double x2, double y, double ref1, double ref2, const TLabel& label, bool below) {
+        const QColor c = label.Missing ? St.Missing : St.Ink;
+        const QPointF a(Dx(x1), y), b(Dx(x2), y);
+        Line(a, b, Pen(1, c));
+        for (auto [p, ref] : {std::pair{a, ref1}, std::pair{b, ref2}}) {
+            const double ext = y > ref ? 0.4 * Fh : -0.4 * Fh;
+            Line(QPointF(p.x(), ref), QPointF(p.x(), y + ext), Pen(0.8, c));
+            Tick(p, c);
         }
+        const double dir = below ? 1 : -1;
+        const double w = LabelSize(label).width();
+        const double mid = (a.x() + b.x()) / 2, lo = std::min(a.x(), b.x()), hi = std::max(a.x(), b.x());
+        std::vector<TSpot> spots{{{mid, y + dir * Off}}, {{mid, y - dir * Off}}};
+        for (double side : {1.0, -1.0}) {
+            const double x = side > 0 ? hi + 0.7 * Fh + w / 2 : lo - 0.7 * Fh - w / 2;
+            spots.push_back({{x, y}});
+        }
+        for (int k = 1; k <= 3; ++k)
+            spots.push_back({{mid, y + dir * (Off + k * 1.3 * Fh)}});
+        Text(label, std::move(spots), St.Ink);
+    }
+    // Vertical dimension from y1 to y2 (world) on the device line x; the text turned left of the line
+    // (or right when `right`), or level beside it when the line is too short for it.
+    void VDim(double y1, double y2, double x, double ref1, double ref2, const TLabel& label, bool right) {
+        const QColor c = label.Missing ? St.Missing : St.Ink;
+        const QPointF a(x, Dy(y1)), b(x, Dy(y2));
+        Line(a, b, Pen(1, c));
+        for (auto [p, ref] : {std::pair{a, ref1}, std::pair{b, ref2}}) {
+            const double ext = x > ref ? 0.4 * Fh : -0.4 * Fh;
+            Line(QPointF(ref, p.y()), QPointF(x + ext, p.y()), Pen(0.8, c));
+            Tick(p, c);
+        }
+        const double dir = right ? 1 : -1;
+        const QSizeF size = LabelSize(label);
+        const double mid = (a.y() + b.y()) / 2, top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
+        std::vector<TSpot> spots;
+        if (size.width() < bottom - top)
+            for (double side : {dir, -dir})
+                spots.push_back({{x + side * Off, mid}, true});
+        for (double side : {dir, -dir})
+            spots.push_back({{x + side * (0.7 * Fh + size.width() / 2), mid}});
+        spots.push_back({{x, top - 0.7 * Fh - size.height() / 2}});
+        spots.push_back({{x, bottom + 0.7 * Fh + size.height() / 2}});
+        for (int k = 1; k <= 3; ++k)
+            for (double shift : {1.0, -1.0})
+                spots.push_back({{x + dir * (0.7 * Fh + size.width() / 2), mid + shift * k * 1.3 * Fh}});
+        Text(label, std::move(spots), St.Ink);
+    }
+
+    // Places the queued labels in their order and paints them over the lines: each at its first spot
+    // whose box lies inside the target clear of every line and of the labels placed before it, else at
+    // the nearest such place around its first spot.
+    void PlaceLabels() {
+        for (const TPending& label : Pending) {
+            const QSizeF size = LabelSize(label.Label);
+            const TSpot spot = FreeSpot(size, label.Spots);
+            PaintLabel(label.Label, BoxAt(size, spot), spot.Vertical, label.Color);
+        }
+        Pending.clear();
+    }
+
+    void Grow(const QRectF& r) { Extent = Extent.isNull() ? r : Extent.united(r); }
+
+    QPainter& P;
+    QRectF Target;
+    const TScaleDrawingStyle& St;
+    double Fh;
+    double Lw = 1;
+    double Off = 0.8 * Fh; // from a dimension line to the centre of its text
+    QFont Font, SubFont;
+    double S = 1;   // device units per mm of the element
+    QPointF Origin; // device point of the world origin
+    QRectF Extent;
+    std::vector<TDrawnText> Texts;
+    std::vector<QLineF> Segments;
+
+private:
+    struct TPending {
+        TLabel Label;
+        std::vector<TSpot> Spots;
+        QColor Color;
+    };
+    void Record(QPointF a, QPointF b, double width) {
+        Segments.emplace_back(a, b);
+        Widths.push_back(width);
+    }
+    bool IsFree(const QRectF& box) const {
+        if (!Target.contains(box))
+            return false;
+        const double gap = 0.1 * Fh;
+        const QRectF clear = box.adjusted(-gap, -gap, gap, gap);
+        for (const TDrawnText& t : Texts)
+            if (t.Box.intersects(clear))
+                return false;
+        for (std::size_t i = 0; i < Segments.size(); ++i) {
+            const double m = Widths[i] / 2 + 0.05 * Fh;
+            if (Crosses(Segments[i], box.adjusted(-m, -m, m, m)))
+                return false;
+        }
+        return true;
+    }
+    TSpot FreeSpot(const QSizeF& size, const std::vector<TSpot>& spots) const {
+        for (const TSpot& spot : spots)
+            if (IsFree(BoxAt(size, spot)))
+                return spot;
+        if (spots.empty())
+            return {Target.center()};
+        // Rings of growing radius around the first spot, level text; the first free place wins.
+        const TSpot first = spots.front();
+        constexpr int kDirections = 16;
+        const double pi = std::acos(-1.0);
+        for (int ring = 1; ring <= 60; ++ring) {
+            const double r = ring * 0.5 * Fh;
+            for (int k = 0; k < kDirections; ++k) {
+                const double angle = 2 * pi * k / kDirections;
+                const TSpot spot{first.Centre + QPointF(r * std::cos(angle), r * std::sin(angle))};
+                if (IsFree(BoxAt(size, spot)))
+                    return spot;
+            }
+        }
+        // A drawing crowded everywhere: the first spot, inside the target.
+        const QRectF box = Inside(BoxAt(size, first));
+        return {box.center(), first.Vertical};
+    }
+    QRectF Inside(QRectF r) const {
+        if (r.right() > Target.right())
+            r.moveRight(Target.right());
+        if (r.bottom() > Target.bottom())
+            r.moveBottom(Target.bottom());
+        if (r.left() < Target.left())
+            r.moveLeft(Target.left());
+        if (r.top() < Target.top())
+            r.moveTop(Target.top());
+        return r;
+    }
+    void PaintLabel(const TLabel& label, const QRectF& box, bool vertical, const QColor& color) {
         P.save();
         P.setPen(Qt::NoPen);
         P.setBrush(QColor(255, 255, 255, 225));
@@ -203,63 +375,8 @@ public:
         Grow(box);
     }
 
-    // Horizontal dimension from x1 to x2 (world) on the device line y, with reference lines from the
-    // device ys ref1, ref2; the text above the line (or below when `below`).
-    void HDim(double x1, double x2, double y, double ref1, double ref2, const TLabel& label, bool below) {
-        const QColor c = label.Missing ? St.Missing : St.Ink;
-        const QPointF a(Dx(x1), y), b(Dx(x2), y);
-        Line(a, b, Pen(1, c));
-        for (auto [p, ref] : {std::pair{a, ref1}, std::pair{b, ref2}}) {
-            const double ext = y > ref ? 0.4 * Fh : -0.4 * Fh;
-            Line(QPointF(p.x(), ref), QPointF(p.x(), y + ext), Pen(0.8, c));
-            Tick(p, c);
-        }
-        const double dir = below ? 1 : -1;
-        Text(label, QPointF((a.x() + b.x()) / 2, y + dir * 0.75 * Fh), QPointF(0, dir), false, St.Ink);
-    }
-    // Vertical dimension from y1 to y2 (world) on the device line x; the text left of the line (or
-    // right when `right`), turned.
-    void VDim(double y1, double y2, double x, double ref1, double ref2, const TLabel& label, bool right) {
-        const QColor c = label.Missing ? St.Missing : St.Ink;
-        const QPointF a(x, Dy(y1)), b(x, Dy(y2));
-        Line(a, b, Pen(1, c));
-        for (auto [p, ref] : {std::pair{a, ref1}, std::pair{b, ref2}}) {
-            const double ext = x > ref ? 0.4 * Fh : -0.4 * Fh;
-            Line(QPointF(ref, p.y()), QPointF(x + ext, p.y()), Pen(0.8, c));
-            Tick(p, c);
-        }
-        const double dir = right ? 1 : -1;
-        const double w = TextWidth(label) + 0.3 * Fh;
-        if (w < std::abs(a.y() - b.y()))
-            Text(label, QPointF(x + dir * 0.75 * Fh, (a.y() + b.y()) / 2), QPointF(dir, 0), true, St.Ink);
-        else // too short for the turned text: level beside the line, stacked downwards
-            Text(label, QPointF(x + dir * (0.5 * Fh + w / 2), (a.y() + b.y()) / 2), QPointF(0, 1), false,
-                 St.Ink);
-    }
-
-    QRectF Inside(QRectF r) const {
-        if (r.right() > Target.right())
-            r.moveRight(Target.right());
-        if (r.bottom() > Target.bottom())
-            r.moveBottom(Target.bottom());
-        if (r.left() < Target.left())
-            r.moveLeft(Target.left());
-        if (r.top() < Target.top())
-            r.moveTop(Target.top());
-        return r;
-    }
-    void Grow(const QRectF& r) { Extent = Extent.isNull() ? r : Extent.united(r); }
-
-    QPainter& P;
-    QRectF Target;
-    const TScaleDrawingStyle& St;
-    double Fh;
-    double Lw = 1;
-    QFont Font, SubFont;
-    double S = 1;   // device units per mm of the element
-    QPointF Origin; // device point of the world origin
-    QRectF Extent;
-    std::vector<TDrawnText> Texts;
+    std::vector<double> Widths; // pen width of each segment
+    std::vector<TPending> Pending;
 };
 
 // Fits the world box into the target less the margins (device units): sets the scale and the origin.
@@ -299,8 +416,7 @@ void Title(TCanvas& c, int n) {
         text += QStringLiteral("  ") + c.St.Note;
     const TLabel label = PlainLabel(text);
     const double w = c.TextWidth(label) + 0.3 * c.Fh;
-    c.Text(label, QPointF(c.Target.left() + 0.4 * c.Fh + w / 2, c.Target.top() + 0.9 * c.Fh), QPointF(0, 1),
-           false, c.St.Ink);
+    c.Text(label, {{{c.Target.left() + 0.4 * c.Fh + w / 2, c.Target.top() + 0.9 * c.Fh}}}, c.St.Ink);
 }
 
 bool HasLoad(const TDrawLineLoad& load) {
@@ -383,10 +499,6 @@ TScaleDrawingResult SideView(TCanvas& c, const TScaleDrawingInput& in) {
     const QRectF pad(QPointF(c.Dx(bearing) - 0.4 * fh, ay + 0.1 * fh),
                      QPointF(c.Dx(bearing) + 0.4 * fh, c.Dy(0)));
     c.Box(pad, c.Pen(0.8, ink), QColor(0x56, 0x62, 0x6e));
-    c.Text(PlainLabel(QStringLiteral("A")), QPointF(c.Dx(bearing), c.Dy(0) + 0.9 * fh), QPointF(0, 1), false,
-           ink);
-    c.Text(PlainLabel(QStringLiteral("C")), QPointF(c.Dx(xc) - 0.9 * fh, ay - 0.9 * fh), QPointF(-1, 0),
-           false, ink);
 
     // Dimensions: h_br and x left of the panel, f and e below, h_1 at the slab's end, L above the anchor.
     c.VDim(yBot, yTop, panel.left() - 4.5 * fh, panel.left() - 0.3 * fh, panel.left() - 0.3 * fh,
@@ -417,7 +529,14 @@ TScaleDrawingResult SideView(TCanvas& c, const TScaleDrawingInput& in) {
             c.Arrow(tail, p, c.St.Load);
             const TLabel label = MakeLabel(load.H, c.St.Locale);
             const double w = c.TextWidth(label) + 0.3 * fh;
-            c.Text(label, tail + QPointF(sgn * (w / 2 + 0.4 * fh), 0), QPointF(0, -1), false, c.St.Load);
+            const QPointF beyond = tail + QPointF(sgn * (w / 2 + 0.4 * fh), 0);
+            c.Text(label,
+                   {{beyond},
+                    {beyond - QPointF(0, 1.3 * fh)},
+                    {beyond + QPointF(0, 1.3 * fh)},
+                    {(tail + p) / 2 - QPointF(0, 1.1 * fh)},
+                    {(tail + p) / 2 + QPointF(0, 1.1 * fh)}},
+                   c.St.Load);
         }
         if (load.V.IsUsable() && load.V.Value != 0) {
             const double sgn = load.V.Value > 0 ? 1 : -1; // downwards: the arrow comes from above
@@ -425,7 +544,14 @@ TScaleDrawingResult SideView(TCanvas& c, const TScaleDrawingInput& in) {
             c.Arrow(tail, p, c.St.Load);
             const TLabel label = MakeLabel(load.V, c.St.Locale);
             const double w = c.TextWidth(label) + 0.3 * fh;
-            c.Text(label, tail + QPointF(-(w / 2 + 0.4 * fh), 0), QPointF(0, -1), false, c.St.Load);
+            const double h = 1.25 * fh;
+            c.Text(label,
+                   {{tail - QPointF(w / 2 + 0.4 * fh, 0)},
+                    {tail + QPointF(w / 2 + 0.4 * fh, 0)},
+                    {tail - QPointF(0, sgn * (0.4 * fh + h / 2))},
+                    {(tail + p) / 2 - QPointF(w / 2 + 0.6 * fh, 0)},
+                    {(tail + p) / 2 + QPointF(w / 2 + 0.6 * fh, 0)}},
+                   c.St.Load);
         }
         // a_z on the lines of x and h_br left of the panel, a_y above the point.
         if (az != 0)
@@ -436,8 +562,20 @@ TScaleDrawingResult SideView(TCanvas& c, const TScaleDrawingInput& in) {
                    p.y(), MakeLabel(load.Ay, c.St.Locale), false);
         ++shown;
     }
+    // The bearing A and the anchor's end C in the panel: small marks placed where room is left.
+    const double mark = 0.9 * fh;
+    c.Text(PlainLabel(QStringLiteral("A")),
+           {{{c.Dx(bearing), c.Dy(0) + mark}},
+            {{c.Dx(bearing) + mark, c.Dy(0) + mark}},
+            {{c.Dx(bearing) - mark, c.Dy(0) + mark}}},
+           ink);
+    c.Text(PlainLabel(QStringLiteral("C")),
+           {{{c.Dx(xc) - mark, ay - mark}}, {{c.Dx(xc) + mark, ay - mark}}, {{c.Dx(xc) - mark, ay + mark}}},
+           ink);
+    c.PlaceLabels();
     result.Extent = c.Extent;
     result.Texts = c.Texts;
+    result.Segments = c.Segments;
     return result;
 }
 
@@ -500,8 +638,10 @@ TScaleDrawingResult PlanView(TCanvas& c, const TScaleDrawingInput& in) {
     const double dimX = slab.right() + 1.6 * fh;
     c.VDim(-e, 0, dimX, panel.right(), slab.right(), MakeLabel(in.Gap, c.St.Locale), true);
     c.VDim(-e - f, -e, dimX, panel.right(), panel.right(), MakeLabel(in.PanelThickness, c.St.Locale), true);
+    c.PlaceLabels();
     result.Extent = c.Extent;
     result.Texts = c.Texts;
+    result.Segments = c.Segments;
     return result;
 }
 

@@ -8,6 +8,7 @@
 // print-outs draw with it.
 
 #include <QColor>
+#include <QLineF>
 #include <QLocale>
 #include <QRectF>
 #include <QString>
@@ -75,6 +76,10 @@ struct TScaleDrawingResult {
     int ScaleDenominator = 0; // n of 1:n; 0 when nothing was drawn (empty target)
     QRectF Extent;            // every line and text drawn, in device units
     std::vector<TDrawnText> Texts;
+    // Every straight piece drawn, in device units: outlines, centre lines, dimension and reference
+    // lines, their ticks, the break lines and the load arrows with their heads. No text box is crossed
+    // by one of them.
+    std::vector<QLineF> Segments;
 };
 
 // Draws the view into `target` (device units of the painter without a transform of its own).

@@ -3,6 +3,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 #include "KioReport.h"
 
 namespace kio::report {
@@ -41,24 +43,8 @@ struct TItem {
 
 } // namespace
 
-void AddPdfOutline(QByteArray& pdf, const std::vector<TOutlineEntry>& outline) {
-    const TPdfTrailer trailer = ReadPdfTrailer(pdf);
-    const QString text = QString::fromLatin1(pdf);
-    const int catalogObject = trailer.rootObject;
-    const QString catalog = ObjectDictionary(text, catalogObject);
-    const auto pagesRef = QRegularExpression(QStringLiteral("/Pages\\s+(\\d+)\\s+0\\s+R")).match(catalog);
-    if (!catalog.contains(QStringLiteral("/Catalog")) || !pagesRef.hasMatch())
-        throw EReportError("no PDF catalogue");
-    // Qt writes one flat page tree: the kids in page order.
-    const QString pages = ObjectDictionary(text, pagesRef.captured(1).toInt());
-    const auto kids = QRegularExpression(QStringLiteral("/Kids\\s*\\[([^\\]]*)\\]")).match(pages);
-    if (!kids.hasMatch())
-        throw EReportError("no PDF page tree");
-    std::vector<int> pageObjects;
-    for (auto it = QRegularExpression(QStringLiteral("(\\d+)\\s+0\\s+R")).globalMatch(kids.captured(1));
-         it.hasNext();)
-        pageObjects.push_back(it.next().captured(1).toInt());
-
+int PdfOutlineObjects(const std::vector<TOutlineEntry>& outline, const std::vector<int>& pageObjects,
+                      int firstObject, const std::function<void(int object, const QByteArray& text)>& write) {
     // The tree: level 0 items at the top, level 1 items under the level 0 item before them.
     std::vector<TItem> items;
     std::vector<int> top;
@@ -77,16 +63,10 @@ void AddPdfOutline(QByteArray& pdf, const std::vector<TOutlineEntry>& outline) {
         }
     }
     if (items.empty())
-        return;
+        return 0;
 
-    const int outlinesObject = trailer.size;
+    const int outlinesObject = firstObject;
     auto objectOf = [&](int item) { return outlinesObject + 1 + item; };
-    QByteArray update = "\n";
-    std::vector<std::pair<int, qsizetype>> offsets;
-    auto begin = [&](int object) {
-        offsets.emplace_back(object, pdf.size() + update.size());
-        update += QByteArray::number(object) + " 0 obj\n<<\n";
-    };
     auto siblings = [&](const std::vector<int>& list, std::size_t i) {
         QByteArray links;
         if (i > 0)
@@ -95,35 +75,68 @@ void AddPdfOutline(QByteArray& pdf, const std::vector<TOutlineEntry>& outline) {
             links += "/Next " + Ref(objectOf(list[i + 1])) + "\n";
         return links;
     };
-
-    // The catalogue again, with the outline shown when the document opens.
-    begin(catalogObject);
-    QString kept = catalog;
-    kept.remove(QRegularExpression(QStringLiteral("/(Outlines\\s+\\d+\\s+0\\s+R|PageMode\\s*/\\w+)")));
-    update += kept.trimmed().toLatin1() + "\n/Outlines " + Ref(outlinesObject) +
-              "\n/PageMode /UseOutlines\n>>\nendobj\n";
-
-    begin(outlinesObject);
-    update += "/Type /Outlines\n/First " + Ref(objectOf(top.front())) + "\n/Last " +
-              Ref(objectOf(top.back())) + "\n/Count " + QByteArray::number(static_cast<int>(items.size())) +
-              "\n>>\nendobj\n";
+    auto object = [&](int number, const QByteArray& body) {
+        write(number, QByteArray::number(number) + " 0 obj\n<<\n" + body + ">>\nendobj\n");
+    };
+    object(outlinesObject, "/Type /Outlines\n/First " + Ref(objectOf(top.front())) + "\n/Last " +
+                               Ref(objectOf(top.back())) + "\n/Count " +
+                               QByteArray::number(static_cast<int>(items.size())) + "\n");
     for (std::size_t t = 0; t < top.size(); ++t) {
         const TItem& item = items[top[t]];
-        begin(objectOf(top[t]));
-        update +=
+        QByteArray body =
             "/Title " + PdfString(item.title) + "\n/Parent " + Ref(outlinesObject) + "\n" + siblings(top, t);
         if (!item.children.empty())
-            update += "/First " + Ref(objectOf(item.children.front())) + "\n/Last " +
-                      Ref(objectOf(item.children.back())) + "\n/Count " +
-                      QByteArray::number(static_cast<int>(item.children.size())) + "\n";
-        update += "/Dest [" + Ref(item.pageObject) + " /Fit]\n>>\nendobj\n";
+            body += "/First " + Ref(objectOf(item.children.front())) + "\n/Last " +
+                    Ref(objectOf(item.children.back())) + "\n/Count " +
+                    QByteArray::number(static_cast<int>(item.children.size())) + "\n";
+        object(objectOf(top[t]), body + "/Dest [" + Ref(item.pageObject) + " /Fit]\n");
         for (std::size_t c = 0; c < item.children.size(); ++c) {
             const TItem& child = items[item.children[c]];
-            begin(objectOf(item.children[c]));
-            update += "/Title " + PdfString(child.title) + "\n/Parent " + Ref(objectOf(top[t])) + "\n" +
-                      siblings(item.children, c) + "/Dest [" + Ref(child.pageObject) + " /Fit]\n>>\nendobj\n";
+            object(objectOf(item.children[c]), "/Title " + PdfString(child.title) + "\n/Parent " +
+                                                   Ref(objectOf(top[t])) + "\n" + siblings(item.children, c) +
+                                                   "/Dest [" + Ref(child.pageObject) + " /Fit]\n");
         }
     }
+    return 1 + static_cast<int>(items.size());
+}
+
+void AddPdfOutline(QByteArray& pdf, const std::vector<TOutlineEntry>& outline) {
+    const TPdfTrailer trailer = ReadPdfTrailer(pdf);
+    const QString text = QString::fromLatin1(pdf);
+    const int catalogObject = trailer.rootObject;
+    const QString catalog = ObjectDictionary(text, catalogObject);
+    const auto pagesRef = QRegularExpression(QStringLiteral("/Pages\\s+(\\d+)\\s+0\\s+R")).match(catalog);
+    if (!catalog.contains(QStringLiteral("/Catalog")) || !pagesRef.hasMatch())
+        throw EReportError("no PDF catalogue");
+    // Qt writes one flat page tree: the kids in page order.
+    const QString pages = ObjectDictionary(text, pagesRef.captured(1).toInt());
+    const auto kids = QRegularExpression(QStringLiteral("/Kids\\s*\\[([^\\]]*)\\]")).match(pages);
+    if (!kids.hasMatch())
+        throw EReportError("no PDF page tree");
+    std::vector<int> pageObjects;
+    for (auto it = QRegularExpression(QStringLiteral("(\\d+)\\s+0\\s+R")).globalMatch(kids.captured(1));
+         it.hasNext();)
+        pageObjects.push_back(it.next().captured(1).toInt());
+
+    const int outlinesObject = trailer.size;
+    QByteArray update = "\n";
+    std::vector<std::pair<int, qsizetype>> offsets;
+    // The catalogue again, with the outline shown when the document opens.
+    QString kept = catalog;
+    kept.remove(QRegularExpression(QStringLiteral("/(Outlines\\s+\\d+\\s+0\\s+R|PageMode\\s*/\\w+)")));
+    const QByteArray catalogText = QByteArray::number(catalogObject) + " 0 obj\n<<\n" +
+                                   kept.trimmed().toLatin1() + "\n/Outlines " + Ref(outlinesObject) +
+                                   "\n/PageMode /UseOutlines\n>>\nendobj\n";
+    QByteArray objects;
+    const int count =
+        PdfOutlineObjects(outline, pageObjects, outlinesObject, [&](int object, const QByteArray& t) {
+            offsets.emplace_back(object, pdf.size() + update.size() + catalogText.size() + objects.size());
+            objects += t;
+        });
+    if (count == 0)
+        return;
+    offsets.insert(offsets.begin(), {catalogObject, pdf.size() + update.size()});
+    update += catalogText + objects;
 
     const qsizetype xrefAt = pdf.size() + update.size();
     update += "xref\n0 1\n0000000000 65535 f \n";
@@ -133,7 +146,7 @@ void AddPdfOutline(QByteArray& pdf, const std::vector<TOutlineEntry>& outline) {
               QByteArray::number(static_cast<int>(offsets.size() - 1)) + "\n";
     for (std::size_t i = 1; i < offsets.size(); ++i)
         update += entry(offsets[i].second);
-    const int newSize = outlinesObject + 1 + static_cast<int>(items.size());
+    const int newSize = outlinesObject + count;
     update += "trailer\n<<\n/Size " + QByteArray::number(newSize) + "\n/Root " + Ref(catalogObject) + "\n";
     if (!trailer.info.isEmpty())
         update += "/Info " + trailer.info + "\n";

@@ -5,9 +5,13 @@
 #include "KioPrintTemplates.h"
 #include "KioScaleDrawing.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 
 namespace kio::print {
 
@@ -22,6 +26,24 @@ constexpr double kPlanTop = 184, kPlanHeight = 70;
 constexpr double kTextMm = 2.5;
 constexpr double kLineMm = 0.18;
 
+drawing::TScaleDrawingResult Paint(QPainter& painter, const QRectF& box, double dotsPerMm,
+                                   drawing::TScaleView view, const drawing::TScaleDrawingInput& input,
+                                   const QString& title, const QString& note) {
+    drawing::TScaleDrawingStyle style;
+    style.DeviceUnitsPerMm = dotsPerMm;
+    style.FontSize = kTextMm * dotsPerMm;
+    style.LineWidth = kLineMm * dotsPerMm;
+    style.Locale = QLocale();
+    style.Title = title;
+    style.Note = note;
+    // The report's font (fontconfig gives Liberation Sans for it), not the device default.
+    painter.save();
+    painter.setFont(QFont(QStringLiteral("Arial")));
+    drawing::TScaleDrawingResult drawn = drawing::DrawScaleView(painter, box, view, input, style);
+    painter.restore();
+    return drawn;
+}
+
 report::TPictureItem View(double top, double height, drawing::TScaleView view,
                           const drawing::TScaleDrawingInput& input, const QString& title,
                           const QString& note) {
@@ -31,20 +53,13 @@ report::TPictureItem View(double top, double height, drawing::TScaleView view,
     item.width = kWidth;
     item.height = height;
     item.paint = [view, input, title, note](QPainter& painter, const QRectF& box, double dotsPerMm) {
-        drawing::TScaleDrawingStyle style;
-        style.DeviceUnitsPerMm = dotsPerMm;
-        style.FontSize = kTextMm * dotsPerMm;
-        style.LineWidth = kLineMm * dotsPerMm;
-        style.Locale = QLocale();
-        style.Title = title;
-        style.Note = note;
-        // The report's font (fontconfig gives Liberation Sans for it), not the device default.
-        painter.save();
-        painter.setFont(QFont(QStringLiteral("Arial")));
-        drawing::DrawScaleView(painter, box, view, input, style);
-        painter.restore();
+        Paint(painter, box, dotsPerMm, view, input, title, note);
     };
     return item;
+}
+
+QString SideNote(const drawing::TScaleDrawingInput& input) {
+    return input.Attika ? TextOf("DrawAreaVersionAttika") : QString();
 }
 
 } // namespace
@@ -60,10 +75,32 @@ void AddScaleDrawingPage(report::TReport& report, const TKio& kio) {
     page.content.Text(0, kTop, kWidth, QStringLiteral("[RScaleDrawingHeading]"), 11).bold = true;
     page.content.Text(0, kTop + 6, kWidth, QStringLiteral("[RScaleDrawingNote]"), 8);
     page.content.pictures.push_back(View(kSideTop, kSideHeight, drawing::TScaleView::Side, input,
-                                         TextOf("TabSideView"),
-                                         input.Attika ? TextOf("DrawAreaVersionAttika") : QString()));
+                                         TextOf("TabSideView"), SideNote(input)));
     page.content.pictures.push_back(
         View(kPlanTop, kPlanHeight, drawing::TScaleView::Plan, input, TextOf("TabPlanView"), QString()));
+}
+
+std::vector<TScaleViewGeometry> ScaleDrawingGeometry(const TKio& kio) {
+    const drawing::TScaleDrawingInput input = drawing::DrawingInputOf(kio);
+    constexpr int kDpi = 600; // as the report's PDF
+    const double dotsPerMm = kDpi / 25.4;
+    QByteArray sink;
+    QBuffer buffer(&sink);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    writer.setResolution(kDpi);
+    QPainter painter(&writer);
+    std::vector<TScaleViewGeometry> views;
+    const QRectF side(0, kSideTop * dotsPerMm, kWidth * dotsPerMm, kSideHeight * dotsPerMm);
+    views.push_back({side, Paint(painter, side, dotsPerMm, drawing::TScaleView::Side, input,
+                                 TextOf("TabSideView"), SideNote(input))});
+    const QRectF plan(0, kPlanTop * dotsPerMm, kWidth * dotsPerMm, kPlanHeight * dotsPerMm);
+    views.push_back(
+        {plan, Paint(painter, plan, dotsPerMm, drawing::TScaleView::Plan, input, TextOf("TabPlanView"), {})});
+    painter.end();
+    return views;
 }
 
 } // namespace kio::print

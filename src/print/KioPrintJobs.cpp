@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -9,9 +11,13 @@
 
 #include <algorithm>
 #include <clocale>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "ClassKioProject.h"
 #include "ClassStandardFnc.h"
+#include "KioParallel.h"
 #include "KioPrintTemplates.h"
 
 namespace kio::print {
@@ -178,6 +184,47 @@ report::TDocumentInfo ProjectDocumentInfo(const TKioProject& project, bool full,
 QByteArray TKioPrintOuts::ProjectPdf(const TKioProject& project, const std::vector<int>& given, bool full,
                                      bool adminMode, report::TDocumentInfo& info, const QDate& date,
                                      bool chosen) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    WriteProjectPdf(buffer, project, given, full, adminMode, info, date, chosen);
+    return pdf;
+}
+
+namespace {
+
+// A print-out object of its own for every thread that lays out members: the templates hold the
+// variables of the member at hand.
+class TPrintOutsPerThread {
+public:
+    explicit TPrintOutsPerThread(QString fileName) : FFileName(std::move(fileName)) {}
+    TKioPrintOuts& Mine() {
+        const std::lock_guard lock(FMutex);
+        std::unique_ptr<TKioPrintOuts>& outs = FOuts[std::this_thread::get_id()];
+        if (!outs) {
+            outs = std::make_unique<TKioPrintOuts>();
+            outs->SetProjectFileName(FFileName);
+        }
+        return *outs;
+    }
+
+private:
+    QString FFileName;
+    std::mutex FMutex;
+    std::map<std::thread::id, std::unique_ptr<TKioPrintOuts>> FOuts;
+};
+
+// What the binding needs of a member before its pages are drawn: their count and its outline.
+struct TMemberPages {
+    int pages = 0;
+    std::vector<report::TOutlineEntry> outline;
+};
+
+} // namespace
+
+void TKioPrintOuts::WriteProjectPdf(QIODevice& out, const TKioProject& project, const std::vector<int>& given,
+                                    bool full, bool adminMode, report::TDocumentInfo& info, const QDate& date,
+                                    bool chosen) {
     std::vector<int> members;
     for (const int i : given)
         if (i >= 0 && i < project.Count() && project.Component(i).GetKio().IsSelectedKIOResultCurrent())
@@ -185,46 +232,51 @@ QByteArray TKioPrintOuts::ProjectPdf(const TKioProject& project, const std::vect
     if (members.empty())
         throw EPrintOutError("no construction member has a selected result");
     info = ProjectDocumentInfo(project, full, chosen, date);
-    constexpr int kDpi = 600; // as TReport::PdfBytes
-    QByteArray pdf;
+    // Every thread lays out and draws whole members with print-out objects of its own. The running
+    // sheet number needs the document's sheet count, so the members are laid out once to count their
+    // sheets, then again to be drawn, each into a PDF of its own that is bound on in project order.
+    TPrintOutsPerThread perThread(FProjectFileName);
+    // The font database is set up on the calling thread before other threads ask it for fonts.
+    (void)QFontMetricsF(QFont(QStringLiteral("Arial"))).height();
+    auto layOut = [&](std::size_t k) -> report::TReport& {
+        report::TDocumentInfo memberInfo;
+        TKioPrintOuts& outs = perThread.Mine();
+        return full ? outs.FullPrint(project, members[k], adminMode, memberInfo, date)
+                    : outs.ShortPrint(project, members[k], adminMode, memberInfo, date);
+    };
+    std::vector<TMemberPages> layout(members.size());
+    ParallelFor(members.size(), FThreads, [&](std::size_t k) {
+        const report::TReport& r = layOut(k);
+        layout[k] = {r.PreparedPageCount(), r.Outline()};
+    });
+    std::vector<int> firstSheet(members.size() + 1, 0);
     std::vector<report::TOutlineEntry> outline;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        writer.setResolution(kDpi);
-        writer.setTitle(info.title.left(1000));
-        writer.setCreator(info.author.left(1000));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw report::EReportError("cannot lay out the PDF document");
-        // The members' sheets bound into one document: each keeps its own page numbers, and a running
-        // sheet number over the whole document goes beside them.
-        report::TReport book;
-        for (const int m : members) {
-            report::TDocumentInfo memberInfo;
-            report::TReport& r = full ? FullPrint(project, m, adminMode, memberInfo, date)
-                                      : ShortPrint(project, m, adminMode, memberInfo, date);
-            const int pages = book.PreparedPageCount();
-            for (const report::TOutlineEntry& e : r.Outline())
-                outline.push_back({e.title, pages + e.page, e.level});
-            book.AppendPrepared(r);
-        }
-        book.NumberSheets([](int sheet, int sheets) {
-            return FormatOf("RFooterSheet", {QString::number(sheet), QString::number(sheets)});
-        });
-        for (int i = 0; i < book.PreparedPageCount(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            book.RenderPage(painter, i, kDpi / 25.4);
-        }
-        painter.end();
+    for (std::size_t k = 0; k < members.size(); ++k) {
+        firstSheet[k + 1] = firstSheet[k] + layout[k].pages;
+        for (const report::TOutlineEntry& e : layout[k].outline)
+            outline.push_back({e.title, firstSheet[k] + e.page, e.level});
     }
-    report::AddPdfOutline(pdf, outline);
-    report::AddPdfDocumentInfo(pdf, {info.title.left(1000), info.author.left(1000), info.subject.left(1000)});
-    return pdf;
+    const int sheets = firstSheet.back();
+    layout.clear();
+
+    report::TPdfBinder binder(out);
+    ParallelInOrder<QByteArray>(
+        members.size(), FThreads,
+        [&](std::size_t k) {
+            report::TReport& r = layOut(k);
+            r.NumberSheets(
+                [](int sheet, int count) {
+                    return FormatOf("RFooterSheet", {QString::number(sheet), QString::number(count)});
+                },
+                firstSheet[k], sheets);
+            return r.PagesPdf();
+        },
+        [&](std::size_t k, QByteArray& part) {
+            if (binder.Append(part) != firstSheet[k])
+                throw report::EReportError("a print-out changed its sheets while it was bound");
+            part.clear();
+        });
+    binder.Finish(info, outline);
 }
 
 report::TDocumentInfo DocumentInfo(TKIOPrintType type, const TKioProject& project, int memberIndex,

@@ -12,6 +12,7 @@
 #include "ClassKioPrintOut.h"
 #include "KioReport.h"
 
+class QIODevice;
 class TKioProject;
 
 namespace kio::print {
@@ -44,6 +45,13 @@ public:
     QByteArray ProjectPdf(const TKioProject& project, const std::vector<int>& members, bool full,
                           bool adminMode, report::TDocumentInfo& info, const QDate& date = {},
                           bool chosen = false);
+    // The same written to `out` as it is made: the members are laid out and drawn on all cores (each
+    // into a PDF of its own, bound in project order), and only the members at hand are held at a time.
+    void WriteProjectPdf(QIODevice& out, const TKioProject& project, const std::vector<int>& members,
+                         bool full, bool adminMode, report::TDocumentInfo& info, const QDate& date = {},
+                         bool chosen = false);
+    // Threads for the print-outs of many members: 0 (the default) all cores, or KIO_THREADS.
+    void SetThreads(unsigned threads) { FThreads = threads; }
 
     // The name of the project's file, printed in the foot of every sheet ("" for an unsaved project).
     void SetProjectFileName(const QString& name) { FProjectFileName = name; }
@@ -66,6 +74,7 @@ private:
     std::unique_ptr<TKioPrintOut> FKioFullPrintOut, FKioFullPrintOutNotAdjustable, FKioShortPrintOut,
         FKioPartsListPrintOut, FKioTenderTextPrintOut;
     QString FProjectFileName;
+    unsigned FThreads = 0;
 };
 
 // Document properties: title from the title key formatted with the date (yyyy-mm-dd), the project

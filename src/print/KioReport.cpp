@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QFont>
 #include <QPageLayout>
@@ -641,6 +642,14 @@ void TReport::NumberSheets(const std::function<QString(int sheet, int sheets)>& 
                     piece.text = text(i + 1, n);
 }
 
+void TReport::NumberSheets(const std::function<QString(int sheet, int sheets)>& text, int first, int sheets) {
+    for (std::size_t i = 0; i < FPrepared.size(); ++i)
+        for (TPreparedText& t : FPrepared[i].texts)
+            for (TTextPiece& piece : t.pieces)
+                if (piece.sheet)
+                    piece.text = text(first + static_cast<int>(i) + 1, sheets);
+}
+
 void TReport::FillPageNumbers() {
     const QString total = QString::number(FPrepared.size());
     for (std::size_t i = 0; i < FPrepared.size(); ++i) {
@@ -805,6 +814,28 @@ QByteArray TReport::PdfBytes(const TDocumentInfo& given) {
     return pdf;
 }
 
+QByteArray TReport::PagesPdf(const QString& title) const {
+    constexpr int kDpi = 600; // as PdfBytes
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    writer.setResolution(kDpi);
+    writer.setTitle(title.left(1000));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw EReportError("cannot lay out the PDF document");
+    for (int i = 0; i < PreparedPageCount(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        RenderPage(painter, i, kDpi / 25.4);
+    }
+    painter.end();
+    return pdf;
+}
+
 void TReport::WritePdf(const QString& path, const TDocumentInfo& info, bool replaceReadOnly) {
     const QByteArray pdf = PdfBytes(info);
     // An output file: a file is written beside the target and renamed over it, so a failed export
@@ -836,16 +867,11 @@ void TReport::Print(QPagedPaintDevice& device) {
 }
 
 double MeasureTextHeight(const TTextItem& item, const QString& markupText) {
-    // Measured on the resolution that PdfBytes writes with.
-    constexpr int kDpi = 600;
-    QByteArray sink;
-    QBuffer buffer(&sink);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter device(&buffer);
-    device.setResolution(kDpi);
-    QTextDocument doc;
-    detail::BuildDocument(doc, &device, item, {TTextPiece{markupText, true}}, kDpi / 25.4);
-    return doc.size().height() / (kDpi / 25.4);
+    // On the resolution that PdfBytes writes with; one measuring device per thread.
+    thread_local std::unique_ptr<detail::TTextMeasure> measure;
+    if (!measure)
+        measure = std::make_unique<detail::TTextMeasure>();
+    return measure->Height(item, {TTextPiece{markupText, true}});
 }
 
 QString StripMarkup(const QString& markupText) {
@@ -902,6 +928,225 @@ void AddPdfDocumentInfo(QByteArray& pdf, const TDocumentInfo& info) {
               "\n/Info " + QByteArray::number(object) + " 0 R\n/Prev " + trailer.prev + "\n>>\n";
     update += "startxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
     pdf += update;
+}
+
+} // namespace kio::report
+
+namespace kio::report {
+
+// --- Binding PDFs -----------------------------------------------------------------------------------
+
+namespace {
+
+// A decimal number at `at` (after blanks); -1 when there is none.
+qint64 NumberAt(const QByteArray& text, qsizetype at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\r' || text[at] == '\n'))
+        ++at;
+    qint64 value = -1;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+        value = (value < 0 ? 0 : value * 10) + (text[at] - '0');
+    return value;
+}
+
+// The object that a key of a dictionary refers to ("/Pages 2 0 R"); -1 when the key is missing.
+int RefAfter(const QByteArray& dictionary, const QByteArray& key) {
+    const qsizetype at = dictionary.indexOf(key + ' ');
+    return at < 0 ? -1 : static_cast<int>(NumberAt(dictionary, at + key.size()));
+}
+
+QByteArray PdfDate(const QDateTime& time) {
+    const int offset = time.offsetFromUtc() / 60;
+    const QByteArray zone = offset == 0
+                                ? QByteArray("Z")
+                                : (offset > 0 ? "+" : "-") +
+                                      QByteArray::number(std::abs(offset) / 60).rightJustified(2, '0') + "'" +
+                                      QByteArray::number(std::abs(offset) % 60).rightJustified(2, '0') + "'";
+    return "D:" + time.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + zone;
+}
+
+} // namespace
+
+TPdfBinder::TPdfBinder(QIODevice& out) : FOut(out) {}
+
+void TPdfBinder::Write(const QByteArray& bytes) {
+    if (FOut.write(bytes) != bytes.size())
+        throw EReportError("cannot write the PDF document");
+    FAt += bytes.size();
+}
+
+int TPdfBinder::Begin(int object) {
+    if (static_cast<std::size_t>(object) >= FOffsets.size())
+        FOffsets.resize(static_cast<std::size_t>(object) + 1, 0);
+    FOffsets[static_cast<std::size_t>(object)] = FAt;
+    return object;
+}
+
+int TPdfBinder::Append(const QByteArray& part) {
+    // Where each object starts, from the part's only cross-reference table.
+    const qsizetype startAt = part.lastIndexOf("startxref");
+    const qint64 xrefAt = startAt < 0 ? -1 : NumberAt(part, startAt + 9);
+    if (xrefAt <= 0 || xrefAt >= part.size() || !part.mid(xrefAt, 4).startsWith("xref"))
+        throw EReportError("no PDF cross-reference table");
+    const qsizetype trailerAt = part.indexOf("trailer", xrefAt);
+    if (trailerAt < 0)
+        throw EReportError("no PDF trailer");
+    std::vector<std::pair<qint64, int>> starts; // offset, object
+    {
+        const QList<QByteArray> lines = part.mid(xrefAt, trailerAt - xrefAt).split('\n');
+        int object = -1;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QList<QByteArray> f = lines[i].simplified().split(' ');
+            if (f.size() == 2) { // a subsection: first object and count
+                object = f[0].toInt();
+            } else if (f.size() == 3 && object >= 0) {
+                if (f[2] == "n" && f[0].toLongLong() > 0)
+                    starts.emplace_back(f[0].toLongLong(), object);
+                ++object;
+            }
+        }
+    }
+    std::sort(starts.begin(), starts.end());
+    const QByteArray trailer = part.mid(trailerAt, startAt - trailerAt);
+    const int root = RefAfter(trailer, "/Root"), info = RefAfter(trailer, "/Info");
+    auto body = [&](std::size_t i) {
+        const qint64 end = i + 1 < starts.size() ? starts[i + 1].first : xrefAt;
+        return part.mid(starts[i].first, end - starts[i].first);
+    };
+    int maxObject = 0;
+    std::size_t rootIndex = starts.size();
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        maxObject = std::max(maxObject, starts[i].second);
+        if (starts[i].second == root)
+            rootIndex = i;
+    }
+    if (rootIndex == starts.size() || starts.front().first <= 0)
+        throw EReportError("no PDF catalogue");
+    const QByteArray catalog = body(rootIndex);
+    const int pageTree = RefAfter(catalog, "/Pages"), metadata = RefAfter(catalog, "/Metadata");
+    QByteArray pageTreeBody;
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        if (starts[i].second == pageTree)
+            pageTreeBody = body(i);
+    const qsizetype kidsAt = pageTreeBody.indexOf("/Kids");
+    const qsizetype kidsEnd = pageTreeBody.indexOf(']', kidsAt);
+    if (kidsAt < 0 || kidsEnd < 0)
+        throw EReportError("no PDF page tree");
+
+    if (FAt == 0)
+        Write(part.left(starts.front().first)); // the header of the first part
+    if (FProcSet.isEmpty()) {
+        const qsizetype at = pageTreeBody.indexOf("/ProcSet");
+        if (at >= 0)
+            FProcSet = pageTreeBody.mid(at, pageTreeBody.indexOf(']', at) + 1 - at) + "\n";
+    }
+
+    // New numbers: the part's tree becomes the bound tree; catalogue, properties and metadata go.
+    std::vector<int> renumber(static_cast<std::size_t>(maxObject) + 1, -1);
+    renumber[static_cast<std::size_t>(pageTree)] = 2;
+    int next = static_cast<int>(FOffsets.size());
+    for (const auto& [offset, object] : starts)
+        if (object != root && object != pageTree && object != info && object != metadata)
+            renumber[static_cast<std::size_t>(object)] = next++;
+    auto mapped = [&](qint64 object) {
+        if (object < 0 || object > maxObject || renumber[static_cast<std::size_t>(object)] < 0)
+            throw EReportError("unexpected PDF reference");
+        return renumber[static_cast<std::size_t>(object)];
+    };
+    // References ("n 0 R") in a dictionary's text, up to its stream's data.
+    auto rewrite = [&](const QByteArray& text, qsizetype end) {
+        QByteArray out;
+        out.reserve(end + 16);
+        qsizetype i = 0;
+        while (i < end) {
+            if (text[i] >= '0' && text[i] <= '9' && (i == 0 || !(text[i - 1] >= '0' && text[i - 1] <= '9'))) {
+                qsizetype j = i;
+                while (j < end && text[j] >= '0' && text[j] <= '9')
+                    ++j;
+                if (j + 4 <= end && text.mid(j, 4) == " 0 R" &&
+                    (j + 4 == end || !QChar::isLetterOrNumber(static_cast<uchar>(text[j + 4])))) {
+                    out += QByteArray::number(mapped(text.mid(i, j - i).toLongLong())) + " 0 R";
+                    i = j + 4;
+                    continue;
+                }
+                out += text.mid(i, j - i);
+                i = j;
+                continue;
+            }
+            out += text[i++];
+        }
+        return out;
+    };
+
+    const int firstPage = PageCount();
+    const QList<QByteArray> kids =
+        pageTreeBody.mid(kidsAt + 5, kidsEnd - kidsAt - 5).replace('[', ' ').simplified().split(' ');
+    for (qsizetype i = 0; i + 2 < kids.size(); i += 3) {
+        if (kids[i + 1] != "0" || kids[i + 2] != "R")
+            throw EReportError("no PDF page tree");
+        FPageObjects.push_back(mapped(kids[i].toLongLong()));
+    }
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const int object = starts[i].second;
+        if (object == pageTree || renumber[static_cast<std::size_t>(object)] < 0)
+            continue;
+        const QByteArray text = body(i);
+        const qsizetype headEnd = text.indexOf("obj");
+        if (headEnd < 0 || NumberAt(text, 0) != object)
+            throw EReportError("unexpected PDF object");
+        // The dictionary ends where a stream's data begins.
+        qsizetype dataAt = text.indexOf("stream", headEnd);
+        while (dataAt > 0 && text.mid(dataAt - 3, 3) == "end")
+            dataAt = text.indexOf("stream", dataAt + 6);
+        const qsizetype dictEnd = dataAt < 0 ? text.size() : dataAt;
+        Begin(renumber[static_cast<std::size_t>(object)]);
+        Write(QByteArray::number(renumber[static_cast<std::size_t>(object)]) + " 0 " +
+              rewrite(text.mid(headEnd), dictEnd - headEnd));
+        if (dataAt >= 0)
+            Write(text.mid(dataAt));
+    }
+    return firstPage;
+}
+
+void TPdfBinder::Finish(const TDocumentInfo& info, const std::vector<TOutlineEntry>& outline) {
+    if (FPageObjects.empty())
+        throw EReportError("no pages to bind");
+    Begin(2);
+    QByteArray tree = "2 0 obj\n<<\n/Type /Pages\n/Kids \n[\n";
+    for (const int page : FPageObjects)
+        tree += QByteArray::number(page) + " 0 R\n";
+    tree += "]\n/Count " + QByteArray::number(PageCount()) + "\n" + FProcSet + ">>\nendobj\n";
+    Write(tree);
+    const int outlines = static_cast<int>(FOffsets.size());
+    const int count =
+        PdfOutlineObjects(outline, FPageObjects, outlines, [&](int object, const QByteArray& text) {
+            Begin(object);
+            Write(text);
+        });
+    Begin(1);
+    QByteArray catalog = "1 0 obj\n<<\n/Type /Catalog\n/Pages 2 0 R\n";
+    if (count > 0)
+        catalog += "/Outlines " + QByteArray::number(outlines) + " 0 R\n/PageMode /UseOutlines\n";
+    Write(catalog + ">>\nendobj\n");
+    const int infoObject = Begin(static_cast<int>(FOffsets.size()));
+    constexpr qsizetype MaxPropertyCharacters = 1000;
+    Write(QByteArray::number(infoObject) + " 0 obj\n<<\n/Title " +
+          PdfText(info.title.left(MaxPropertyCharacters)) + "\n/Author " +
+          PdfText(info.author.left(MaxPropertyCharacters)) + "\n/Subject " +
+          PdfText(info.subject.left(MaxPropertyCharacters)) + "\n/Creator " +
+          PdfText(info.author.left(MaxPropertyCharacters)) + "\n/CreationDate (" +
+          PdfDate(QDateTime::currentDateTime()) + ")\n>>\nendobj\n");
+    const qint64 xrefAt = FAt;
+    QByteArray xref =
+        "xref\n0 " + QByteArray::number(static_cast<qsizetype>(FOffsets.size())) + "\n0000000000 65535 f \n";
+    for (std::size_t i = 1; i < FOffsets.size(); ++i) {
+        if (FOffsets[i] <= 0)
+            throw EReportError("unexpected PDF object");
+        xref += QByteArray::number(FOffsets[i]).rightJustified(10, '0') + " 00000 n \n";
+    }
+    xref += "trailer\n<<\n/Size " + QByteArray::number(static_cast<qsizetype>(FOffsets.size())) + "\n/Info " +
+            QByteArray::number(infoObject) + " 0 R\n/Root 1 0 R\n>>\nstartxref\n" +
+            QByteArray::number(xrefAt) + "\n%%EOF\n";
+    Write(xref);
 }
 
 } // namespace kio::report

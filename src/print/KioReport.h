@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
 class QPaintDevice;
@@ -254,6 +255,8 @@ public:
     // Fills every [Sheet] field with `text(k, n)`: sheet k (from 1) of the n prepared pages. Without
     // this call a [Sheet] field prints nothing.
     void NumberSheets(const std::function<QString(int sheet, int sheets)>& text);
+    // The same for a part of a bound document whose first page is sheet `first` + 1 of `sheets`.
+    void NumberSheets(const std::function<QString(int sheet, int sheets)>& text, int first, int sheets);
     // The sections that start on a prepared page (pages with an outline title), in page order: the
     // title and the prepared page (0-based); level 0.
     const std::vector<TOutlineEntry>& PageSections() const { return FPageSections; }
@@ -273,6 +276,9 @@ public:
     std::vector<TOutlineEntry>& Outline() { return FOutline; }
     const std::vector<TOutlineEntry>& Outline() const { return FOutline; }
     void WritePdf(const QString& path, const TDocumentInfo& info, bool replaceReadOnly = false);
+    // The prepared pages alone as PDF (no outline, no properties but the title): a part of a document
+    // bound from several (TPdfBinder).
+    QByteArray PagesPdf(const QString& title = {}) const;
     // Prepares when needed and draws every page on a paged device (a printer set to the full page:
     // the painter's origin is the paper's corner), A4 portrait.
     void Print(QPagedPaintDevice& device);
@@ -347,6 +353,31 @@ private:
 // documents that break pages by content.
 double MeasureTextHeight(const TTextItem& item, const QString& markupText);
 
+// Binds PDFs written by QPdfWriter (PagesPdf) into one document, written out part by part as they
+// come, so that only the part at hand is held: every object of a part under a number of its own, the
+// parts' pages in order under one page tree, then the outline and the document properties.
+class TPdfBinder {
+public:
+    explicit TPdfBinder(QIODevice& out);
+    // Appends the pages of a part; returns the index of its first page in the bound document. Throws
+    // EReportError when the part is not a PDF of that form or the output fails.
+    int Append(const QByteArray& part);
+    int PageCount() const { return static_cast<int>(FPageObjects.size()); }
+    // Writes the page tree, the catalogue with the outline (entries by bound page), the properties and
+    // the cross-reference table. Throws EReportError when no page was appended or the output fails.
+    void Finish(const TDocumentInfo& info, const std::vector<TOutlineEntry>& outline);
+
+private:
+    void Write(const QByteArray& bytes);
+    int Begin(int object); // records where the object starts; returns it
+
+    QIODevice& FOut;
+    qint64 FAt = 0;
+    std::vector<qint64> FOffsets{0, 0, 0}; // by object; 1 the catalogue, 2 the page tree, written last
+    std::vector<int> FPageObjects;
+    QByteArray FProcSet;
+};
+
 // Converts text with markup into the pieces' plain text: tags removed, CR LF as line feed.
 QString StripMarkup(const QString& markupText);
 
@@ -370,5 +401,11 @@ void AddPdfDocumentInfo(QByteArray& pdf, const TDocumentInfo& info);
 // catalogue again with /Outlines, and one item per entry. Entries naming pages the PDF does not have
 // are left out. Throws EReportError when the PDF is not of that form.
 void AddPdfOutline(QByteArray& pdf, const std::vector<TOutlineEntry>& outline);
+
+// The objects of an outline whose entries open the given page objects (by prepared page), numbered from
+// `firstObject` on (the outline's root first): `write` receives each object's whole text in turn.
+// Returns how many were written; none when no entry names one of the pages.
+int PdfOutlineObjects(const std::vector<TOutlineEntry>& outline, const std::vector<int>& pageObjects,
+                      int firstObject, const std::function<void(int object, const QByteArray& text)>& write);
 
 } // namespace kio::report

@@ -2,8 +2,11 @@
 // Never drawn over the next field, never cut in the middle of a line.
 
 #include <QAbstractTextDocumentLayout>
+#include <QCryptographicHash>
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 #include "KioReportDetail.h"
 
@@ -43,6 +46,55 @@ std::vector<TTextPiece> Cut(const std::vector<TTextPiece>& pieces, qsizetype cou
     return out;
 }
 
+// Sizes of laid-out texts, shared by all threads: a project's print-outs repeat most of their texts (the
+// head, the headings, the rows of the appendix), and a member is laid out once to count its sheets and
+// again to be drawn. A text is kept by the SHA-256 of its field and pieces, so that a project of many
+// members holds little; texts beyond a few thousand characters are measured each time.
+class TMeasureCache {
+public:
+    static QByteArray Key(char kind, const TTextItem& item, const std::vector<TTextPiece>& pieces) {
+        qsizetype length = 0;
+        for (const TTextPiece& p : pieces)
+            length += p.text.size();
+        if (length > kLongestKey)
+            return {};
+        QString key = QString::number(item.width, 'g', 17) + u'|' + QString::number(item.pointSize, 'g', 17) +
+                      u'|' + QString::number(VisibleCharacters(item)) + u'|' + QChar(kind) +
+                      QChar(item.bold ? 'b' : '-') + QChar(item.compactBlankLines ? 'c' : '-') +
+                      QChar('0' + static_cast<int>(item.align));
+        for (const TTextPiece& p : pieces)
+            key += (p.markup ? u'm' : u'p') + QString::number(p.text.size()) + u':' + p.text;
+        return QCryptographicHash::hash(
+            QByteArrayView(reinterpret_cast<const char*>(key.utf16()), key.size() * 2),
+            QCryptographicHash::Sha256);
+    }
+    bool Find(const QByteArray& key, double& value) {
+        const std::lock_guard lock(FMutex);
+        const auto it = FValues.find(key);
+        if (it == FValues.end())
+            return false;
+        value = it->second;
+        return true;
+    }
+    void Keep(const QByteArray& key, double value) {
+        const std::lock_guard lock(FMutex);
+        if (FValues.size() >= kMostEntries)
+            FValues.clear();
+        FValues.emplace(key, value);
+    }
+
+private:
+    static constexpr qsizetype kLongestKey = 4000;
+    static constexpr std::size_t kMostEntries = 100000;
+    std::mutex FMutex;
+    std::unordered_map<QByteArray, double> FValues;
+};
+
+TMeasureCache& MeasureCache() {
+    static TMeasureCache cache;
+    return cache;
+}
+
 qsizetype Length(const std::vector<TTextPiece>& pieces) {
     qsizetype n = 0;
     for (const TTextPiece& p : pieces)
@@ -59,15 +111,29 @@ TTextMeasure::TTextMeasure() : FBuffer(&FSink) {
 }
 
 double TTextMeasure::Height(const TTextItem& item, const std::vector<TTextPiece>& pieces) {
+    const QByteArray key = TMeasureCache::Key('h', item, pieces);
+    double height = 0;
+    if (!key.isEmpty() && MeasureCache().Find(key, height))
+        return height;
     QTextDocument doc;
     BuildDocument(doc, FDevice.get(), item, pieces, kDpi / 25.4);
-    return doc.size().height() / (kDpi / 25.4);
+    height = doc.size().height() / (kDpi / 25.4);
+    if (!key.isEmpty())
+        MeasureCache().Keep(key, height);
+    return height;
 }
 
 double TTextMeasure::UsedWidth(const TTextItem& item, const std::vector<TTextPiece>& pieces) {
+    const QByteArray key = TMeasureCache::Key('w', item, pieces);
+    double width = 0;
+    if (!key.isEmpty() && MeasureCache().Find(key, width))
+        return width;
     QTextDocument doc;
     BuildDocument(doc, FDevice.get(), item, pieces, kDpi / 25.4);
-    return doc.idealWidth() / (kDpi / 25.4);
+    width = doc.idealWidth() / (kDpi / 25.4);
+    if (!key.isEmpty())
+        MeasureCache().Keep(key, width);
+    return width;
 }
 
 bool FitText(TTextMeasure& measure, TTextItem& item, std::vector<TTextPiece>& pieces, double maxHeight) {

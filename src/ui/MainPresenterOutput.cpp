@@ -76,6 +76,7 @@ bool TMainPresenter::OpenWebAddress(const QString& address) {
 kio::print::TKioPrintOuts& TMainPresenter::PrintOuts() {
     if (!FPrintOuts)
         FPrintOuts = std::make_unique<kio::print::TKioPrintOuts>();
+    FPrintOuts->SetProjectFileName(QFileInfo(FileName()).fileName());
     return *FPrintOuts;
 }
 
