@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -18,6 +20,7 @@
 #include "KioProofCatalogue.h"
 #include "KioProofDerivation.h"
 #include "PrintTestProjects.h"
+#include "ProjectFile.h"
 
 using namespace printtest;
 
@@ -154,6 +157,43 @@ TEST_P(DerivationsTest, SubstitutedValuesAreTheRecordsToThePrintedDecimals) {
     }
 }
 
+// Every value substituted into a formula is one the calculation recorded for the proof, as printed; and
+// the substituted lines stand in the PDF as the derivation gives them.
+TEST_P(DerivationsTest, EveryValueInAFormulaIsARecordedOne) {
+    static const QRegularExpression token(
+        QStringLiteral("(-?\\d+(?:[.,]\\d+)?) (kNm|kN²|kN|N/mm²|mm³|mm²|mm|N)(?![a-z/])"));
+    for (const TCase& c : {TCase{}, TCase{.adjustable = false, .zLineStandard = false}}) {
+        const QString text = Print(c, true, QStringLiteral("tokens.pdf")).join(QLatin1Char(' '));
+        const TKIOResult& r = Kio().GetSelectedKIOResult();
+        const kio::print::TResultRun run = kio::print::RunOfResult(Kio(), r);
+        int substituted = 0;
+        for (ProofKey key : kio::print::ProofsToDerive(*r.ProofDB, true)) {
+            SCOPED_TRACE(std::string(KeyName(key)));
+            const kio::proofs::TTerms* terms = run.kio->ProofTerms(key);
+            ASSERT_NE(terms, nullptr);
+            QStringList recorded;
+            for (int i = 0; i < terms->Count; ++i)
+                recorded << Num(English(), terms->Items[i].Value,
+                                TermDecimals(terms->Items[i].Unit, terms->Items[i].Value)) +
+                                " " + QString::fromUtf8(terms->Items[i].Unit);
+            for (const auto& line : kio::print::DerivationOf(key, r.ProofDB->Get(key), terms)) {
+                if (line.kind != kio::print::TDerivationLine::Kind::Step || line.formula.isEmpty())
+                    continue;
+                // The values before the result.
+                const QString values = line.substituted.section(QStringLiteral(" = "), 0, 0);
+                for (auto it = token.globalMatch(kio::report::StripMarkup(values)); it.hasNext();) {
+                    const QString t = it.next().captured(0);
+                    EXPECT_TRUE(recorded.contains(t)) << t.toStdString() << " in " << values.toStdString();
+                    ++substituted;
+                }
+                EXPECT_TRUE(text.contains(Collapse(kio::report::StripMarkup(line.substituted))))
+                    << line.substituted.toStdString();
+            }
+        }
+        EXPECT_GT(substituted, 50);
+    }
+}
+
 // The decisive proof of each group is derived without the option: the interaction at the points and the
 // web's R_dB with its reduced moment.
 TEST_P(DerivationsTest, DecisiveProofsShowTheInteractionAndRdB) {
@@ -173,6 +213,15 @@ TEST_P(DerivationsTest, DecisiveProofsShowTheInteractionAndRdB) {
         if (other != point && r.ProofDB->Get(other).IsProof) {
             EXPECT_EQ(std::find(keys.begin(), keys.end(), other), keys.end());
         }
+    }
+    // The web's resistance to crippling, in its derivation when the web is derived.
+    if (std::find(keys.begin(), keys.end(), ProofKey::Web) != keys.end()) {
+        const kio::proofs::TTerms* web = run.kio->ProofTerms(ProofKey::Web);
+        ASSERT_NE(web, nullptr);
+        for (int i = 0; i < web->Count; ++i)
+            if (std::string(web->Items[i].Symbol) == "R<sub>dB</sub>") {
+                EXPECT_TRUE(text.contains("= " + Num(English(), web->Items[i].Value, 2) + " kN"));
+            }
     }
     const kio::proofs::TTerms* terms = run.kio->ProofTerms(point);
     ASSERT_NE(terms, nullptr);
@@ -249,6 +298,52 @@ TEST_P(DerivationsTest, NotComputableProofNamesItsValues) {
         }
     }
 }
+
+#ifdef KIO_CLI_PATH
+// kio-cli print: --derivations derives every proof of a full print-out and goes with no other document.
+TEST(DerivationsCli, FlagDerivesEveryProofOfTheFullPrintOut) {
+    EnsureApplication();
+    UseGerman();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto project = MakeProject();
+    AddMember(*project, TCase{});
+    const QString file = dir.filePath(QStringLiteral("p.kio"));
+    WriteProjectFile(*project, file.toStdString());
+    auto run = [&](const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("KIO_TEST_SETTINGS_FILE", KIO_TEST_DATA_DIR "/settings/test_kio.conf");
+        p.setProcessEnvironment(env);
+        p.start(KIO_CLI_PATH, QStringList{"print", file} + args);
+        p.waitForFinished(120000);
+        return p.exitCode();
+    };
+    const struct {
+        QStringList args;
+        int exitCode;
+        const char* heading; // "" no PDF
+    } cases[] = {
+        {{"--full", "Pos. 1", "--lang", "de"}, 0, "RDerivHeading"},
+        {{"--full", "Pos. 1", "--lang", "de", "--derivations"}, 0, "RDerivHeadingAll"},
+        {{"--full-all", "--lang", "de", "--derivations"}, 0, "RDerivHeadingAll"},
+        {{"--short", "Pos. 1", "--derivations"}, 2, ""},
+        {{"--parts-list", "--derivations"}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        const QString out = dir.filePath(QStringLiteral("out.pdf"));
+        QFile::remove(out);
+        EXPECT_EQ(run(c.args + QStringList{"-o", out}), c.exitCode) << c.args.join(' ').toStdString();
+        if (!*c.heading)
+            continue;
+        const QString text = PdfPages(out).join(QLatin1Char(' '));
+        EXPECT_TRUE(text.contains(TextOf(c.heading))) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(text.contains(TextOf("RDerivHeadingAll")) ==
+                    (std::string(c.heading) == "RDerivHeadingAll"));
+    }
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Languages, DerivationsTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "English" : "German"; });
