@@ -397,6 +397,11 @@ void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r, const TKio
         Set(row.value, ValueText(p));
         Set((std::string(row.value) + "Limit").c_str(), LimitText(p));
         Set(row.calculation, NotComputable(p) ? QString() : CalculationText(p, row.proof));
+        // The value cell says "not computable"; beside it the values that decide it.
+        const QString reason = kio::print::NotComputableReason(*r.ProofDB, row.proof, run);
+        const QString words = TextOf("RAppendixNotComputable") + QStringLiteral(": ");
+        Set((std::string(row.value) + "Reason").c_str(),
+            reason.startsWith(words) ? reason.mid(words.size()) : QString());
         Set((std::string(row.value) + "OK").c_str(), PassText(p));
         Set((std::string(row.value) + "Formula").c_str(), FormulaText(row.proof));
     };
@@ -404,6 +409,7 @@ void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r, const TKio
         Set(row.value, QStringLiteral("-"));
         Set((std::string(row.value) + "Limit").c_str(), RS(1, 2));
         Set(row.calculation, QString());
+        Set((std::string(row.value) + "Reason").c_str(), QString());
         Set((std::string(row.value) + "OK").c_str(), QStringLiteral("-"));
         Set((std::string(row.value) + "Formula").c_str(), FormulaText(row.proof));
     };

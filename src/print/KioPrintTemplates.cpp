@@ -45,6 +45,8 @@ void ProofRow(TBand& b, double y, const QString& value, const QString& calculati
         b.Text(10, y, 22, "[" + label + "]");
     b.Text(formulaX, y, 70 - formulaX, "[" + value + "Formula]", 10, THAlign::Right);
     b.Text(70, y, 55, "[" + calculation + "]", 10, THAlign::Right);
+    // Where the calculation of a proof not computed would stand: why it was not.
+    OneLine(b.Text(70, y, 55, "[" + value + "Reason]", 8, THAlign::Right));
     OneLine(b.Text(125, y, 25, "[" + value + "]  [" + value + "Limit] ", 10, THAlign::Right));
     VerdictCell(b, 150, y, "[" + value + "OK]");
 }

@@ -74,7 +74,7 @@ const TStep kSteps[] = {
      "{F<sub>d</sub><sup>2</sup>} / ({f<sub>ysd</sub>} · {t<sub>eff</sub>}) + (1000 · {M<sub>y,d,0</sub>})²)) / 2000"},
     // Fixed end
     {{P::Reinforcement}, "i − φ", "{i} − {φ}"},
-    {{P::Reinforcement}, "M<sub>Rd,s</sub>", "{i − φ} · {A<sub>s</sub>} · {f<sub>yd</sub>} / 10<sup>6</sup>"},
+    {{P::Reinforcement}, "M<sub>Rd,s</sub>", "({i − φ}) · {A<sub>s</sub>} · {f<sub>yd</sub>} / 10<sup>6</sup>"},
     {{P::Concrete}, "x", "{d} · 3.5 / (3.5 + 2.0)"},
     {{P::Concrete}, "A<sub>c</sub>", "({b<sub>1</sub>} + {φ}) · {x}"},
     {{P::Concrete}, "n", "200000 / {E<sub>cm</sub>}"},

@@ -287,6 +287,11 @@ TEST_P(DerivationsTest, NotComputableProofNamesItsValues) {
         EXPECT_TRUE(pages[1].contains(TextOf("RAppendixNotComputable") + ":"));
     }
     EXPECT_TRUE(any) << "the overloaded member has no shear above its plastic resistance";
+    // The web of the overloaded member: its reduced moment of resistance is not positive, and its row says
+    // so beside "not computable".
+    const TKIOProof& web = r.ProofDB->Get(ProofKey::Web);
+    ASSERT_EQ(web.Operator, "!");
+    EXPECT_TRUE(pages[2].contains(Num(English(), web.Resistance, 2) + " kNm ≤ 0")) << pages[2].toStdString();
     // The verdict and value cells: "nicht OK" / "not OK" and "nicht berechenbar" / "not computable" never
     // split over two lines.
     for (const QString& words : {TextOf("RFail"), TextOf("RAppendixNotComputable")}) {
