@@ -147,13 +147,6 @@ bool NoLiftOff(double minA_z) { return minA_z > 0; }
 TWebResult Web(double M_yA, double A_z, double M_plyd, double a_fp, double t, double r, double f_ysd,
                TTerms* terms) {
     TWebResult w;
-    Note(terms, "M<sub>y,d</sub><sup>A</sup>", M_yA, kNm);
-    Note(terms, "A<sub>z,d</sub>", A_z, kN);
-    Note(terms, "M<sub>pl,y,d</sub>", M_plyd, kNm);
-    Note(terms, "a<sub>fp</sub>", a_fp, mm);
-    Note(terms, "t", t, mm);
-    Note(terms, "r", r, mm);
-    Note(terms, "f<sub>ysd</sub>", f_ysd, MPa);
     w.R_dB = Note(terms, "R<sub>dB</sub>",
                   (std::sqrt(WebCripplingBearingFactor * a_fp / t) + WebCripplingBearingBase) *
                       (1 - WebCripplingRadiusFactor * std::sqrt(r / t)) * WebCripplingAlpha * (t * t) *
@@ -161,6 +154,14 @@ TWebResult Web(double M_yA, double A_z, double M_plyd, double a_fp, double t, do
                   kN);
     const double M_Rd = M_plyd * (1 - WebMomentReduction * (A_z * A_z) / (w.R_dB * w.R_dB));
     w.Ratio = {M_yA / M_Rd, M_yA, Note(terms, "M<sub>Rd</sub>", M_Rd, kNm)};
+    // The values the two were formed from, after them.
+    Note(terms, "M<sub>y,d</sub><sup>A</sup>", M_yA, kNm);
+    Note(terms, "A<sub>z,d</sub>", A_z, kN);
+    Note(terms, "M<sub>pl,y,d</sub>", M_plyd, kNm);
+    Note(terms, "a<sub>fp</sub>", a_fp, mm);
+    Note(terms, "t", t, mm);
+    Note(terms, "r", r, mm);
+    Note(terms, "f<sub>ysd</sub>", f_ysd, MPa);
     return w;
 }
 
