@@ -44,6 +44,19 @@ double ShearReduction(double ratio, bool& carried) {
 
 TSafetyResult StructuralSafety(const TSafetyInput& in, TTerms* terms) {
     TSafetyResult r;
+    Note(terms, "N<sub>d</sub>", in.N, kN);
+    Note(terms, "M<sub>y,d</sub>", in.M_y, kNm);
+    Note(terms, "M<sub>z,d</sub>", in.M_z, kNm);
+    Note(terms, "V<sub>z,d</sub>", in.V_z, kN);
+    Note(terms, "V<sub>y,d</sub>", in.V_y, kN);
+    Note(terms, "V<sub>pl,z,d</sub>", in.V_plzd, kN);
+    Note(terms, "V<sub>pl,y,d</sub>", in.V_plyd, kN);
+    Note(terms, "M<sub>pl,y,d</sub>", in.M_plyd, kNm);
+    Note(terms, "z<sub>s</sub>", in.z_s, mm);
+    Note(terms, "z<sub>0</sub>", in.z_0, mm);
+    Note(terms, "b<sub>B</sub>", in.BB, mm);
+    Note(terms, "t", in.t, mm);
+    Note(terms, "f<sub>ysd</sub>", in.f_ysd, MPa);
     r.V_zRatio = Note(terms, "V<sub>z,d</sub> / V<sub>pl,z,d</sub>", in.V_z / in.V_plzd, One);
     r.V_yRatio = Note(terms, "V<sub>y,d</sub> / V<sub>pl,y,d</sub>", in.V_y / in.V_plyd, One);
     const double e = (in.z_s - in.z_0) / mm_per_m; // m
@@ -53,9 +66,11 @@ TSafetyResult StructuralSafety(const TSafetyInput& in, TTerms* terms) {
     r.M_plyd_red = Note(terms, "M<sub>pl,y,d,red</sub>", r.Sheet2 * (r.Sheet1 * in.M_plyd), kNm);
     const double M0 = r.M_yd_0 * mm_per_m;                               // kNmm
     const double Mz = std::fabs(in.M_z * mm_per_m);                      // kNmm
-    const double F2 = 2 * (in.N * in.N / 4 + Mz * Mz / (in.BB * in.BB)); // chord force squared, kN²
+    const double F2 =
+        Note(terms, "F<sub>d</sub><sup>2</sup>", 2 * (in.N * in.N / 4 + Mz * Mz / (in.BB * in.BB)),
+             "kN²"); // chord force squared
     const double T = r.M_plyd_red * F2 * mm_per_m;
-    const double Aeff = r.Sheet1 * r.Sheet2 * in.t;
+    const double Aeff = Note(terms, "t<sub>eff</sub>", r.Sheet1 * r.Sheet2 * in.t, mm);
     const double root = std::sqrt(T / (in.f_ysd * Aeff / N_per_kN) + M0 * M0);
     r.Ratio.Eta = (M0 + root) / (r.M_plyd_red * 2 * mm_per_m);
     r.Ratio.Acting = Note(terms, "M<sub>eq,d</sub>", (M0 + root) / 2 / mm_per_m, kNm);
@@ -75,12 +90,23 @@ double SlendernessLimitUnderStress(double sigma_min, double E_seky) {
     return SlendernessUnderMinStress * std::sqrt(f_yRef / std::fabs(sigma_min) * E_seky / E_ref);
 }
 
+namespace {
+void NoteFixedEnd(TTerms* terms, const TFixedEndInput& in) {
+    Note(terms, "M<sub>y,d</sub><sup>C</sup>", std::fabs(in.M_yC), kNm);
+    Note(terms, "i", in.i, mm);
+    Note(terms, "φ", in.phi, mm);
+}
+} // namespace
+
 // --- Fixed end: acting moment (Nmm) over the inner lever (i - phi)
 // ------------------------------------------
 
 TRatio Reinforcement(const TFixedEndInput& in, TTerms* terms) {
     const double M_act = std::fabs(in.M_yC) * Nmm_per_kNm;
     const double M_Rd = (in.i - in.phi) * in.A_s * in.f_yd; // Nmm
+    NoteFixedEnd(terms, in);
+    Note(terms, "A<sub>s</sub>", in.A_s, mm2);
+    Note(terms, "f<sub>yd</sub>", in.f_yd, MPa);
     Note(terms, "i − φ", in.i - in.phi, mm);
     return {M_act / ((in.i - in.phi) * in.A_s * in.f_yd), std::fabs(in.M_yC),
             Note(terms, "M<sub>Rd,s</sub>", M_Rd / Nmm_per_kNm, kNm)};
@@ -88,6 +114,12 @@ TRatio Reinforcement(const TFixedEndInput& in, TTerms* terms) {
 
 TRatio FixedEndConcrete(const TFixedEndInput& in, TTerms* terms) {
     const double M_act = std::fabs(in.M_yC) * Nmm_per_kNm;
+    NoteFixedEnd(terms, in);
+    Note(terms, "d", in.d, mm);
+    Note(terms, "b<sub>1</sub>", in.b_1, mm);
+    Note(terms, "A<sub>s</sub>", in.A_s, mm2);
+    Note(terms, "E<sub>cm</sub>", in.E_cm, MPa);
+    Note(terms, "f<sub>cd</sub>", in.f_cd, MPa);
     const double x = Note(terms, "x", in.d * StrainConcrete / (StrainConcrete + StrainReinforcement), mm);
     const double A_c = Note(terms, "A<sub>c</sub>", (in.b_1 + in.phi) * x, mm2);
     const double n = Note(terms, "n", E_s / in.E_cm, One);
@@ -100,6 +132,10 @@ TRatio FixedEndConcrete(const TFixedEndInput& in, TTerms* terms) {
 TRatio FixedEndWelds(const TFixedEndInput& in, TTerms* terms) {
     const double M_act = std::fabs(in.M_yC) * Nmm_per_kNm;
     const double M_Rd = (in.i - in.phi) * in.f_yd * in.l_w * 4 * in.a_w * AlphaW_FixedEnd; // Nmm
+    NoteFixedEnd(terms, in);
+    Note(terms, "f<sub>yd</sub>", in.f_yd, MPa);
+    Note(terms, "l<sub>w</sub>", in.l_w, mm);
+    Note(terms, "a<sub>w</sub>", in.a_w, mm);
     return {M_act / ((in.i - in.phi) * in.f_yd * in.l_w * 4 * in.a_w * AlphaW_FixedEnd), std::fabs(in.M_yC),
             Note(terms, "M<sub>Rd,w</sub>", M_Rd / Nmm_per_kNm, kNm)};
 }
@@ -118,10 +154,29 @@ TWebResult Web(double M_yA, double A_z, double M_plyd, double a_fp, double t, do
                   kN);
     const double M_Rd = M_plyd * (1 - WebMomentReduction * (A_z * A_z) / (w.R_dB * w.R_dB));
     w.Ratio = {M_yA / M_Rd, M_yA, Note(terms, "M<sub>Rd</sub>", M_Rd, kNm)};
+    // The values the two were formed from, after them.
+    Note(terms, "M<sub>y,d</sub><sup>A</sup>", M_yA, kNm);
+    Note(terms, "A<sub>z,d</sub>", A_z, kN);
+    Note(terms, "M<sub>pl,y,d</sub>", M_plyd, kNm);
+    Note(terms, "a<sub>fp</sub>", a_fp, mm);
+    Note(terms, "t", t, mm);
+    Note(terms, "r", r, mm);
+    Note(terms, "f<sub>ysd</sub>", f_ysd, MPa);
     return w;
 }
 
+namespace {
+void NotePlate(TTerms* terms, const TThreadedPlateInput& in) {
+    Note(terms, "A<sub>z,d</sub>", in.A_z, kN);
+    Note(terms, "a<sub>tp</sub>", in.a_tp, mm);
+    Note(terms, "d<sub>1</sub>", in.d_1, mm);
+    Note(terms, "t<sub>tp</sub>", in.t_tp, mm);
+}
+} // namespace
+
 TRatio ThreadedPlateShear(const TThreadedPlateInput& in, TTerms* terms) {
+    NotePlate(terms, in);
+    Note(terms, "f<sub>ytd</sub>", in.f_ytd, MPa);
     const double V_Rd = in.f_ytd * in.t_tp * (in.a_tp - in.d_1) / Sqrt3; // N
     return {in.A_z * ShearPeakFactor / 2 * N_per_kN / (in.f_ytd * in.t_tp * (in.a_tp - in.d_1) / Sqrt3),
             Note(terms, "V<sub>d</sub>", in.A_z * ShearPeakFactor / 2, kN),
@@ -130,6 +185,10 @@ TRatio ThreadedPlateShear(const TThreadedPlateInput& in, TTerms* terms) {
 
 TRatio ThreadedPlateBending(const TThreadedPlateInput& in, TTerms* terms) {
     const double M_Rd = in.f_ytd * (in.a_tp - in.d_1) * (in.t_tp * in.t_tp) / 6; // Nmm
+    NotePlate(terms, in);
+    Note(terms, "b<sub>1</sub>", in.b_1, mm);
+    Note(terms, "t", in.t, mm);
+    Note(terms, "f<sub>ytd</sub>", in.f_ytd, MPa);
     return {in.A_z * (in.b_1 - 2 * in.t) / 4 * N_per_kN /
                 (in.f_ytd * (in.a_tp - in.d_1) * (in.t_tp * in.t_tp) / 6),
             Note(terms, "M<sub>d</sub>", in.A_z * (in.b_1 - 2 * in.t) / 4 / mm_per_m, kNm),
@@ -137,6 +196,10 @@ TRatio ThreadedPlateBending(const TThreadedPlateInput& in, TTerms* terms) {
 }
 
 TRatio ThreadedPlateEquivalent(const TThreadedPlateInput& in, TTerms* terms) {
+    NotePlate(terms, in);
+    Note(terms, "b<sub>1</sub>", in.b_1, mm);
+    Note(terms, "t", in.t, mm);
+    Note(terms, "f<sub>ytd</sub>", in.f_ytd, MPa);
     // Stresses per unit of A_z (1/mm²)
     const double sigma = (in.b_1 - 2 * in.t) * ShearPeakFactor / ((in.a_tp - in.d_1) * (in.t_tp * in.t_tp));
     const double tau = 0.75 / (in.t_tp * (in.a_tp - in.d_1)); // 1.5 / 2 of A_z on the section
@@ -149,20 +212,36 @@ TRatio ThreadedPlateEquivalent(const TThreadedPlateInput& in, TTerms* terms) {
 }
 
 TRatio ThreadedPlateWelds(const TThreadedPlateInput& in, TTerms* terms) {
+    Note(terms, "A<sub>z,d</sub>", in.A_z, kN);
+    Note(terms, "a<sub>tp</sub>", in.a_tp, mm);
+    Note(terms, "a<sub>w</sub>", in.a_w, mm);
+    Note(terms, "f<sub>ywd</sub>", in.f_ywd, MPa);
     const double sigma_w = Note(terms, "σ<sub>w,d</sub>", in.A_z * N_per_kN / (in.a_tp * 2 * in.a_w), MPa);
     return {(in.A_z * N_per_kN / (in.a_tp * 2 * in.a_w)) / (in.f_ywd * AlphaW_Plate), sigma_w,
             AlphaW_Plate * in.f_ywd};
 }
 
-TRatio AdjustingScrew(double A_z, double N_Rd, TTerms*) { return {A_z / N_Rd, A_z, N_Rd}; }
+TRatio AdjustingScrew(double A_z, double N_Rd, TTerms* terms) {
+    Note(terms, "A<sub>z,d</sub>", A_z, kN);
+    Note(terms, "N<sub>Rd</sub>", N_Rd, kN);
+    return {A_z / N_Rd, A_z, N_Rd};
+}
 
 TRatio Punching(double A_z, double d_1, double t_fp, double f_ysd, TTerms* terms) {
     const double V_Rd = f_ysd * d_1 * Pi * t_fp / Sqrt3; // N
+    Note(terms, "A<sub>z,d</sub>", A_z, kN);
+    Note(terms, "d<sub>1</sub>", d_1, mm);
+    Note(terms, "t<sub>fp</sub>", t_fp, mm);
+    Note(terms, "f<sub>ysd</sub>", f_ysd, MPa);
     return {A_z * N_per_kN / (f_ysd * d_1 * Pi * t_fp / Sqrt3), A_z,
             Note(terms, "V<sub>Rd,p</sub>", V_Rd / N_per_kN, kN)};
 }
 
 TRatio SlabConcrete(double A_z, double A_c0, double A_c1, double f_cd_deck, TTerms* terms) {
+    Note(terms, "A<sub>z,d</sub>", A_z, kN);
+    Note(terms, "A<sub>c0</sub>", A_c0, mm2);
+    Note(terms, "A<sub>c1</sub>", A_c1, mm2);
+    Note(terms, "f<sub>cd</sub>", f_cd_deck, MPa);
     const double F_Rdu = Smaller(f_cd_deck * A_c0 * std::sqrt(A_c1 / A_c0), 3 * f_cd_deck * A_c0); // N
     return {A_z * N_per_kN / F_Rdu, A_z, Note(terms, "F<sub>Rdu</sub>", F_Rdu / N_per_kN, kN)};
 }
@@ -171,6 +250,13 @@ TRatio SlabConcrete(double A_z, double A_c0, double A_c1, double f_cd_deck, TTer
 
 TChordGeometry ChordGeometry(const TChordInput& in, TTerms* terms) {
     TChordGeometry g;
+    Note(terms, "B<sub>z,d</sub>", in.B_z, kN);
+    Note(terms, "b<sub>1</sub>", in.b_1, mm);
+    Note(terms, "t", in.t, mm);
+    Note(terms, "d<sub>l</sub>", in.d_l, mm);
+    Note(terms, "c<sub>t</sub>", in.c_t, mm);
+    Note(terms, "l<sub>t</sub>", in.l_t, mm);
+    Note(terms, "f<sub>ysd</sub>", in.f_ysd, MPa);
     g.a = Note(terms, "a", ((in.b_1 - in.t) - in.d_l) / 2, mm);
     const double k = (g.a - (in.c_t - in.d_l) / 4) * ChordLoadSpread;
     g.L_e = Note(terms, "L<sub>e</sub>", in.l_t + k, mm);
@@ -179,19 +265,41 @@ TChordGeometry ChordGeometry(const TChordInput& in, TTerms* terms) {
     return g;
 }
 
+namespace {
+// The chord's geometry once more for each of its proofs: every proof's record starts empty.
+void NoteChord(TTerms* terms, const TChordInput& in, const TChordGeometry& g) {
+    if (!terms || terms->Count > 0)
+        return;
+    Note(terms, "B<sub>z,d</sub>", in.B_z, kN);
+    Note(terms, "b<sub>1</sub>", in.b_1, mm);
+    Note(terms, "t", in.t, mm);
+    Note(terms, "d<sub>l</sub>", in.d_l, mm);
+    Note(terms, "c<sub>t</sub>", in.c_t, mm);
+    Note(terms, "l<sub>t</sub>", in.l_t, mm);
+    Note(terms, "f<sub>ysd</sub>", in.f_ysd, MPa);
+    Note(terms, "a", g.a, mm);
+    Note(terms, "L<sub>e</sub>", g.L_e, mm);
+    Note(terms, "W<sub>c</sub>", g.W_c, mm3);
+    Note(terms, "e<sub>c</sub>", g.lever, mm);
+}
+} // namespace
+
 TRatio ChordShear(const TChordInput& in, const TChordGeometry& g, TTerms* terms) {
     const double V_Rd = in.f_ysd * in.t * 4 * g.L_e / Sqrt3; // N
+    NoteChord(terms, in, g);
     return {in.B_z * RearShearFactor * N_per_kN / (in.f_ysd * in.t * 4 * g.L_e / Sqrt3),
             in.B_z * RearShearFactor, Note(terms, "V<sub>pl,Rd</sub>", V_Rd / N_per_kN, kN)};
 }
 
 TRatio ChordBending(const TChordInput& in, const TChordGeometry& g, TTerms* terms) {
+    NoteChord(terms, in, g);
     return {g.lever * (in.B_z / 2 * N_per_kN) / (in.f_ysd * g.W_c),
             Note(terms, "M<sub>d</sub>", g.lever * (in.B_z / 2) / mm_per_m, kNm),
             Note(terms, "M<sub>el,Rd</sub>", in.f_ysd * g.W_c / Nmm_per_kNm, kNm)};
 }
 
 TRatio ChordEquivalent(const TChordInput& in, const TChordGeometry& g, TTerms* terms) {
+    NoteChord(terms, in, g);
     // Stresses per unit of B_z (1/mm²)
     const double sigma = g.lever * 0.5 / g.W_c;
     const double tau = RearShearFactor / (in.t * 4 * g.L_e);
@@ -202,6 +310,14 @@ TRatio ChordEquivalent(const TChordInput& in, const TChordGeometry& g, TTerms* t
 }
 
 TRatio Toothing(const TToothingInput& in, TTerms* terms) {
+    Note(terms, "B<sub>x,d</sub>", in.B_x, kN);
+    Note(terms, "n<sub>t</sub>", in.n_t, One);
+    Note(terms, "b<sub>t</sub>", in.b_t, mm);
+    Note(terms, "h<sub>t</sub>", in.h_t, mm);
+    Note(terms, "g<sub>t</sub>", in.g_t, mm);
+    Note(terms, "t<sub>t</sub>", in.t_t, mm);
+    Note(terms, "f<sub>ysd</sub>", in.f_ysd, MPa);
+    Note(terms, "f<sub>ycd</sub>", in.f_ycd, MPa);
     const double f_v = Note(terms, "f<sub>v,d</sub>", Smaller(in.f_ysd, in.f_ycd) / Sqrt3, MPa);
     const double A_T = Note(terms, "A<sub>T</sub>",
                             in.n_t * in.b_t * (in.h_t - in.g_t) / (2 * in.h_t) * ToothAreaFactor, mm2);
@@ -217,12 +333,24 @@ TWasherFactors WasherBearingFactors(double e_1, double e_2) {
 }
 
 TRatio WasherBearingX(double B, double f_u, TWasherFactors f, double d_s, double st_tt, TTerms* terms) {
+    Note(terms, "B<sub>d</sub>", B, kN);
+    Note(terms, "f<sub>u,d</sub>", f_u, MPa);
+    Note(terms, "α<sub>b</sub>", f.Alpha, One);
+    Note(terms, "β<sub>b</sub>", f.Beta, One);
+    Note(terms, "d<sub>s</sub>", d_s, mm);
+    Note(terms, "s<sub>t</sub> − t<sub>t</sub>", st_tt, mm);
     const double A_b = Note(terms, "A<sub>b</sub>", d_s * st_tt / BearingAreaDivisor, mm2);
     return {B * N_per_kN / (f_u * f.Alpha * d_s * st_tt / BearingAreaDivisor) / f.Beta, B,
             Note(terms, "F<sub>b,Rd</sub>", f_u * f.Alpha * A_b * f.Beta / N_per_kN, kN)};
 }
 
 TRatio WasherBearingY(double B, double f_u, TWasherFactors f, double d_s, double st_tt, TTerms* terms) {
+    Note(terms, "B<sub>d</sub>", B, kN);
+    Note(terms, "f<sub>u,d</sub>", f_u, MPa);
+    Note(terms, "α<sub>b</sub>", f.Alpha, One);
+    Note(terms, "β<sub>b</sub>", f.Beta, One);
+    Note(terms, "d<sub>s</sub>", d_s, mm);
+    Note(terms, "s<sub>t</sub> − t<sub>t</sub>", st_tt, mm);
     const double A_b = Note(terms, "A<sub>b</sub>", d_s * st_tt / BearingAreaDivisor, mm2);
     return {B * N_per_kN / (f_u * f.Beta * f.Alpha * d_s * st_tt / BearingAreaDivisor), B,
             Note(terms, "F<sub>b,Rd</sub>", f_u * f.Beta * f.Alpha * A_b / N_per_kN, kN)};

@@ -71,7 +71,7 @@ struct TTerm {
 
 // The intermediate values of one proof, in the order a derivation prints them.
 struct TTerms {
-    static constexpr int Capacity = 10;
+    static constexpr int Capacity = 24;
     std::array<TTerm, Capacity> Items{};
     int Count = 0;
     void Add(const char* symbol, double value, const char* unit) {

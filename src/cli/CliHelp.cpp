@@ -30,10 +30,11 @@ constexpr std::array<THelpItem, 9> Commands = {{
      "Calculates a design case (plain JSON) or a project (.kio) and prints the results."},
     {"print PROJECT.kio (--full POS | --short POS | --full-all | --short-all | --parts-list | "
      "--tender-text)\n"
-     "-o OUT.pdf [--lang de|en] [--locale NAME] [--admin]",
+     "-o OUT.pdf [--lang de|en] [--locale NAME] [--admin] [--derivations]",
      "Writes one print-out as PDF; --full-all and --short-all: the print-outs of every member with a "
      "selected result in one PDF, one outline entry per member. --parts-list and --tender-text also "
-     "as OUT.xlsx or OUT.csv (the printed rows for a spreadsheet)."},
+     "as OUT.xlsx or OUT.csv (the printed rows for a spreadsheet). A full print-out derives the decisive "
+     "proof of each group; --derivations (with --full or --full-all) derives every proof."},
     {"print PROJECT.kio --results -o OUT.pdf|OUT.xlsx|OUT.csv [--lang de|en] [--locale NAME]",
      "Writes the results table of a project: one row per member with position, name, quantity, the "
      "picked anchor, its maximum utilisation in percent, decisive proof and verdict; members without a "

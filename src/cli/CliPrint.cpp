@@ -18,9 +18,9 @@
 #include "KioResultsTable.h"
 
 int CmdPrint(const std::vector<std::string>& args) {
-    const TCliArgs a =
-        ParseArgs(args, {"--full", "--short", "-o", "--lang", "--locale"},
-                  {"--full-all", "--short-all", "--parts-list", "--tender-text", "--results", "--admin"});
+    const TCliArgs a = ParseArgs(args, {"--full", "--short", "-o", "--lang", "--locale"},
+                                 {"--full-all", "--short-all", "--parts-list", "--tender-text", "--results",
+                                  "--admin", "--derivations"});
     if (a.positional.size() != 1)
         throw EUsageError("print: exactly one project file expected");
     const int documents = a.Has("--full") + a.Has("--short") + a.Has("--full-all") + a.Has("--short-all") +
@@ -28,6 +28,8 @@ int CmdPrint(const std::vector<std::string>& args) {
     if (documents != 1)
         throw EUsageError("print: name one of --full POS, --short POS, --full-all, --short-all, "
                           "--parts-list, --tender-text, --results");
+    if (a.Has("--derivations") && !a.Has("--full") && !a.Has("--full-all"))
+        throw EUsageError("print: --derivations goes with --full POS or --full-all");
     if (a.Get("-o").empty())
         throw EUsageError("print: -o OUT.pdf is required");
     const std::string path = a.positional.front();
@@ -52,6 +54,8 @@ int CmdPrint(const std::vector<std::string>& args) {
 
     kio::print::TKioPrintOuts printOuts;
     printOuts.SetProjectFileName(QFileInfo(QString::fromStdString(path)).fileName());
+    printOuts.KioFullPrintOut().SetAllDerivations(a.Has("--derivations"));
+    printOuts.KioFullPrintOutNotAdjustable().SetAllDerivations(a.Has("--derivations"));
     kio::report::TDocumentInfo info;
     kio::report::TReport* report = nullptr;
     try {

@@ -15,6 +15,7 @@
 #include "KioPrintTemplates.h"
 #include "KioProofAppendix.h"
 #include "KioProofCatalogue.h"
+#include "KioProofDerivation.h"
 #include "KioResult.h"
 #include "ProjectFile.h"
 
@@ -256,6 +257,24 @@ void TKioPrintOut::SetDesignBody(const TKio& kio, const TKIOResult& r, bool isSh
         failed ? TextOf("ROverallResultFail") : FormatOf("ROverallResultPass", {RS(r.MaxWorkload, 2) + "%"}));
     const bool sillPlateOk = Proof(r, ProofKey::SillPlateThickness).IsProof;
     Set("RResultComment", sillPlateOk ? QStringLiteral(" ") : TextOf("RPanelThickness"));
+    // The checks of the anchor's position in the panel, with why a failure does not count.
+    QStringList geometry;
+    for (ProofKey key : {ProofKey::GeometryCheckAB, ProofKey::GeometryCheckAdj}) {
+        if (!r.ProofDB->Contains(key))
+            continue;
+        const TKIOProof& p = r.ProofDB->Get(key);
+        QString line =
+            FormatOf("RGeometryCheckLine", {TextOf(std::string(KeyName(key)).c_str()),
+                                            RS(p.Value1, 1) + QStringLiteral(" mm ") +
+                                                (p.Operator == ">=" ? QStringLiteral("≥") : Q(p.Operator)) +
+                                                QStringLiteral(" ") + RS(p.Value2, 1) + QStringLiteral(" mm"),
+                                            PassText(p)});
+        const QString reason = kio::print::VerdictReason(*r.ProofDB, key, nullptr);
+        if (!reason.isEmpty())
+            line += QStringLiteral(" – ") + reason;
+        geometry << line;
+    }
+    Set("RGeometryChecks", geometry.join(QStringLiteral("; ")));
 
     for (const char* key :
          {"RSecondLoad", "RDeadLoad", "RGkDesc", "RWindLoad", "RWneg_kDesc", "RWpos_kDesc",
@@ -310,7 +329,7 @@ void TKioPrintOut::SetDesignBody(const TKio& kio, const TKIOResult& r, bool isSh
             TextOf("RSeventhlySummaryNotes5") + TextOf("RSeventhlySummaryNotes6"));
 }
 
-void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r) {
+void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r, const TKio* run) {
     const struct {
         const char* desc;
         const char* value;
@@ -331,6 +350,7 @@ void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r) {
         Set(s.value, ValueText(p));
         Set((std::string(s.value) + "Limit").c_str(), LimitText(p));
         Set(s.ok, PassText(p));
+        Set((std::string(s.value) + "Reason").c_str(), kio::print::VerdictReason(*r.ProofDB, s.proof, run));
     }
 
     // The buckling line states the group's verdict, as the result overview's summary row does.
@@ -339,6 +359,17 @@ void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r) {
         Proof(r, key);
     const bool bucklingOk = IsProofGroupFulfilled(*r.ProofDB, TProofGroup::Buckling);
     Set("RBuckling", TextOf(bucklingOk ? "REvidencePass" : "REvidenceFail"));
+    // A failed check of the group that does not count says so beside the group's verdict.
+    QStringList bucklingNotes;
+    for (ProofKey key : {ProofKey::Buckling1, ProofKey::Buckling2, ProofKey::Buckling3, ProofKey::Buckling4,
+                         ProofKey::Buckling5}) {
+        const QString reason = kio::print::VerdictReason(*r.ProofDB, key, run);
+        if (!reason.isEmpty())
+            bucklingNotes << FormatOf("RReasonOfCheck", {TextOf(std::string(KeyName(key)).c_str()),
+                                                         PassText(Proof(r, key)), reason});
+    }
+    Set("RBucklingReason", bucklingNotes.join(QStringLiteral("; ")));
+    FFrxReport->SetBool("RBucklingReasonShown", !bucklingNotes.isEmpty());
 
     for (const char* key : {"RFourthlyEvidence",
                             "RFourthlyOneReinforcement",
@@ -366,6 +397,11 @@ void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r) {
         Set(row.value, ValueText(p));
         Set((std::string(row.value) + "Limit").c_str(), LimitText(p));
         Set(row.calculation, NotComputable(p) ? QString() : CalculationText(p, row.proof));
+        // The value cell says "not computable"; beside it the values that decide it.
+        const QString reason = kio::print::NotComputableReason(*r.ProofDB, row.proof, run);
+        const QString words = TextOf("RAppendixNotComputable") + QStringLiteral(": ");
+        Set((std::string(row.value) + "Reason").c_str(),
+            reason.startsWith(words) ? reason.mid(words.size()) : QString());
         Set((std::string(row.value) + "OK").c_str(), PassText(p));
         Set((std::string(row.value) + "Formula").c_str(), FormulaText(row.proof));
     };
@@ -373,6 +409,7 @@ void TKioPrintOut::SetProofRows(const TKio& kio, const TKIOResult& r) {
         Set(row.value, QStringLiteral("-"));
         Set((std::string(row.value) + "Limit").c_str(), RS(1, 2));
         Set(row.calculation, QString());
+        Set((std::string(row.value) + "Reason").c_str(), QString());
         Set((std::string(row.value) + "OK").c_str(), QStringLiteral("-"));
         Set((std::string(row.value) + "Formula").c_str(), FormulaText(row.proof));
     };
@@ -443,9 +480,13 @@ void TKioPrintOut::CreateFullPrint() {
     const TKIOResult& r = kio.GetSelectedKIOResult();
     SetHeaderFooter(true);
     SetDesignBody(kio, r, false);
-    SetProofRows(kio, r);
+    // One run of the picked model and length records the proofs' intermediate values for the reasons
+    // and the derivations; a run that does not reproduce the result is not quoted.
+    const kio::print::TResultRun again = kio::print::RunOfResult(kio, r);
+    const TKio* run = kio::print::Reproduces(again, r) ? again.kio.get() : nullptr;
+    SetProofRows(kio, r, run);
     SetSettingsPage(kio);
-    kio::print::SetProofAppendix(*FFrxReport, kio::print::kFullPrintPageCount, kio, r);
+    kio::print::SetProofAppendix(*FFrxReport, kio::print::kFullPrintPageCount, run, r, FAllDerivations);
     kio::print::InsertAssumptionsPage(*FFrxReport, kio::print::kFullPrintPageCount, kio, r);
     kio::print::AddScaleDrawingPage(*FFrxReport, kio);
 }

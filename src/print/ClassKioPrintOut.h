@@ -81,6 +81,9 @@ public:
     void SetPrintDate(const QDate& date) { FPrintDate = date; }
     // The name of the project's file, printed in the foot ("" for a project not saved yet).
     void SetProjectFileName(const QString& name) { FProjectFileName = name; }
+    // The full print-out derives every proof, not only the decisive one of each group.
+    void SetAllDerivations(bool all) { FAllDerivations = all; }
+    bool GetAllDerivations() const { return FAllDerivations; }
 
     // The first 8 hex digits of the SHA-256 of the member's record as the project file holds it: a
     // sheet names the inputs it was printed from.
@@ -114,7 +117,9 @@ public:
 private:
     void SetHeaderFooter(bool withMember);
     void SetDesignBody(const TKio& kio, const TKIOResult& result, bool isShort);
-    void SetProofRows(const TKio& kio, const TKIOResult& result);
+    // `run`: the result calculated once more with the proofs' intermediate values (null when that run
+    // did not reproduce the result); the reasons beside the verdicts quote them.
+    void SetProofRows(const TKio& kio, const TKIOResult& result, const TKio* run);
     void SetSettingsPage(const TKio& kio);
     // The design case of the member to print; throws when none is selected or it has no chosen result.
     const TKio& MemberWithResult() const;
@@ -133,6 +138,7 @@ private:
     bool FIsAdminMode = false;
     QDate FPrintDate;
     QString FProjectFileName;
+    bool FAllDerivations = false;
 };
 
 // Text of a dictionary key (UTF-8 to QString), and the same with "%s" arguments.

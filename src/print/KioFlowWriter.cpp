@@ -50,12 +50,12 @@ void TFlowWriter::Row(const std::vector<TCell>& cells, bool bold, double pointSi
     FY += height + gapAfter;
 }
 
-void TFlowWriter::Heading(const QString& text, double pointSize, double gapBefore) {
+void TFlowWriter::Heading(const QString& text, double pointSize, double gapBefore, double x) {
     if (FPages.empty() || FY + gapBefore + 14 > FBottom)
         NewPage(); // a heading never ends a page
     else
         FY += gapBefore;
-    Row({{0, 168, text}}, true, pointSize);
+    Row({{x, 168 - x, text}}, true, pointSize);
     FKeepWithPrevious = true;
 }
 

@@ -27,7 +27,9 @@ public:
     // A row of cells as high as its highest cell (at least 4 mm), then `gapAfter` mm.
     void Row(const std::vector<TCell>& cells, bool bold = false, double pointSize = 9, double gapAfter = 1);
     // A bold row that keeps at least 14 mm below it on its page.
-    void Heading(const QString& text, double pointSize = 10, double gapBefore = 2);
+    void Heading(const QString& text, double pointSize = 10, double gapBefore = 2, double x = 0);
+    // The next row starts a new page.
+    void BreakPage() { FY = FBottom + 1; }
     // A thin rule across the text width at the current position.
     void Rule();
 

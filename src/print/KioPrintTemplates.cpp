@@ -18,6 +18,26 @@ TTextItem& Heading(TBand& b, double y, const QString& text, double x = 0) {
     return b.Text(x, y, 168 - x, text, 11);
 }
 
+// A cell of a proof row that stays on its line in every language: set smaller rather than wrapped.
+TTextItem& OneLine(TTextItem& t) {
+    t.height = 4.5;
+    t.minPointSize = 6;
+    return t;
+}
+
+// The verdict of a proof.
+TTextItem& VerdictCell(TBand& b, double x, double y, const QString& text) {
+    return OneLine(b.Text(x, y, 167.5 - x, text, 10, THAlign::Right));
+}
+
+// The checks of the anchor's position in the panel below the overall result, within the line above the
+// reminder on the fixings: a long text (failed checks with their reasons) is set smaller.
+void GeometryChecks(TBand& b, double y, double yNext) {
+    TTextItem& t = b.Text(5, y, 163, "[RGeometryChecks]", 8);
+    t.height = yNext - y - 0.5;
+    t.minPointSize = 5.5;
+}
+
 // One proof row: formula right-aligned up to x 70, calculation, value with the limit, pass text.
 void ProofRow(TBand& b, double y, const QString& value, const QString& calculation, double formulaX = 15,
               const QString& label = {}) {
@@ -25,8 +45,10 @@ void ProofRow(TBand& b, double y, const QString& value, const QString& calculati
         b.Text(10, y, 22, "[" + label + "]");
     b.Text(formulaX, y, 70 - formulaX, "[" + value + "Formula]", 10, THAlign::Right);
     b.Text(70, y, 55, "[" + calculation + "]", 10, THAlign::Right);
-    b.Text(125, y, 25, "[" + value + "]  [" + value + "Limit] ", 10, THAlign::Right);
-    b.Text(150, y, 17.5, "[" + value + "OK]", 10, THAlign::Right);
+    // Where the calculation of a proof not computed would stand: why it was not.
+    OneLine(b.Text(70, y, 55, "[" + value + "Reason]", 8, THAlign::Right));
+    OneLine(b.Text(125, y, 25, "[" + value + "]  [" + value + "Limit] ", 10, THAlign::Right));
+    VerdictCell(b, 150, y, "[" + value + "OK]");
 }
 
 // Shear, normal and equivalent stress of a three-part proof, 10 mm apart.
@@ -203,6 +225,7 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
         b.Text(5, 207, 163, "[New Variable2]");
         b.Text(5, 220, 163, "[ROverallResult]").bold = true;
         b.Text(5, 228, 163, "[RResultComment]");
+        GeometryChecks(b, 233, 239);
         b.Text(5, 239, 163, "[RCalculateFixturesExtra]");
         page.breaks = {80, 109, 207};
     }
@@ -219,8 +242,9 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
             const QString p = QStringLiteral("RStructuralSafety") + QChar(u'A' + i);
             b.Text(10, y, 158, "[" + p + "Desc]");
             b.Text(10, y + 9, 70, "[RAuslastung]");
-            b.Text(120, y + 9, 30, "[" + p + "]  [" + p + "Limit] ", 10, THAlign::Right);
-            b.Text(150, y + 9, 17.5, "[" + p + "OK]", 10, THAlign::Right);
+            OneLine(b.Text(120, y + 9, 30, "[" + p + "]  [" + p + "Limit] ", 10, THAlign::Right));
+            VerdictCell(b, 150, y + 9, "[" + p + "OK]");
+            b.Text(10, y + 13.5, 157.5, "[" + p + "Reason]", 8, THAlign::Right);
         }
         b.Text(5, 210, 163, "3.2 [RThirdlyTwoServiceability]");
         b.Text(10, 215, 158, "[RHorizontalDisplacementParapetAnchor]");
@@ -231,6 +255,9 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
         b.Text(24, 235, 40, "[RFz_k_C]");
         b.Text(5, 245, 75, "3.3 [RThirdlyThreeBuckling]");
         b.Text(86, 245, 82, "[RBuckling]", 10, THAlign::Right);
+        // Printed only when a check of the group failed without counting: the page keeps its length.
+        TTextItem& reason = b.Text(10, 250, 158, "[RBucklingReason]", 7, THAlign::Right);
+        reason.visibleIf = QStringLiteral("RBucklingReasonShown");
     }
     // Page 3: the fixed end (4) and the front compression bearing (5).
     {
@@ -250,7 +277,7 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
         b.Text(5, 100, 163, "5.1 [RFifthlyOneRaise]");
         b.Text(15, 108, 55, "min A<sub>z,d</sub> =", 10, THAlign::Right);
         b.Text(100, 108, 50, "[RFifthlyOneRaiseValue]", 10, THAlign::Right);
-        b.Text(150, 108, 17.5, "[RFifthlyOneRaiseValueOK]", 10, THAlign::Right);
+        VerdictCell(b, 150, 108, "[RFifthlyOneRaiseValueOK]");
         b.Text(5, 115, 163, "5.2 [RFifthlyTwoWeb]");
         ProofRow(b, 123, "RFifthlyTwoWebValue", "R52Calculation", 5);
         if (adjustable) {
@@ -319,6 +346,7 @@ std::unique_ptr<TReport> CreateShortPrintTemplate() {
         b.Text(5, 209, 163, "[New Variable2]");
         b.Text(5, 220, 163, "[ROverallResult]").bold = true;
         b.Text(5, 227, 163, "[RResultComment]");
+        GeometryChecks(b, 233, 240);
         b.Text(5, 240, 163, "[RCalculateFixturesExtra]");
     }
     {

@@ -10,6 +10,7 @@
 #include "KioInputs.h"
 #include "KioPrintTemplates.h"
 #include "KioProofCatalogue.h"
+#include "KioProofDerivation.h"
 #include "KioResult.h"
 
 namespace kio::print {
@@ -132,30 +133,38 @@ TResultRun RunOfResult(const TKio& kio, const TKIOResult& result) {
     run->SetModelLengthMethod(TKIOModelLength::INPUT);
     run->SetModelSpecialLength(result.Length);
     run->SetL(result.Length);
+    run->RecordProofTerms(true);
     TResultRun out;
     out.result = run->Calculate();
     out.kio = std::move(run);
     return out;
 }
 
-std::vector<TGoverningForce> GoverningForces(const TKio& kio, const TKIOResult& result) {
-    std::vector<TGoverningForce> forces;
-    if (!result.ProofDB)
-        return forces;
-    const TResultRun copy = RunOfResult(kio, result);
-    const TKio& run = *copy.kio;
-    const TKIOResult& again = copy.result;
-    // The run must reproduce the picked result, proof by proof.
-    if (!again.ProofDB || again.ProofDB->Count() != result.ProofDB->Count() ||
+bool Reproduces(const TResultRun& run, const TKIOResult& result) {
+    const TKIOResult& again = run.result;
+    if (!result.ProofDB || !again.ProofDB || again.ProofDB->Count() != result.ProofDB->Count() ||
         again.DecisiveProof != result.DecisiveProof || again.MaxWorkload != result.MaxWorkload)
-        return forces;
+        return false;
     for (int i = 0; i < result.ProofDB->Count(); ++i) {
         const TKIOProof& a = result.ProofDB->ProofAt(i);
         const TKIOProof& b = again.ProofDB->ProofAt(i);
         if (result.ProofDB->KeyAt(i) != again.ProofDB->KeyAt(i) || a.IsProof != b.IsProof ||
             !(a.Value1 == b.Value1 || (std::isnan(a.Value1) && std::isnan(b.Value1))))
-            return forces;
+            return false;
     }
+    return true;
+}
+
+std::vector<TGoverningForce> GoverningForces(const TKio& kio, const TKIOResult& result) {
+    if (!result.ProofDB)
+        return {};
+    const TResultRun copy = RunOfResult(kio, result);
+    return Reproduces(copy, result) ? GoverningForces(*copy.kio, result, true)
+                                    : std::vector<TGoverningForce>{};
+}
+
+std::vector<TGoverningForce> GoverningForces(const TKio& run, const TKIOResult& result, bool) {
+    std::vector<TGoverningForce> forces;
     // The envelope values the decisive proof's acting value is built from, as the calculation recorded
     // them.
     std::vector<std::pair<EnvelopeKind, DesignKey>> wanted;
@@ -189,7 +198,9 @@ std::vector<TGoverningForce> GoverningForces(const TKio& kio, const TKIOResult& 
 
 namespace {
 
-void WriteAppendix(TFlowWriter& w, const TKio& kio, const TKIOResult& result) {
+void WriteCombinations(TFlowWriter& w, const std::vector<TGoverningForce>& forces);
+
+void WriteAppendix(TFlowWriter& w, const TKio* run, const TKIOResult& result, bool allDerivations) {
     const TProofTable& table = *result.ProofDB;
     w.Heading(TextOf("RAppendixHeading"), 11, 0);
     w.Row({{0, 168, TextOf("RAppendixIntro")}});
@@ -219,35 +230,36 @@ void WriteAppendix(TFlowWriter& w, const TKio& kio, const TKIOResult& result) {
         QString resistance = WithUnit(p.Resistance, info.Unit, decimals);
         QString utilisation, verdict = TextOf(p.IsProof ? "RPass" : "RFail");
         if (p.Operator == "!") {
-            // Not computable: the calculation's range was left; words instead of a number.
-            utilisation = TextOf("RAppendixNotComputable");
+            // Not computable: the calculation's range was left; the reason follows below the row.
+            utilisation = QStringLiteral("–");
         } else if (info.Kind == TProofKind::Utilisation) {
             utilisation = std::isfinite(p.Value1) ? TKioPrintOut::RS(p.Value1, 2) : QStringLiteral("-");
         } else {
             resistance = Relation(p.Operator) + QStringLiteral(" ") + resistance;
             utilisation = QStringLiteral("–");
         }
-        if (p.Operator == "!")
-            w.Row({{5, 71, name},
-                   {76, 28, acting, THAlign::Right},
-                   {104, 28, resistance, THAlign::Right},
-                   {132, 36, utilisation + QStringLiteral(", ") + verdict, THAlign::Right}},
-                  decisive);
-        else
-            w.Row({{5, 71, name},
-                   {76, 28, acting, THAlign::Right},
-                   {104, 28, resistance, THAlign::Right},
-                   {132, 18, utilisation, THAlign::Right},
-                   {150, 18, verdict, THAlign::Right}},
-                  decisive);
+        const QString reason = VerdictReason(table, info.Key, run);
+        w.Row({{5, 71, name},
+               {76, 28, acting, THAlign::Right},
+               {104, 28, resistance, THAlign::Right},
+               {132, 18, utilisation, THAlign::Right},
+               {150, 18, verdict, THAlign::Right}},
+              decisive, 9, reason.isEmpty() ? 1 : 0);
+        if (!reason.isEmpty())
+            w.Row({{10, 158, reason, THAlign::Right}}, false, 8);
     }
 
     w.Heading(TextOf("RAppendixCombinations"), 11, 6);
-    const std::vector<TGoverningForce> forces = GoverningForces(kio, result);
-    if (forces.empty()) {
+    const std::vector<TGoverningForce> forces =
+        run ? GoverningForces(*run, result, true) : std::vector<TGoverningForce>{};
+    if (forces.empty())
         w.Row({{0, 168, TextOf("RAppendixNoCombination")}});
-        return;
-    }
+    else
+        WriteCombinations(w, forces);
+    WriteDerivations(w, result, run, allDerivations);
+}
+
+void WriteCombinations(TFlowWriter& w, const std::vector<TGoverningForce>& forces) {
     w.Row({{0, 168, TextOf("RAppendixCombinationsIntro")}});
     w.Row({{5, 30, TextOf("RAppendixForce")},
            {35, 25, TextOf("RAppendixValue"), THAlign::Right},
@@ -266,14 +278,26 @@ void WriteAppendix(TFlowWriter& w, const TKio& kio, const TKIOResult& result) {
 
 } // namespace
 
-void SetProofAppendix(TReport& report, int fixedPages, const TKio& kio, const TKIOResult& result) {
+void SetProofAppendix(TReport& report, int fixedPages, const TKio& kio, const TKIOResult& result,
+                      bool allDerivations) {
+    if (!result.ProofDB) {
+        SetProofAppendix(report, fixedPages, nullptr, result, allDerivations);
+        return;
+    }
+    const TResultRun run = RunOfResult(kio, result);
+    SetProofAppendix(report, fixedPages, Reproduces(run, result) ? run.kio.get() : nullptr, result,
+                     allDerivations);
+}
+
+void SetProofAppendix(TReport& report, int fixedPages, const TKio* run, const TKIOResult& result,
+                      bool allDerivations) {
     auto& pages = report.Pages();
     if (static_cast<int>(pages.size()) > fixedPages)
         pages.erase(pages.begin() + fixedPages, pages.end());
     if (!result.ProofDB)
         return;
     TFlowWriter w(report, QStringLiteral("RApx"));
-    WriteAppendix(w, kio, result);
+    WriteAppendix(w, run, result, allDerivations);
     std::vector<TReportPage> written = w.TakePages();
     written.front().outlineTitle = report::StripMarkup(TextOf("RAppendixHeading"));
     pages.insert(pages.end(), written.begin(), written.end());

@@ -32,19 +32,30 @@ struct TResultRun {
     std::unique_ptr<TKio> kio;
     TKIOResult result;
 };
+// The run records the intermediate values of the proofs (TKio::ProofTerms).
 TResultRun RunOfResult(const TKio& kio, const TKIOResult& result);
+// Whether the run reproduced the picked result proof by proof (otherwise nothing of it is printed).
+bool Reproduces(const TResultRun& run, const TKIOResult& result);
 
 // The governing combinations of the envelope values the decisive proof's acting value is built from (its
 // Reads) and of the anchor forces,
 // found by calculating the picked model at its length once more. Empty when that calculation does not
 // reproduce the picked result (then no combination is named rather than a wrong one).
 std::vector<TGoverningForce> GoverningForces(const TKio& kio, const TKIOResult& result);
+// The same from a run that reproduced the result.
+std::vector<TGoverningForce> GoverningForces(const TKio& run, const TKIOResult& result, bool reproduced);
 
 // Decimals of a proof's acting value and resistance in print: one for stresses and lengths, two for
 // forces, moments and ratios, more for small values so that three significant digits remain.
 int ProofValueDecimals(const char* unit, double acting, double resistance);
 
-// Replaces the pages after the first `fixedPages` of the report by the appendix pages.
-void SetProofAppendix(report::TReport& report, int fixedPages, const TKio& kio, const TKIOResult& result);
+// Replaces the pages after the first `fixedPages` of the report by the appendix pages: the proofs, the
+// governing combinations and the derivations (of the decisive proofs, or of every proof with
+// `allDerivations`).
+void SetProofAppendix(report::TReport& report, int fixedPages, const TKio& kio, const TKIOResult& result,
+                      bool allDerivations = false);
+// The same with the result's run already made (null: the run did not reproduce the result).
+void SetProofAppendix(report::TReport& report, int fixedPages, const TKio* run, const TKIOResult& result,
+                      bool allDerivations = false);
 
 } // namespace kio::print

@@ -195,6 +195,8 @@ public:
     void PrintMember(bool full);
     void PrintPartsList();
     void PrintTenderText();
+    // Full print-outs derive every proof (otherwise the decisive one of each group).
+    void SetAllDerivations(bool all);
     void AttachPrintPreview(TQuorixFrxPrintPreviewForm* preview);
     // The full or short print-outs of all members with a current pick, or of the members chosen in a
     // dialog, in one PDF written where the save dialog says, then opened on the desktop.

@@ -80,6 +80,11 @@ kio::print::TKioPrintOuts& TMainPresenter::PrintOuts() {
     return *FPrintOuts;
 }
 
+void TMainPresenter::SetAllDerivations(bool all) {
+    PrintOuts().KioFullPrintOut().SetAllDerivations(all);
+    PrintOuts().KioFullPrintOutNotAdjustable().SetAllDerivations(all);
+}
+
 void TMainPresenter::PrintMember(bool full) {
     const TKio* kio = SelectedDesignCase();
     if (!kio || !kio->IsSelectedKIOResultCurrent())

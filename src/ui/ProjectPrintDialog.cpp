@@ -103,6 +103,8 @@ TProjectOutputMenu::TProjectOutputMenu(QMenu& menu, TMainPresenter& presenter) :
     FFullAll = item("MItemHeadPrintFullAll");
     FShortAll = item("MItemHeadPrintShortAll");
     FChosen = item("MItemHeadPrintChosen");
+    FDerivations = item("RDerivationsOption");
+    FDerivations->setCheckable(true);
     menu.addSeparator();
     FPartsList = item("MItemHeadExportPartsList");
     FTenderText = item("MItemHeadExportTenderText");
@@ -112,11 +114,12 @@ TProjectOutputMenu::TProjectOutputMenu(QMenu& menu, TMainPresenter& presenter) :
     connect(FChosen, &QAction::triggered, p, [p] { p->PrintProject(true, true); });
     connect(FPartsList, &QAction::triggered, p, [p] { p->ExportProjectList(true); });
     connect(FTenderText, &QAction::triggered, p, [p] { p->ExportProjectList(false); });
+    connect(FDerivations, &QAction::toggled, p, [p](bool all) { p->SetAllDerivations(all); });
     ApplyLanguage();
 }
 
 void TProjectOutputMenu::ApplyLanguage() {
-    for (QAction* a : {FFullAll, FShortAll, FChosen, FPartsList, FTenderText})
+    for (QAction* a : {FFullAll, FShortAll, FChosen, FDerivations, FPartsList, FTenderText})
         a->setText(Tr(a->objectName().toStdString()));
 }
 

@@ -46,6 +46,7 @@ public:
 
 private:
     QAction *FFullAll, *FShortAll, *FChosen, *FPartsList, *FTenderText;
+    QAction* FDerivations; // check item: full print-outs derive every proof
 };
 
 } // namespace kio::ui

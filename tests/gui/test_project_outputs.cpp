@@ -174,6 +174,15 @@ private slots:
         QVERIFY(all.contains(QStringLiteral("Pos. 1")) && all.contains(QStringLiteral("Pos. 3")));
         QCOMPARE(all.count(text("RAssumptionsHeading")), 2);
         QCOMPARE(PdfTitle(w.saveAnswer), Format(text("PrintOutTitleFullPrintAll"), titleArgs));
+        // The print menu's check item: the full print-outs derive every proof, not only the decisive ones.
+        QCOMPARE(all.count(text("RDerivHeading")), 2);
+        QVERIFY(!all.contains(text("RDerivHeadingAll")));
+        w.Item("RDerivationsOption")->trigger();
+        QVERIFY(w.Item("RDerivationsOption")->isChecked());
+        w.saveAnswer = w.Path("all-derived.pdf");
+        w.Item("MItemHeadPrintFullAll")->trigger();
+        QCOMPARE(PdfPages(w.saveAnswer).join(u' ').count(text("RDerivHeadingAll")), 2);
+        w.Item("RDerivationsOption")->trigger();
 
         // Office exports: the format by the name's ending; without one, a workbook.
         w.saveAnswer = w.Path("parts.csv");
