@@ -180,12 +180,12 @@ TKIOProof ZShear(TProofContext& c, PV key, double f_d, double value4, TTerms* te
 }
 TKIOProof ZBending(TProofContext& c, PV key, double f_d, double value4, TTerms* terms) {
     const TWasherZInput z = WasherZ(c, f_d);
-    const TWasherZGeometry g = WasherZGeometry(z, nullptr);
+    const TWasherZGeometry g = WasherZGeometry(z, terms);
     return RequirePositive(Ratio(c, key, WasherZBending(z, g, terms), value4, {kB_z}), {g.A_n, z.c_t - z.S});
 }
 TKIOProof ZEquivalent(TProofContext& c, PV key, double f_d, double value4, TTerms* terms) {
     const TWasherZInput z = WasherZ(c, f_d);
-    const TWasherZGeometry g = WasherZGeometry(z, nullptr);
+    const TWasherZGeometry g = WasherZGeometry(z, terms);
     return RequirePositive(Ratio(c, key, WasherZEquivalent(z, g, terms), value4, {kB_z}),
                            {g.A_n, z.c_t - z.S, g.W_s, z.st_tt, z.l_t});
 }
@@ -345,13 +345,13 @@ TKIOProof LLA_1(TProofContext& c, TTerms* terms) {
 }
 TKIOProof LLA_2(TProofContext& c, TTerms* terms) {
     const TChordInput in = Chord(c);
-    const TChordGeometry g = ChordGeometry(in, nullptr);
+    const TChordGeometry g = ChordGeometry(in, terms);
     return RequirePositive(Ratio(c, PV::value_lla_2, ChordBending(in, g, terms), in.f_ysd, {kB_z}),
                            {g.lever});
 }
 TKIOProof LLA_3(TProofContext& c, TTerms* terms) {
     const TChordInput in = Chord(c);
-    const TChordGeometry g = ChordGeometry(in, nullptr);
+    const TChordGeometry g = ChordGeometry(in, terms);
     return RequirePositive(Ratio(c, PV::value_lla_3, ChordEquivalent(in, g, terms), in.f_ysd, {kB_z}),
                            {g.lever, g.W_c, g.L_e, in.t});
 }

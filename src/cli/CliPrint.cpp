@@ -54,7 +54,7 @@ int CmdPrint(const std::vector<std::string>& args) {
 
     kio::print::TKioPrintOuts printOuts;
     printOuts.SetProjectFileName(QFileInfo(QString::fromStdString(path)).fileName());
-    printOuts.KioFullPrintOut().SetAllDerivations(a.Has("--derivations"));
+    printOuts.SetAllDerivations(a.Has("--derivations"));
     printOuts.KioFullPrintOutNotAdjustable().SetAllDerivations(a.Has("--derivations"));
     kio::report::TDocumentInfo info;
     kio::report::TReport* report = nullptr;

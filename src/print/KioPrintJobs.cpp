@@ -197,19 +197,22 @@ namespace {
 // variables of the member at hand.
 class TPrintOutsPerThread {
 public:
-    explicit TPrintOutsPerThread(QString fileName) : FFileName(std::move(fileName)) {}
+    TPrintOutsPerThread(QString fileName, bool allDerivations)
+        : FFileName(std::move(fileName)), FAllDerivations(allDerivations) {}
     TKioPrintOuts& Mine() {
         const std::lock_guard lock(FMutex);
         std::unique_ptr<TKioPrintOuts>& outs = FOuts[std::this_thread::get_id()];
         if (!outs) {
             outs = std::make_unique<TKioPrintOuts>();
             outs->SetProjectFileName(FFileName);
+            outs->SetAllDerivations(FAllDerivations);
         }
         return *outs;
     }
 
 private:
     QString FFileName;
+    bool FAllDerivations;
     std::mutex FMutex;
     std::map<std::thread::id, std::unique_ptr<TKioPrintOuts>> FOuts;
 };
@@ -221,6 +224,12 @@ struct TMemberPages {
 };
 
 } // namespace
+
+void TKioPrintOuts::SetAllDerivations(bool all) {
+    FAllDerivations = all;
+    FKioFullPrintOut->SetAllDerivations(all);
+    FKioFullPrintOutNotAdjustable->SetAllDerivations(all);
+}
 
 void TKioPrintOuts::WriteProjectPdf(QIODevice& out, const TKioProject& project, const std::vector<int>& given,
                                     bool full, bool adminMode, report::TDocumentInfo& info, const QDate& date,
@@ -235,7 +244,7 @@ void TKioPrintOuts::WriteProjectPdf(QIODevice& out, const TKioProject& project, 
     // Every thread lays out and draws whole members with print-out objects of its own. The running
     // sheet number needs the document's sheet count, so the members are laid out once to count their
     // sheets, then again to be drawn, each into a PDF of its own that is bound on in project order.
-    TPrintOutsPerThread perThread(FProjectFileName);
+    TPrintOutsPerThread perThread(FProjectFileName, FAllDerivations);
     // The font database is set up on the calling thread before other threads ask it for fonts.
     (void)QFontMetricsF(QFont(QStringLiteral("Arial"))).height();
     auto layOut = [&](std::size_t k) -> report::TReport& {

@@ -55,6 +55,8 @@ public:
 
     // The name of the project's file, printed in the foot of every sheet ("" for an unsaved project).
     void SetProjectFileName(const QString& name) { FProjectFileName = name; }
+    // Whether the full print-outs derive every proof (else the decisive and the failed ones).
+    void SetAllDerivations(bool all);
 
     report::TReport& FrxFullPrint() { return *FFrxFullPrint; }
     report::TReport& FrxFullPrintNotAdjustable() { return *FFrxFullPrintNotAdjustable; }
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<TKioPrintOut> FKioFullPrintOut, FKioFullPrintOutNotAdjustable, FKioShortPrintOut,
         FKioPartsListPrintOut, FKioTenderTextPrintOut;
     QString FProjectFileName;
+    bool FAllDerivations = false;
     unsigned FThreads = 0;
 };
 

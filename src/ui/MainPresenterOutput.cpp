@@ -81,8 +81,7 @@ kio::print::TKioPrintOuts& TMainPresenter::PrintOuts() {
 }
 
 void TMainPresenter::SetAllDerivations(bool all) {
-    PrintOuts().KioFullPrintOut().SetAllDerivations(all);
-    PrintOuts().KioFullPrintOutNotAdjustable().SetAllDerivations(all);
+    PrintOuts().SetAllDerivations(all);
 }
 
 void TMainPresenter::PrintMember(bool full) {
