@@ -97,11 +97,20 @@ void TKio::EvaluateBodyProofs() {
         } else {
             V_zd = Env(EK::MaxAbs, P.V_z);
         }
-        const proofs::TSafetyResult r = proofs::StructuralSafety(
-            {.N = Env(EK::MaxAbs, P.N), .M_y = Env(EK::MaxAbs, P.M_y), .M_z = Env(EK::MaxAbs, P.M_z),
-             .V_z = V_zd, .V_y = Env(EK::MaxAbs, P.V_y), .V_plzd = V_plzd, .V_plyd = V_plyd, .M_plyd = M_plyd,
-             .z_s = z_s, .z_0 = z_0, .BB = BB, .t = t, .f_ysd = f_ysd},
-            Terms(P.proof));
+        const proofs::TSafetyResult r = proofs::StructuralSafety({.N = Env(EK::MaxAbs, P.N),
+                                                                  .M_y = Env(EK::MaxAbs, P.M_y),
+                                                                  .M_z = Env(EK::MaxAbs, P.M_z),
+                                                                  .V_z = V_zd,
+                                                                  .V_y = Env(EK::MaxAbs, P.V_y),
+                                                                  .V_plzd = V_plzd,
+                                                                  .V_plyd = V_plyd,
+                                                                  .M_plyd = M_plyd,
+                                                                  .z_s = z_s,
+                                                                  .z_0 = z_0,
+                                                                  .BB = BB,
+                                                                  .t = t,
+                                                                  .f_ysd = f_ysd},
+                                                                 Terms(P.proof));
         store(P.vzRatio, r.V_zRatio);
         store(P.vyRatio, r.V_yRatio);
         store(P.myd0, r.M_yd_0);
@@ -154,9 +163,17 @@ void TKio::EvaluateBodyProofs() {
     }
 
     // --- Inner design moment of the fixed end: moments (kNm) over the inner lever (i - phi) ----------
-    const proofs::TFixedEndInput fixedEnd{.M_yC = Env(EK::MaxAbs, DK::M_y_d_C), .i = i, .phi = phi, .A_s = A_s,
-                                          .f_yd = f_yd, .d = d, .b_1 = b_1, .E_cm = E_cm, .f_cd = f_cd,
-                                          .l_w = l_w, .a_w = a_w};
+    const proofs::TFixedEndInput fixedEnd{.M_yC = Env(EK::MaxAbs, DK::M_y_d_C),
+                                          .i = i,
+                                          .phi = phi,
+                                          .A_s = A_s,
+                                          .f_yd = f_yd,
+                                          .d = d,
+                                          .b_1 = b_1,
+                                          .E_cm = E_cm,
+                                          .f_cd = f_cd,
+                                          .l_w = l_w,
+                                          .a_w = a_w};
     const TReads readsM_yC = {{EK::MaxAbs, DK::M_y_d_C}};
     {
         const proofs::TRatio x = proofs::Reinforcement(fixedEnd, Terms(ProofKey::Reinforcement));

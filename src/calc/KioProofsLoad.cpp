@@ -64,9 +64,10 @@ void TKio::EvaluateLoadIntroductionProofs() {
         kB_y{EK::MaxAbs, DK::B_y_d};
 
     // --- Front pressure bearing ---------------------------------------------------------------------
-    const double Value4_weldseam = proofs::AlphaW_FixedEnd * v[VK::f_yd]; // shown with the lift-off as with 4.3
-    AddProof(ProofKey::Takeoff, Comparison(minA_z, 0, ">", proofs::NoLiftOff(minA_z), Value4_weldseam,
-                                           {{EK::Min, DK::A_z_d}}));
+    const double Value4_weldseam =
+        proofs::AlphaW_FixedEnd * v[VK::f_yd]; // shown with the lift-off as with 4.3
+    AddProof(ProofKey::Takeoff,
+             Comparison(minA_z, 0, ">", proofs::NoLiftOff(minA_z), Value4_weldseam, {{EK::Min, DK::A_z_d}}));
 
     {
         const proofs::TWebResult w = proofs::Web(M_yA, A_z, M_plyd, a_fp, t, r, f_ysd, Terms(ProofKey::Web));
@@ -80,20 +81,27 @@ void TKio::EvaluateLoadIntroductionProofs() {
         AddProof(ProofKey::Web, web);
     }
 
-    const proofs::TThreadedPlateInput plate{.A_z = A_z, .b_1 = b_1, .t = t, .a_tp = a_tp, .t_tp = t_tp,
-                                            .d_1 = d_1, .a_w = a_w, .f_ytd = f_ytd, .f_ywd = f_ywd};
+    const proofs::TThreadedPlateInput plate{.A_z = A_z,
+                                            .b_1 = b_1,
+                                            .t = t,
+                                            .a_tp = a_tp,
+                                            .t_tp = t_tp,
+                                            .d_1 = d_1,
+                                            .a_w = a_w,
+                                            .f_ytd = f_ytd,
+                                            .f_ywd = f_ywd};
     // A utilisation of the catalogue's proof `key`, its value stored under `value`.
     auto utilisation = [&](PV value, const proofs::TRatio& x, double value4, TReads reads) {
         return Utilisation(store(value, x.Eta), x.Acting, x.Resistance, value4, reads);
     };
     if (FModalityAdjustable) {
-        AddProof(ProofKey::LLI_1, utilisation(PV::value_lli_1,
-                                              proofs::ThreadedPlateShear(plate, Terms(ProofKey::LLI_1)),
-                                              f_ytd / Sqrt3, {kA_z}));
+        AddProof(ProofKey::LLI_1,
+                 utilisation(PV::value_lli_1, proofs::ThreadedPlateShear(plate, Terms(ProofKey::LLI_1)),
+                             f_ytd / Sqrt3, {kA_z}));
         AddProof(ProofKey::LLI_2,
                  RequirePositive(utilisation(PV::value_lli_2,
-                                             proofs::ThreadedPlateBending(plate, Terms(ProofKey::LLI_2)), f_ytd,
-                                             {kA_z}),
+                                             proofs::ThreadedPlateBending(plate, Terms(ProofKey::LLI_2)),
+                                             f_ytd, {kA_z}),
                                  {b_1 - 2 * t}));
         AddProof(ProofKey::LLI_3,
                  RequirePositive(utilisation(PV::value_lli_3,
@@ -105,9 +113,9 @@ void TKio::EvaluateLoadIntroductionProofs() {
                                              proofs::ThreadedPlateWelds(plate, Terms(ProofKey::LLI_4)), f_ywd,
                                              {kA_z}),
                                  {a_tp, a_w}));
-        AddProof(ProofKey::LLI_5, utilisation(PV::value_lli_5,
-                                              proofs::AdjustingScrew(A_z, N_Rd, Terms(ProofKey::LLI_5)), N_Rd,
-                                              {kA_z}));
+        AddProof(ProofKey::LLI_5,
+                 utilisation(PV::value_lli_5, proofs::AdjustingScrew(A_z, N_Rd, Terms(ProofKey::LLI_5)), N_Rd,
+                             {kA_z}));
         AddProof(ProofKey::LLI_6,
                  utilisation(PV::value_lli_6, proofs::Punching(A_z, d_1, t_fp, f_ysd, Terms(ProofKey::LLI_6)),
                              f_ysd / Sqrt3, {kA_z}));
@@ -118,15 +126,17 @@ void TKio::EvaluateLoadIntroductionProofs() {
                          {kA_z}));
 
     // --- Rear tension bearing: chord and toothing ---------------------------------------------------
-    const proofs::TChordInput chord{.B_z = B_z, .b_1 = b_1, .t = t, .d_l = d_l, .c_t = c_t, .l_t = l_t,
-                                    .f_ysd = f_ysd};
+    const proofs::TChordInput chord{
+        .B_z = B_z, .b_1 = b_1, .t = t, .d_l = d_l, .c_t = c_t, .l_t = l_t, .f_ysd = f_ysd};
     const proofs::TChordGeometry cg = proofs::ChordGeometry(chord, Terms(ProofKey::LLA_1));
-    AddProof(ProofKey::LLA_1, utilisation(PV::value_lla_1, proofs::ChordShear(chord, cg, Terms(ProofKey::LLA_1)),
-                                          f_ysd / Sqrt3, {kB_z}));
-    AddProof(ProofKey::LLA_2,
-             RequirePositive(utilisation(PV::value_lla_2, proofs::ChordBending(chord, cg, Terms(ProofKey::LLA_2)),
-                                         f_ysd, {kB_z}),
-                             {cg.lever}));
+    AddProof(ProofKey::LLA_1,
+             utilisation(PV::value_lla_1, proofs::ChordShear(chord, cg, Terms(ProofKey::LLA_1)),
+                         f_ysd / Sqrt3, {kB_z}));
+    AddProof(
+        ProofKey::LLA_2,
+        RequirePositive(utilisation(PV::value_lla_2, proofs::ChordBending(chord, cg, Terms(ProofKey::LLA_2)),
+                                    f_ysd, {kB_z}),
+                        {cg.lever}));
     AddProof(ProofKey::LLA_3,
              RequirePositive(utilisation(PV::value_lla_3,
                                          proofs::ChordEquivalent(chord, cg, Terms(ProofKey::LLA_3)), f_ysd,
@@ -136,8 +146,14 @@ void TKio::EvaluateLoadIntroductionProofs() {
     const double Value4_toothing = f_ysd / Sqrt3;
     {
         // Against the weaker of chord and washer steel
-        const proofs::TToothingInput toothing{.B_x = B_x, .n_t = n_t, .b_t = b_t, .h_t = h_t, .g_t = g_t,
-                                              .t_t = t_t, .f_ysd = f_ysd, .f_ycd = f_ycd};
+        const proofs::TToothingInput toothing{.B_x = B_x,
+                                              .n_t = n_t,
+                                              .b_t = b_t,
+                                              .h_t = h_t,
+                                              .g_t = g_t,
+                                              .t_t = t_t,
+                                              .f_ysd = f_ysd,
+                                              .f_ycd = f_ycd};
         proofs::TTerms* terms = Terms(ProofKey::LLA_4);
         const proofs::TRatio x = proofs::Toothing(toothing, terms);
         const double A_T = n_t * b_t * (h_t - g_t) / (2 * h_t) * proofs::ToothAreaFactor;
@@ -178,24 +194,27 @@ void TKio::EvaluateLoadIntroductionProofs() {
         // Custom washer; every proof shows the toothing's f_ysd / sqrt(3)
         const double value4 = Value4_toothing;
         AddProof(ProofKey::X_V1,
-                 utilisation(PV::value_x_v1, proofs::WasherBearingX(B_x, f_usd, xf, d_s, st_tt, Terms(ProofKey::X_V1)),
+                 utilisation(PV::value_x_v1,
+                             proofs::WasherBearingX(B_x, f_usd, xf, d_s, st_tt, Terms(ProofKey::X_V1)),
                              value4, {kB_x}));
         AddProof(ProofKey::Y_V1,
-                 utilisation(PV::value_y_v1, proofs::WasherBearingY(B_y, f_usd, yf, d_s, st_tt, Terms(ProofKey::Y_V1)),
+                 utilisation(PV::value_y_v1,
+                             proofs::WasherBearingY(B_y, f_usd, yf, d_s, st_tt, Terms(ProofKey::Y_V1)),
                              value4, {kB_y}));
         addZ(ProofKey::Z_V1_1, ProofKey::Z_V1_2, ProofKey::Z_V1_3, PV::value_z_v1_1, PV::value_z_v1_2,
              PV::value_z_v1_3, f_ysd, value4, value4, value4);
         // Section 1: shear (kN), normal stress and equivalent stress (N/mm²)
-        AddProof(ProofKey::XY_V1_1,
-                 utilisation(PV::value_xy_v1_1,
-                             proofs::WasherSectionShear(B_y, alpha_red, d_l, t_t, f_ysd, Terms(ProofKey::XY_V1_1)),
-                             value4, {kB_y}));
+        AddProof(ProofKey::XY_V1_1, utilisation(PV::value_xy_v1_1,
+                                                proofs::WasherSectionShear(B_y, alpha_red, d_l, t_t, f_ysd,
+                                                                           Terms(ProofKey::XY_V1_1)),
+                                                value4, {kB_y}));
         const double sigma_1 = proofs::WasherSigma1(B_x, B_y, alpha_red, alpha_1, s_t, d_l, t_t);
-        AddProof(ProofKey::XY_V1_2,
-                 RequirePositive(utilisation(PV::value_xy_v1_2,
-                                             proofs::WasherSectionNormal(sigma_1, f_ysd, Terms(ProofKey::XY_V1_2)),
-                                             value4, {kB_x, kB_y}),
-                                 {d_l, t_t, s_t}));
+        AddProof(
+            ProofKey::XY_V1_2,
+            RequirePositive(utilisation(PV::value_xy_v1_2,
+                                        proofs::WasherSectionNormal(sigma_1, f_ysd, Terms(ProofKey::XY_V1_2)),
+                                        value4, {kB_x, kB_y}),
+                            {d_l, t_t, s_t}));
         const double tau_1 = proofs::WasherSectionTau(B_y, alpha_red, d_l, t_t);
         AddProof(ProofKey::XY_V1_3,
                  RequirePositive(utilisation(PV::value_xy_v1_3,
@@ -204,16 +223,17 @@ void TKio::EvaluateLoadIntroductionProofs() {
                                              value4, {kB_x, kB_y}),
                                  {d_l, t_t, s_t}));
         // Section 2: shear (kN), normal stress and equivalent stress (N/mm²)
-        AddProof(ProofKey::XY_V1_4,
-                 utilisation(PV::value_xy_v1_4,
-                             proofs::WasherSectionShear(B_y, alpha_red, ct_dl, st_tt, f_ysd, Terms(ProofKey::XY_V1_4)),
-                             value4, {kB_y}));
+        AddProof(ProofKey::XY_V1_4, utilisation(PV::value_xy_v1_4,
+                                                proofs::WasherSectionShear(B_y, alpha_red, ct_dl, st_tt,
+                                                                           f_ysd, Terms(ProofKey::XY_V1_4)),
+                                                value4, {kB_y}));
         const double sigma_2 = proofs::WasherSigma2(B_x, B_y, alpha_red, alpha_2, s_t, ct_dl, st_tt, W_ZU);
-        AddProof(ProofKey::XY_V1_5,
-                 RequirePositive(utilisation(PV::value_xy_v1_5,
-                                             proofs::WasherSectionNormal(sigma_2, f_ysd, Terms(ProofKey::XY_V1_5)),
-                                             value4, {kB_x, kB_y}),
-                                 {ct_dl, st_tt, s_t, W_ZU}));
+        AddProof(
+            ProofKey::XY_V1_5,
+            RequirePositive(utilisation(PV::value_xy_v1_5,
+                                        proofs::WasherSectionNormal(sigma_2, f_ysd, Terms(ProofKey::XY_V1_5)),
+                                        value4, {kB_x, kB_y}),
+                            {ct_dl, st_tt, s_t, W_ZU}));
         const double tau_2 = proofs::WasherSectionTau(B_y, alpha_red, ct_dl, st_tt);
         AddProof(ProofKey::XY_V1_6,
                  RequirePositive(utilisation(PV::value_xy_v1_6,
@@ -225,25 +245,28 @@ void TKio::EvaluateLoadIntroductionProofs() {
         // Standard washer of cast steel; the bearing proofs show the toothing's f_ysd / sqrt(3), the
         // pressure on the Z-line the washer's f_ycd
         AddProof(ProofKey::X_V2,
-                 utilisation(PV::value_x_v2, proofs::WasherBearingX(B_x, f_ucd, xf, d_s, st_tt, Terms(ProofKey::X_V2)),
+                 utilisation(PV::value_x_v2,
+                             proofs::WasherBearingX(B_x, f_ucd, xf, d_s, st_tt, Terms(ProofKey::X_V2)),
                              Value4_toothing, {kB_x}));
         AddProof(ProofKey::Y_V2,
-                 utilisation(PV::value_y_v2, proofs::WasherBearingY(B_y, f_ucd, yf, d_s, st_tt, Terms(ProofKey::Y_V2)),
+                 utilisation(PV::value_y_v2,
+                             proofs::WasherBearingY(B_y, f_ucd, yf, d_s, st_tt, Terms(ProofKey::Y_V2)),
                              Value4_toothing, {kB_y}));
         addZ(ProofKey::Z_V2_1, ProofKey::Z_V2_2, ProofKey::Z_V2_3, PV::value_z_v2_1, PV::value_z_v2_2,
              PV::value_z_v2_3, f_ycd, f_ycd / Sqrt3, f_ycd, f_ycd);
-        AddProof(ProofKey::XY_V2_1,
-                 utilisation(PV::value_xy_v2_1,
-                             proofs::WasherSectionShear(B_y, alpha_red, ct_dl, st_tt, f_ycd, Terms(ProofKey::XY_V2_1)),
-                             f_ycd / Sqrt3, {kB_y}));
+        AddProof(ProofKey::XY_V2_1, utilisation(PV::value_xy_v2_1,
+                                                proofs::WasherSectionShear(B_y, alpha_red, ct_dl, st_tt,
+                                                                           f_ycd, Terms(ProofKey::XY_V2_1)),
+                                                f_ycd / Sqrt3, {kB_y}));
         const double W_2 = ct_dl * proofs::SectionModulusFactor * (st_tt * st_tt) / 6;
         const double sigma_X =
             proofs::WasherSigmaX(B_x, B_y, alpha_red, s_t, t_t, ct_dl, st_tt, l_t, g_t, W_ZU);
-        AddProof(ProofKey::XY_V2_2,
-                 RequirePositive(utilisation(PV::value_xy_v2_2,
-                                             proofs::WasherSectionNormal(sigma_X, f_ycd, Terms(ProofKey::XY_V2_2)),
-                                             f_ycd, {kB_x, kB_y}),
-                                 {W_2, st_tt, ct_dl, s_t - t_t, l_t + g_t, W_ZU}));
+        AddProof(
+            ProofKey::XY_V2_2,
+            RequirePositive(utilisation(PV::value_xy_v2_2,
+                                        proofs::WasherSectionNormal(sigma_X, f_ycd, Terms(ProofKey::XY_V2_2)),
+                                        f_ycd, {kB_x, kB_y}),
+                            {W_2, st_tt, ct_dl, s_t - t_t, l_t + g_t, W_ZU}));
         const double tau_X = proofs::WasherTauX(B_y, alpha_red, ct_dl, st_tt);
         AddProof(ProofKey::XY_V2_3,
                  RequirePositive(utilisation(PV::value_xy_v2_3,
