@@ -23,6 +23,7 @@ elseif(KIO_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(kio_compile_options INTERFACE -fsanitize=address,undefined)
     target_compile_definitions(kio_compile_options INTERFACE KIO_HEAP_OF_SANITIZER)
+    set(KIO_SANITIZER_TEST_ENV "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
 endif()
 
 # Tests of one GoogleTest binary share no state, so by default ctest runs each binary as one process
@@ -35,6 +36,7 @@ option(KIO_TEST_EVERY_LOCALE "Run the locale-sensitive tests in each of their lo
 # named <name> for the first locale and <name>.<language_COUNTRY> for the others.
 function(kio_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+    list(APPEND ARG_ENV ${KIO_SANITIZER_TEST_ENV})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main kio_compile_options)
     target_compile_definitions(${name} PRIVATE KIO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
