@@ -12,17 +12,59 @@ if(KIO_WERROR)
         target_compile_options(kio_compile_options INTERFACE -Wno-error=restrict)
     endif()
 endif()
-if(KIO_SANITIZE)
+# KIO_SANITIZE: OFF, ON or "address" (AddressSanitizer with UndefinedBehaviorSanitizer), or "thread"
+# (ThreadSanitizer). The heap then belongs to the sanitizer: tests that weigh it with mallinfo step aside.
+if(KIO_SANITIZE STREQUAL "thread")
+    target_compile_options(kio_compile_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(kio_compile_options INTERFACE -fsanitize=thread)
+    target_compile_definitions(kio_compile_options INTERFACE KIO_HEAP_OF_SANITIZER)
+elseif(KIO_SANITIZE)
     target_compile_options(kio_compile_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(kio_compile_options INTERFACE -fsanitize=address,undefined)
+    target_compile_definitions(kio_compile_options INTERFACE KIO_HEAP_OF_SANITIZER)
+    set(KIO_SANITIZER_TEST_ENV "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
 endif()
 
-# kio_add_gtest(<name> SOURCES ... LIBS ...): one GoogleTest executable registered with ctest.
+# Tests of one GoogleTest binary share no state, so by default ctest runs each binary as one process
+# (process start and Qt set-up once, not once per case). KIO_TEST_PER_CASE lists every case in ctest.
+option(KIO_TEST_PER_CASE "Register every GoogleTest case as a ctest test of its own" OFF)
+option(KIO_TEST_EVERY_LOCALE "Run the locale-sensitive tests in each of their locales (off: the last one)" ON)
+
+# kio_add_gtest(<name> SOURCES ... LIBS ... ENV ...): one GoogleTest executable registered with ctest.
+# Where the directory sets KIO_TEST_LOCALES, the binary runs once per locale (LANG set, LC_ALL unset),
+# named <name> for the first locale and <name>.<language_COUNTRY> for the others.
 function(kio_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+    list(APPEND ARG_ENV ${KIO_SANITIZER_TEST_ENV})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main kio_compile_options)
     target_compile_definitions(${name} PRIVATE KIO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${ARG_ENV}")
+    set(locales ${KIO_TEST_LOCALES})
+    if(NOT locales)
+        set(locales inherited)
+    elseif(NOT KIO_TEST_EVERY_LOCALE)
+        list(GET locales -1 locales)
+    endif()
+    set(first TRUE)
+    foreach(locale IN LISTS locales)
+        set(suffix "")
+        set(modification "")
+        if(NOT locale STREQUAL "inherited")
+            set(modification "LANG=set:${locale};LC_ALL=unset:")
+            if(NOT first)
+                string(REGEX REPLACE "[.].*$" "" short "${locale}")
+                set(suffix ".${short}")
+            endif()
+        endif()
+        set(first FALSE)
+        if(KIO_TEST_PER_CASE)
+            gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_SUFFIX "${suffix}"
+                                 PROPERTIES ENVIRONMENT "${ARG_ENV}" ENVIRONMENT_MODIFICATION "${modification}")
+        else()
+            add_test(NAME ${name}${suffix} COMMAND ${name})
+            set_tests_properties(${name}${suffix} PROPERTIES ENVIRONMENT "${ARG_ENV}"
+                                 ENVIRONMENT_MODIFICATION "${modification}")
+        endif()
+    endforeach()
 endfunction()

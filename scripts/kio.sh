@@ -13,7 +13,7 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-translations-l10n
     libpcre2-dev libxlsxwriter-dev nlohmann-json3-dev googletest libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     fonts-liberation2 xvfb xauth xdotool imagemagick poppler-utils unzip
     dpkg-dev lintian desktop-file-utils appstream man-db bsdextrautils
     locales python3-openpyxl libzip-dev
@@ -44,8 +44,8 @@ install_packages() {
     ensure_german_locale
 }
 
-# configure_and_build <build dir> <cmake options...>
-configure_and_build() {
+# configure <build dir> <cmake options...>: configured again only when the options changed.
+configure() {
     local dir="$1"; shift
     local cache="$ROOT/$dir/.kio-options"
     local opts="$*"
@@ -53,28 +53,61 @@ configure_and_build() {
         cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@"
         echo "$opts" > "$cache"
     fi
-    cmake --build "$ROOT/$dir" -j "$JOBS"
+}
+
+# configure_and_build <build dir> <cmake options...>
+configure_and_build() {
+    configure "$@"
+    cmake --build "$ROOT/$1" -j "$JOBS"
 }
 
 build_main() {
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIO_WERROR=ON
 }
 
+# The tracked C++ sources as .clang-format lays them out; the files of scripts/format-pending.txt are
+# left out until they are reformatted.
+check_format() {
+    if ! git -C "$ROOT" rev-parse --git-dir >/dev/null 2>&1; then
+        echo "Not a git checkout: layout check skipped"
+        return 0
+    fi
+    local files
+    files="$(cd "$ROOT" && git ls-files '*.cpp' '*.h' | grep -vxF -f scripts/format-pending.txt)"
+    echo "Checking the layout of $(echo "$files" | wc -l) files with clang-format"
+    (cd "$ROOT" && echo "$files" | xargs -P "$JOBS" -n 40 clang-format --dry-run -Werror)
+}
+
+# A packager builds with CMake's default generator: configure with it and run the rules that
+# generate files (icons, manual pages, dictionaries, changelog), the part that differs between generators.
+check_default_generator() {
+    local dir="$ROOT/build-default-generator"
+    [ -f "$dir/CMakeCache.txt" ] ||
+        cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DKIO_WERROR=ON -DKIO_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$dir" -j "$JOBS" --target kio_icons kio_dictionaries kio_cli_manpage kio_manpage \
+        kio_admin_hash_manpage kio_changelog
+}
+
 run_tests() {
+    check_format
+    check_default_generator
+
+    # Every test once; those of the print-outs and of kio-cli in the C and the German locale.
     build_main
     (cd "$ROOT/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
 
-    # The plain C++ layers once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DKIO_WERROR=ON -DKIO_SANITIZE=ON \
-        -DKIO_WITH_QT=OFF -DKIO_BUILD_BENCH=OFF
-    (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS")
+    # AddressSanitizer and UndefinedBehaviorSanitizer (clang) over the plain C++ layers, the print-outs
+    # and kio-cli (off-screen Qt); the same build runs the project reader's fuzz target over its corpus.
+    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+        -DCMAKE_CXX_COMPILER=clang++ -DKIO_SANITIZE=address -DKIO_FUZZ=ON -DKIO_WITH_UI=OFF \
+        -DKIO_BUILD_BENCH=OFF -DKIO_TEST_EVERY_LOCALE=OFF
+    (cd "$ROOT/build-asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
 
-    # The file reader's fuzz target over its seed corpus (libFuzzer needs clang).
-    if [ -f "$ROOT/tests/fuzz/CMakeLists.txt" ]; then
-        configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-            -DKIO_FUZZ=ON -DKIO_WITH_QT=OFF -DKIO_BUILD_BENCH=OFF
-        (cd "$ROOT/build-fuzz" && ctest --output-on-failure -j "$JOBS")
-    fi
+    # ThreadSanitizer over the code that runs on several threads.
+    configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DKIO_SANITIZE=thread \
+        -DKIO_WITH_QT=OFF -DKIO_BUILD_BENCH=OFF
+    cmake --build "$ROOT/build-tsan" -j "$JOBS" --target test_threads
+    (cd "$ROOT/build-tsan" && ctest --output-on-failure -j "$JOBS")
 }
 
 build_package() {

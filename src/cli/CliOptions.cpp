@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include <termios.h>
 #include <unistd.h>
 
 #include "ClassDictionaryEnglish.h"
@@ -16,29 +15,6 @@
 #include "TerminalText.h"
 
 namespace {
-
-std::string ReadPasswordLine() {
-    std::string line;
-    if (isatty(STDIN_FILENO)) {
-        std::cerr << kio::Language().PrintL("LblPassword") << " " << std::flush;
-        termios old{};
-        const bool silenced = tcgetattr(STDIN_FILENO, &old) == 0;
-        if (silenced) {
-            termios silent = old;
-            silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-            tcsetattr(STDIN_FILENO, TCSANOW, &silent);
-        }
-        std::getline(std::cin, line);
-        if (silenced)
-            tcsetattr(STDIN_FILENO, TCSANOW, &old);
-        std::cerr << "\n";
-    } else {
-        std::getline(std::cin, line);
-    }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
-}
 
 std::unique_ptr<TKioProject> Checked(std::unique_ptr<TKioProject> project, const std::string& path,
                                      bool admin) {
@@ -81,7 +57,9 @@ QLocale SelectNumberLocale(const std::string& name, const std::string& lang) {
 }
 
 void RequireAdministrator() {
-    if (!TInstallationSettings::Instance().CheckAdminPassword(QString::fromStdString(ReadPasswordLine())))
+    const std::string prompt = kio::Language().PrintL("LblPassword") + " ";
+    const std::string password = kio::ReadPasswordLine(std::cin, STDIN_FILENO, std::cerr, prompt);
+    if (!TInstallationSettings::Instance().CheckAdminPassword(QString::fromStdString(password)))
         throw EUsageError("administrator password not accepted");
 }
 

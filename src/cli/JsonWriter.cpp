@@ -1,9 +1,9 @@
 #include "JsonWriter.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "JsonText.h"
 
 void TJsonWriter::Separator() {
     if (FAfterKey) {
@@ -97,39 +97,4 @@ std::string TJsonWriter::Quote(std::string_view text) {
     return out;
 }
 
-void TJsonWriter::AppendQuoted(std::string& out, std::string_view text) {
-    // Bytes that are written escaped: the controls, the quote and the backslash.
-    static constexpr auto Escaped = [] {
-        std::array<bool, 256> table{};
-        for (int c = 0; c < 0x20; ++c)
-            table[c] = true;
-        table['"'] = table['\\'] = true;
-        return table;
-    }();
-    out += '"';
-    // Runs without a character to escape are copied at once.
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (!Escaped[c])
-            continue;
-        out.append(text, run, i - run);
-        run = i + 1;
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        default: {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\u%04x", c);
-            out += esc;
-        }
-        }
-    }
-    out.append(text, run, text.size() - run);
-    out += '"';
-}
+void TJsonWriter::AppendQuoted(std::string& out, std::string_view text) { kio::AppendJsonString(out, text); }

@@ -59,7 +59,7 @@ bool FixedInIntegers(double value, int places, std::string_view sep, std::string
     int e = 0;
     const double fraction = std::frexp(a, &e); // a = fraction · 2^e, fraction in [0.5, 1) or 0
     const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    e -= 53;                                   // a = m · 2^e
+    e -= 53; // a = m · 2^e
     std::uint64_t scale = 10;
     for (int i = 0; i < places; ++i)
         scale *= 10;

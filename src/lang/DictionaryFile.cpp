@@ -8,22 +8,16 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool IsBareKeyChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '.' || c == '-';
 }
 
-bool IsControl(unsigned char c) {
-    return c < 0x20 || c == 0x7F;
-}
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
-bool IsContinuationByte(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
+bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Length of the well-formed UTF-8 sequence at pos, 0 when it is not one (overlong forms, surrogates
 // and code points above U+10FFFF included).
@@ -103,20 +97,11 @@ public:
                     Fail("unterminated quoted text");
                 const char e = FText[FPos++];
                 switch (e) {
-                case 'r':
-                    value += '\r';
-                    break;
-                case 'n':
-                    value += '\n';
-                    break;
-                case '"':
-                    value += '"';
-                    break;
-                case '\\':
-                    value += '\\';
-                    break;
-                default:
-                    Fail(std::string("unknown escape \\") + e);
+                case 'r': value += '\r'; break;
+                case 'n': value += '\n'; break;
+                case '"': value += '"'; break;
+                case '\\': value += '\\'; break;
+                default: Fail(std::string("unknown escape \\") + e);
                 }
                 continue;
             }

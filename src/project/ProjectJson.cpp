@@ -10,6 +10,7 @@
 
 #include "ClassStandardFnc.h"
 #include "JSONKioProject.h"
+#include "JsonText.h"
 #include "KioAdminLock.h"
 #include "KioParallel.h"
 #include "ProjectFile.h"
@@ -24,32 +25,7 @@ using json = nlohmann::json;
 class TJsonText {
 public:
     void Raw(std::string_view text) { FText += text; }
-    void String(std::string_view utf8) {
-        static constexpr char Hex[] = "0123456789abcdef";
-        FText += '"';
-        for (const char ch : utf8) {
-            const auto c = static_cast<unsigned char>(ch);
-            switch (c) {
-            case '"': FText += "\\\""; break;
-            case '\\': FText += "\\\\"; break;
-            case '\b': FText += "\\b"; break;
-            case '\f': FText += "\\f"; break;
-            case '\n': FText += "\\n"; break;
-            case '\r': FText += "\\r"; break;
-            case '\t': FText += "\\t"; break;
-            default:
-                // Other control characters as \u00XX, so a pasted one cannot break the file.
-                if (c < 0x20) {
-                    FText += "\\u00";
-                    FText += Hex[c >> 4];
-                    FText += Hex[c & 0xF];
-                } else {
-                    FText += ch;
-                }
-            }
-        }
-        FText += '"';
-    }
+    void String(std::string_view utf8) { kio::AppendJsonString(FText, utf8); }
     void Key(std::string_view name) {
         String(name);
         FText += ':';
@@ -183,8 +159,7 @@ std::string ReadString(const json& v, const std::string& path) {
 
 // The same reads with the JSON path built only for a message: a project of a thousand members has some
 // sixty thousand values, and a path string for each of them cost more than reading the values.
-template <typename TPath>
-double NumberAt(const json& v, const TPath& path) {
+template <typename TPath> double NumberAt(const json& v, const TPath& path) {
     if (v.is_number()) {
         const double d = v.get<double>();
         if (std::isfinite(d))
@@ -193,15 +168,13 @@ double NumberAt(const json& v, const TPath& path) {
     return ReadNumber(v, path());
 }
 
-template <typename TPath>
-const std::string& StringAt(const json& v, const TPath& path) {
+template <typename TPath> const std::string& StringAt(const json& v, const TPath& path) {
     if (!v.is_string())
         ReadString(v, path());
     return v.get_ref<const std::string&>();
 }
 
-template <typename TPath>
-int IntegerAt(const json& v, const TPath& path) {
+template <typename TPath> int IntegerAt(const json& v, const TPath& path) {
     int n = 0;
     return ReadInt32(v, n) ? n : ReadInteger(v, path());
 }
@@ -216,7 +189,8 @@ const json& RecordFields(const json& v, const char* typeTag, const std::string& 
         const auto p = [&] { return path + "." + it.key(); };
         if (it.key() == "type") {
             if (StringAt(it.value(), p) != typeTag)
-                Fail(p(), std::string("a record of type ") + typeTag + " expected, found " + it.value().dump());
+                Fail(p(),
+                     std::string("a record of type ") + typeTag + " expected, found " + it.value().dump());
             typed = true;
         } else if (it.key() == "id") {
             IntegerAt(it.value(), p);

@@ -132,7 +132,8 @@ private:
     static bool WholeNumber(std::string_view token, bool& negative, std::int64_t& s, std::uint64_t& u) {
         const char* end = token.data() + token.size();
         negative = token.front() == '-';
-        const auto res = negative ? std::from_chars(token.data(), end, s) : std::from_chars(token.data(), end, u);
+        const auto res =
+            negative ? std::from_chars(token.data(), end, s) : std::from_chars(token.data(), end, u);
         return res.ec == std::errc() && res.ptr == end;
     }
 
@@ -227,8 +228,7 @@ private:
     }
 
     // A record: its type (required, `typeTag`), its id and its fields (required, read by `fields`).
-    template <typename TFields>
-    bool Record(const char* typeTag, const TFields& fields) {
+    template <typename TFields> bool Record(const char* typeTag, const TFields& fields) {
         bool typed = false, haveFields = false, haveId = false;
         if (!Open('{'))
             return false;

@@ -3,38 +3,13 @@
 // as one line from standard input.
 //   kio-admin-hash [--iterations N]
 
-#include <cstdio>
 #include <iostream>
 #include <string>
 
-#include <termios.h>
 #include <unistd.h>
 
 #include "PasswordHash.h"
-
-namespace {
-
-std::string ReadPassword() {
-    std::string line;
-    if (isatty(STDIN_FILENO)) {
-        std::cerr << "Administrator password: " << std::flush;
-        termios old{};
-        tcgetattr(STDIN_FILENO, &old);
-        termios silent = old;
-        silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        tcsetattr(STDIN_FILENO, TCSANOW, &silent);
-        std::getline(std::cin, line);
-        tcsetattr(STDIN_FILENO, TCSANOW, &old);
-        std::cerr << "\n";
-    } else {
-        std::getline(std::cin, line);
-    }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
-}
-
-} // namespace
+#include "TerminalText.h"
 
 int main(int argc, char** argv) {
     int iterations = kio::settings::DefaultPasswordIterations;
@@ -58,7 +33,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const std::string password = ReadPassword();
+    const std::string password =
+        kio::ReadPasswordLine(std::cin, STDIN_FILENO, std::cerr, "Administrator password: ");
     if (password.empty()) {
         std::cerr << "kio-admin-hash: empty password\n";
         return 2;

@@ -65,12 +65,12 @@ void ExpectProof(const TProofTable& table, ProofKey key, const TExpected& e, con
     const auto near = [](double actual, double expected) {
         return std::fabs(actual - expected) <= 1e-11 * std::max(1.0, std::fabs(expected));
     };
-    EXPECT_TRUE(near(p.Value1, e.Value1)) << run << " " << KeyName(key) << " Value1 " << p.Value1 << " expected "
-                                          << e.Value1;
-    EXPECT_TRUE(near(p.Value2, e.Value2)) << run << " " << KeyName(key) << " Value2 " << p.Value2 << " expected "
-                                          << e.Value2;
-    EXPECT_TRUE(near(p.Value4, e.Value4)) << run << " " << KeyName(key) << " Value4 " << p.Value4 << " expected "
-                                          << e.Value4;
+    EXPECT_TRUE(near(p.Value1, e.Value1))
+        << run << " " << KeyName(key) << " Value1 " << p.Value1 << " expected " << e.Value1;
+    EXPECT_TRUE(near(p.Value2, e.Value2))
+        << run << " " << KeyName(key) << " Value2 " << p.Value2 << " expected " << e.Value2;
+    EXPECT_TRUE(near(p.Value4, e.Value4))
+        << run << " " << KeyName(key) << " Value4 " << p.Value4 << " expected " << e.Value4;
     EXPECT_EQ(p.IsProof, e.IsProof) << run << " " << KeyName(key);
     EXPECT_EQ(p.Operator, e.Operator) << run << " " << KeyName(key);
     EXPECT_EQ(p.Value3, std::string(e.Operator) != "<=" || e.Value2 != 1.0) << run << " " << KeyName(key);
@@ -100,7 +100,8 @@ TExpected StructuralSafety(const TRun& r, double V_zd, const char* N, const char
     const double Mz = std::fabs(M_zX * 1000);
     const double BB = r.M("BB");
     const double F2 = 2 * (N_X * N_X / 4 + Mz * Mz / (BB * BB));
-    const double root = std::sqrt(redM * F2 * 1000 / (r.V("f_ysd") * sheet1 * sheet2 * r.M("t") / 1000) + M0 * M0);
+    const double root =
+        std::sqrt(redM * F2 * 1000 / (r.V("f_ysd") * sheet1 * sheet2 * r.M("t") / 1000) + M0 * M0);
     return Util((M0 + root) / (redM * 2 * 1000), 0);
 }
 
@@ -115,11 +116,12 @@ std::vector<std::pair<ProofKey, TExpected>> HandProofs(const TRun& r, const TCas
     // 3.1 at A, B, C
     bool computable = true;
     const double V_zdA = std::max(std::fabs(r.MaxAbs("V_z_d_li_A")), std::fabs(r.MaxAbs("V_z_de_re_A")));
-    out.push_back({P::StructuralSafetyA, StructuralSafety(r, V_zdA, "N_d_A", "M_y_d_A", "M_z_d_A", "V_y_d_A", computable)});
-    out.push_back({P::StructuralSafetyB, StructuralSafety(r, r.MaxAbs("V_z_d_B"), "N_d_B", "M_y_d_B", "M_z_d_B",
-                                                          "V_y_d_B", computable)});
-    out.push_back({P::StructuralSafetyC, StructuralSafety(r, r.MaxAbs("V_z_d_C"), "N_d_C", "M_y_d_C", "M_z_d_C",
-                                                          "V_y_d_C", computable)});
+    out.push_back({P::StructuralSafetyA,
+                   StructuralSafety(r, V_zdA, "N_d_A", "M_y_d_A", "M_z_d_A", "V_y_d_A", computable)});
+    out.push_back({P::StructuralSafetyB, StructuralSafety(r, r.MaxAbs("V_z_d_B"), "N_d_B", "M_y_d_B",
+                                                          "M_z_d_B", "V_y_d_B", computable)});
+    out.push_back({P::StructuralSafetyC, StructuralSafety(r, r.MaxAbs("V_z_d_C"), "N_d_C", "M_y_d_C",
+                                                          "M_z_d_C", "V_y_d_C", computable)});
 
     // 3.3 buckling: limits 11, 37, 37 and 12.9 times ε (240 N/mm², 210000 N/mm²)
     const double eps = std::sqrt(240 / k.GetF_ysk() * k.GetE_seky() / 210000);
@@ -143,27 +145,31 @@ std::vector<std::pair<ProofKey, TExpected>> HandProofs(const TRun& r, const TCas
     const double x = r.V("d") * 3.5 / (3.5 + 2.0);
     const double F_c = r.V("f_cd") * 0.8 * (A_s * 200000 / r.V("E_cm") + (b_1 + r.M("phi")) * x) * Sqrt3;
     out.push_back({P::Concrete, Util(M_act / (lever * F_c), r.V("f_cd"))});
-    out.push_back({P::Weldseam, Util(M_act / (lever * f_yd * r.M("l_w") * 4 * r.M("a_w") * 0.7), 0.7 * f_yd)});
+    out.push_back(
+        {P::Weldseam, Util(M_act / (lever * f_yd * r.M("l_w") * 4 * r.M("a_w") * 0.7), 0.7 * f_yd)});
 
     // 5 front pressure bearing
     const double minA_z = r.Min("A_z_d"), A_z = r.MaxAbs("A_z_d");
     out.push_back({P::Takeoff, {minA_z, 0, 0.7 * f_yd, minA_z > 0, ">"}});
-    const double R_dB = (std::sqrt(0.02 * r.M("a_fp") / t) + 0.5) * (1 - 0.1 * std::sqrt(rr / t)) * 0.111 * t * t *
-                        std::sqrt(200000 * f_ysd) * 3.4 / 1000;
+    const double R_dB = (std::sqrt(0.02 * r.M("a_fp") / t) + 0.5) * (1 - 0.1 * std::sqrt(rr / t)) * 0.111 *
+                        t * t * std::sqrt(200000 * f_ysd) * 3.4 / 1000;
     const double M_plyd = r.M("M_plyd");
-    out.push_back({P::Web, Util(r.MaxAbs("M_y_d_A") / (M_plyd * (1 - 0.2 * A_z * A_z / (R_dB * R_dB))), M_plyd)});
+    out.push_back(
+        {P::Web, Util(r.MaxAbs("M_y_d_A") / (M_plyd * (1 - 0.2 * A_z * A_z / (R_dB * R_dB))), M_plyd)});
     const double a_tp = r.M("a_tp"), t_tp = r.M("t_tp"), d_1 = r.M("d_1"), f_ytd = r.V("f_ytd");
     if (c.adjustable) {
-        out.push_back({P::LLI_1, Util(A_z * 1.5 / 2 * 1000 / (f_ytd * t_tp * (a_tp - d_1) / Sqrt3), f_ytd / Sqrt3)});
-        out.push_back({P::LLI_2, Util(A_z * (b_1 - 2 * t) / 4 * 1000 / (f_ytd * (a_tp - d_1) * t_tp * t_tp / 6), f_ytd)});
+        out.push_back(
+            {P::LLI_1, Util(A_z * 1.5 / 2 * 1000 / (f_ytd * t_tp * (a_tp - d_1) / Sqrt3), f_ytd / Sqrt3)});
+        out.push_back(
+            {P::LLI_2,
+             Util(A_z * (b_1 - 2 * t) / 4 * 1000 / (f_ytd * (a_tp - d_1) * t_tp * t_tp / 6), f_ytd)});
         const double s = (b_1 - 2 * t) * 1.5 / ((a_tp - d_1) * t_tp * t_tp);
         const double tau = 0.75 / (t_tp * (a_tp - d_1));
         out.push_back({P::LLI_3, Util(A_z * std::sqrt(s * s + 3 * tau * tau) * 1000 / (f_ytd * 1.1), f_ytd)});
         out.push_back(
             {P::LLI_4, Util((A_z * 1000 / (a_tp * 2 * r.M("a_w"))) / (r.V("f_ywd") * 0.95), r.V("f_ywd"))});
         out.push_back({P::LLI_5, Util(A_z / r.M("N_Rd"), r.M("N_Rd"))});
-        out.push_back(
-            {P::LLI_6, Util(A_z * 1000 / (f_ysd * d_1 * Pi * r.M("t_fp") / Sqrt3), f_ysd / Sqrt3)});
+        out.push_back({P::LLI_6, Util(A_z * 1000 / (f_ysd * d_1 * Pi * r.M("t_fp") / Sqrt3), f_ysd / Sqrt3)});
     }
     const double f_cd_deck = r.V("f_cd_deck"), A_c0 = r.M("A_c0");
     const double F_Rdu = std::min(f_cd_deck * A_c0 * std::sqrt(r.M("A_c1") / A_c0), 3 * f_cd_deck * A_c0);
@@ -185,7 +191,8 @@ std::vector<std::pair<ProofKey, TExpected>> HandProofs(const TRun& r, const TCas
     const double f_ycd = r.V("f_ycd"), g_t = k.GetG_t();
     const double h_t = r.M("h_t"), t_t = r.M("t_t");
     const double A_T = r.M("n_t") * r.M("b_t") * (h_t - g_t) / (2 * h_t) * 0.8;
-    out.push_back({P::LLA_4, Util((B_x / 4) / (t_t * A_T) / (std::min(f_ysd, f_ycd) / Sqrt3) * 1000, f_ysd / Sqrt3)});
+    out.push_back(
+        {P::LLA_4, Util((B_x / 4) / (t_t * A_T) / (std::min(f_ysd, f_ycd) / Sqrt3) * 1000, f_ysd / Sqrt3)});
 
     // Washer factors (e/d_l ratios) and the shared section values
     const auto beta = [](double e2) { return std::max(std::min(e2 - 0.5, 1.0), 0.3); };
@@ -207,33 +214,41 @@ std::vector<std::pair<ProofKey, TExpected>> HandProofs(const TRun& r, const TCas
         const double s = (c_t - S) / 4 * q / W_s, tau = 3 * q / (st * 2 * l_t);
         out.push_back({P::Z_V1_3, Util(B_z * std::sqrt(s * s + 3 * tau * tau) * 1000 / (f_ysd * 1.1), v4)});
         out.push_back({P::XY_V1_1, Util(B_y * alpha_red * 1.5 / (f_ysd * 2 * d_l * t_t / Sqrt3) * 1000, v4)});
-        const double sigma_1 = B_x * (s_t * 0.5 / 2) / (d_l * 1.25 * t_t * t_t / 6) + B_x * 0.5 / (t_t * d_l) +
+        const double sigma_1 = B_x * (s_t * 0.5 / 2) / (d_l * 1.25 * t_t * t_t / 6) +
+                               B_x * 0.5 / (t_t * d_l) +
                                r.M("alpha_1") * 0.5 * B_y * alpha_red / (t_t * 1.25 * d_l * d_l / 6);
         out.push_back({P::XY_V1_2, Util(sigma_1 / f_ysd * 1000, v4)});
         const double tau_1 = B_y * alpha_red * 1.5 / (t_t * 2 * d_l);
-        out.push_back({P::XY_V1_3, Util(std::sqrt(sigma_1 * sigma_1 + 3 * tau_1 * tau_1) * 1000 / (f_ysd * 1.1), v4)});
+        out.push_back(
+            {P::XY_V1_3, Util(std::sqrt(sigma_1 * sigma_1 + 3 * tau_1 * tau_1) * 1000 / (f_ysd * 1.1), v4)});
         out.push_back({P::XY_V1_4, Util(B_y * alpha_red * 1.5 / (f_ysd * 2 * ct * st / Sqrt3) * 1000, v4)});
         const double sigma_2 = B_x * (s_t * 0.5 / 2) / (ct * 1.25 * st * st / 6) + B_x * 0.5 / (st * ct) +
                                r.M("alpha_2") * 0.5 * B_y * alpha_red / (W_ZU * 1.25);
         out.push_back({P::XY_V1_5, Util(sigma_2 / f_ysd * 1000, v4)});
         const double tau_2 = B_y * alpha_red * 1.5 / (st * 2 * ct);
-        out.push_back({P::XY_V1_6, Util(std::sqrt(sigma_2 * sigma_2 + 3 * tau_2 * tau_2) * 1000 / (f_ysd * 1.1), v4)});
+        out.push_back(
+            {P::XY_V1_6, Util(std::sqrt(sigma_2 * sigma_2 + 3 * tau_2 * tau_2) * 1000 / (f_ysd * 1.1), v4)});
         last4 = v4;
     } else {
         const double f_ucd = r.V("f_ucd");
-        out.push_back({P::X_V2, Util(B_x * 1000 / (f_ucd * x_alpha * d_s * st / 1.25) / x_beta, f_ysd / Sqrt3)});
-        out.push_back({P::Y_V2, Util(B_y * 1000 / (f_ucd * y_beta * y_alpha * d_s * st / 1.25), f_ysd / Sqrt3)});
+        out.push_back(
+            {P::X_V2, Util(B_x * 1000 / (f_ucd * x_alpha * d_s * st / 1.25) / x_beta, f_ysd / Sqrt3)});
+        out.push_back(
+            {P::Y_V2, Util(B_y * 1000 / (f_ucd * y_beta * y_alpha * d_s * st / 1.25), f_ysd / Sqrt3)});
         out.push_back({P::Z_V2_1, Util(B_z * 3 * 1000 * q / (f_ycd * 2 * l_t * st / Sqrt3), f_ycd / Sqrt3)});
         out.push_back({P::Z_V2_2, Util((c_t - S) / 4 * B_z * 1000 * q / (f_ycd * W_s), f_ycd)});
         const double s = (c_t - S) / 4 * q / W_s, tau = 3 * q / (st * 2 * l_t);
-        out.push_back({P::Z_V2_3, Util(B_z * std::sqrt(s * s + 3 * tau * tau) * 1000 / (f_ycd * 1.1), f_ycd)});
-        out.push_back({P::XY_V2_1, Util(B_y * alpha_red * 1.5 / (f_ycd * 2 * ct * st / Sqrt3) * 1000, f_ycd / Sqrt3)});
+        out.push_back(
+            {P::Z_V2_3, Util(B_z * std::sqrt(s * s + 3 * tau * tau) * 1000 / (f_ycd * 1.1), f_ycd)});
+        out.push_back(
+            {P::XY_V2_1, Util(B_y * alpha_red * 1.5 / (f_ycd * 2 * ct * st / Sqrt3) * 1000, f_ycd / Sqrt3)});
         const double W_2 = ct * 1.25 * st * st / 6;
         const double sigma_X = (s_t / 2 - t_t / 2) * (B_x * 0.5) / W_2 + B_x * 0.5 / (st * ct) +
                                (l_t + g_t) * 0.5 / 4 * B_y * alpha_red / (W_ZU * 1.25);
         out.push_back({P::XY_V2_2, Util(sigma_X / f_ycd * 1000, f_ycd)});
         const double tau_X = B_y * alpha_red * 1.5 / (2 * ct * st / Sqrt3);
-        out.push_back({P::XY_V2_3, Util(std::sqrt(sigma_X * sigma_X + 3 * tau_X * tau_X) * 1000 / (f_ycd * 1.1), f_ycd)});
+        out.push_back({P::XY_V2_3,
+                       Util(std::sqrt(sigma_X * sigma_X + 3 * tau_X * tau_X) * 1000 / (f_ycd * 1.1), f_ycd)});
         const double R = std::sqrt((B_x / 2) * (B_x / 2) + (B_y / 2) * (B_y / 2));
         out.push_back({P::XY_V2_4, Util(R / (d_l * (l_t - g_t) / 2) * 1000 / (f_ysd / Sqrt3), f_ycd)});
         last4 = f_ycd;
@@ -399,7 +414,8 @@ INSTANTIATE_TEST_SUITE_P(
     Plants, DegenerateGeometry,
     ::testing::Values(
         // Tooth play above the tooth height: the teeth have no area (h_t − g_t < 0).
-        TDegenerate{"ToothPlayAboveToothHeight", [](TKio& k, TKIOSpecialAnchor&) { k.SetG_t(1.6); },
+        TDegenerate{"ToothPlayAboveToothHeight",
+                    [](TKio& k, TKIOSpecialAnchor&) { k.SetG_t(1.6); },
                     {ProofKey::LLA_4}},
         // Tooth play longer than the washer's toothed length: no contact length (l_t − g_t < 0).
         TDegenerate{"ToothPlayBeyondTheToothedLength",
@@ -408,17 +424,19 @@ INSTANTIATE_TEST_SUITE_P(
         // No tooth thickness.
         TDegenerate{"NoToothThickness", [](TKio&, TKIOSpecialAnchor& a) { a.T_t = 0; }, {ProofKey::LLA_4}},
         // The bolt wider than the washer: no net area beside the hole, no lever (c_t − S < 0).
-        TDegenerate{"BoltWiderThanTheWasher", [](TKio&, TKIOSpecialAnchor& a) { a.S = 60; },
+        TDegenerate{"BoltWiderThanTheWasher",
+                    [](TKio&, TKIOSpecialAnchor& a) { a.S = 60; },
                     {ProofKey::Z_V2_1, ProofKey::Z_V2_2, ProofKey::Z_V2_3}},
         // The slot wider than the washer: no section beside it (c_t − d_l < 0).
-        TDegenerate{"SlotWiderThanTheWasher", [](TKio&, TKIOSpecialAnchor& a) { a.D_L = 50; },
+        TDegenerate{"SlotWiderThanTheWasher",
+                    [](TKio&, TKIOSpecialAnchor& a) { a.D_L = 50; },
                     {ProofKey::XY_V2_1, ProofKey::XY_V2_2, ProofKey::XY_V2_3}},
         // The threaded plate narrower than its hole: no section (a_tp − d_1 < 0).
-        TDegenerate{"ThreadedPlateNarrowerThanItsHole", [](TKio&, TKIOSpecialAnchor& a) { a.A_tp = 20; },
+        TDegenerate{"ThreadedPlateNarrowerThanItsHole",
+                    [](TKio&, TKIOSpecialAnchor& a) { a.A_tp = 20; },
                     {ProofKey::LLI_1, ProofKey::LLI_2, ProofKey::LLI_3}},
         // No weld throat: the welds carry nothing.
-        TDegenerate{"NoWeldThroat", [](TKio&, TKIOSpecialAnchor& a) { a.A = 0; },
-                    {ProofKey::LLI_4}}),
+        TDegenerate{"NoWeldThroat", [](TKio&, TKIOSpecialAnchor& a) { a.A = 0; }, {ProofKey::LLI_4}}),
     [](const ::testing::TestParamInfo<TDegenerate>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -32,9 +32,9 @@ std::string ReadFile(const fs::path& path) {
 
 // kio-cli's standard output for the arguments, in the locale given.
 std::string Calc(const std::string& input, const std::string& extra, const char* locale) {
-    const std::string cmd = std::string("env LC_ALL=") + locale + " LANG=" + locale + " KIO_TEST_SETTINGS_FILE='" +
-                            KIO_TEST_DATA_DIR + "/settings/test_kio.conf' '" + KIO_CLI + "' calc --json " + extra +
-                            " '" + input + "'";
+    const std::string cmd = std::string("env LC_ALL=") + locale + " LANG=" + locale +
+                            " KIO_TEST_SETTINGS_FILE='" + KIO_TEST_DATA_DIR + "/settings/test_kio.conf' '" +
+                            KIO_CLI + "' calc --json " + extra + " '" + input + "'";
     std::string out;
     if (FILE* pipe = ::popen(cmd.c_str(), "r")) {
         char buffer[1 << 16];
@@ -68,7 +68,8 @@ void Differences(const json& stored, const json& now, const std::string& path, s
         return;
     }
     if (stored.size() != now.size())
-        out.push_back(path + ": " + std::to_string(stored.size()) + " -> " + std::to_string(now.size()) + " entries");
+        out.push_back(path + ": " + std::to_string(stored.size()) + " -> " + std::to_string(now.size()) +
+                      " entries");
     for (std::size_t i = 0; i < std::min(stored.size(), now.size()); ++i)
         Differences(stored[i], now[i], path + "/" + std::to_string(i), out, limit);
 }
@@ -100,7 +101,8 @@ TEST_P(GoldenOutput, EqualsTheStoredOutput) {
         std::string text;
         for (const std::string& d : diff)
             text += "\n  " + d;
-        ADD_FAILURE() << c.name << " differs from " << stored << ":" << (diff.empty() ? "\n  (format only)" : text);
+        ADD_FAILURE() << c.name << " differs from " << stored << ":"
+                      << (diff.empty() ? "\n  (format only)" : text);
     }
     // The numbers do not follow the system's locale.
     EXPECT_EQ(Calc(input, c.extra, "de_DE.UTF-8"), now) << c.name;
@@ -111,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(ReferenceCases, GoldenOutput,
                                            TGoldenCase{"adjustable_custom_washer", "--tables"},
                                            TGoldenCase{"capped_spread_area", "--tables"},
                                            TGoldenCase{"automatic", ""}),
-                         [](const ::testing::TestParamInfo<TGoldenCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<TGoldenCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -95,9 +95,9 @@ TEST(FloatToString, FixedDecimalsAgreeWithTheExactValue) {
         const int places = placesOf(random);
         double value = 0;
         switch (n % 4) {
-        case 0: value = std::pow(10.0, magnitude(random)); break;                          // any digits
+        case 0: value = std::pow(10.0, magnitude(random)); break;                               // any digits
         case 1: value = static_cast<double>(units(random)) / std::pow(10.0, places + 1); break; // near ties
-        case 2: value = static_cast<double>(units(random)) / 1024.0; break;                // exact binary ties
+        case 2: value = static_cast<double>(units(random)) / 1024.0; break; // exact binary ties
         default: value = std::nextafter(std::round(std::pow(10.0, magnitude(random))), 0.0); // nines
         }
         if (n % 3 == 0)

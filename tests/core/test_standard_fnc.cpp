@@ -13,9 +13,9 @@ TEST(IsNullReal, RecognisesNaNAndSentinel) {
     const Case cases[] = {
         {std::numeric_limits<double>::quiet_NaN(), true},
         {kio::NullReal, true},
-        {-9548782.75148791, true},  // equal after rounding to 6 decimals
+        {-9548782.75148791, true}, // equal after rounding to 6 decimals
         {-9548782.7514884, true},
-        {-9548782.751487, false},   // differs in the 6th decimal
+        {-9548782.751487, false}, // differs in the 6th decimal
         {-9548782.751489, false},
         {0.0, false},
         {9548782.7514879, false},

@@ -47,8 +47,7 @@ std::vector<std::string> MemberTexts() {
     return texts;
 }
 
-template <typename T>
-bool Same(const T& a, const T& b) {
+template <typename T> bool Same(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, double>)
         return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
     else if constexpr (std::is_same_v<T, TKIOL> || std::is_same_v<T, TSpecialAnchorValues>) {
@@ -68,7 +67,8 @@ bool Same(const T& a, const T& b) {
         return !a.FKio && !b.FKio ? ::testing::AssertionSuccess()
                                   : ::testing::AssertionFailure() << "one design case missing";
     for (const TJSONKioField& f : JSONKioFields()) {
-        const bool same = std::visit([&](auto member) { return Same(*a.FKio.*member, *b.FKio.*member); }, f.Member);
+        const bool same =
+            std::visit([&](auto member) { return Same(*a.FKio.*member, *b.FKio.*member); }, f.Member);
         if (!same)
             return ::testing::AssertionFailure() << "field " << f.Name << " differs";
     }
@@ -108,7 +108,8 @@ TEST(FastMemberReading, OtherTextsAreReadEqualOrLeftToTheStrictReader) {
         bool readStraight; // false: must be left to the strict reader
     };
     const TCase cases[] = {
-        {"white space between all tokens", [&] {
+        {"white space between all tokens",
+         [&] {
              std::string t;
              bool inText = false;
              for (std::size_t i = 0; i < base.size(); ++i) {
@@ -120,7 +121,8 @@ TEST(FastMemberReading, OtherTextsAreReadEqualOrLeftToTheStrictReader) {
                      t += " \r\n\t";
              }
              return t;
-         }(), true},
+         }(),
+         true},
         {"minus zero is the integer zero", replaced("\"FDelta_T\":0", "\"FDelta_T\":-0"), true},
         {"exponent and fraction forms", replaced("\"FDelta_T\":0", "\"FDelta_T\":1.5E-3"), true},
         {"an escape in a text", replaced("Brüstung", "Br\\u00fcstung"), false},
