@@ -64,8 +64,8 @@ TSafetyResult StructuralSafety(const TSafetyInput& in, TTerms* terms) {
     r.Sheet1 = Note(terms, "ρ<sub>z</sub>", ShearReduction(r.V_zRatio, r.Carried), One);
     r.Sheet2 = Note(terms, "ρ<sub>y</sub>", ShearReduction(r.V_yRatio, r.Carried), One);
     r.M_plyd_red = Note(terms, "M<sub>pl,y,d,red</sub>", r.Sheet2 * (r.Sheet1 * in.M_plyd), kNm);
-    const double M0 = r.M_yd_0 * mm_per_m;                               // kNmm
-    const double Mz = std::fabs(in.M_z * mm_per_m);                      // kNmm
+    const double M0 = r.M_yd_0 * mm_per_m;          // kNmm
+    const double Mz = std::fabs(in.M_z * mm_per_m); // kNmm
     const double F2 =
         Note(terms, "F<sub>d</sub><sup>2</sup>", 2 * (in.N * in.N / 4 + Mz * Mz / (in.BB * in.BB)),
              "kN²"); // chord force squared

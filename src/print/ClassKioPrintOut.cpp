@@ -96,7 +96,8 @@ QString FormulaText(ProofKey key) {
     QString text = QString::fromUtf8(ProofInfo(key).Formula);
     const QString point = QLocale().decimalPoint();
     if (point != QStringLiteral("."))
-        text.replace(QRegularExpression(QStringLiteral("(\\d)\\.(\\d)")), QStringLiteral("\\1") + point + QStringLiteral("\\2"));
+        text.replace(QRegularExpression(QStringLiteral("(\\d)\\.(\\d)")),
+                     QStringLiteral("\\1") + point + QStringLiteral("\\2"));
     return text + QStringLiteral(" =");
 }
 

@@ -266,13 +266,11 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
         TBand& b = page.content;
         Heading(b, 40, "4. [RFourthlyEvidence]");
         b.Text(5, 45, 163, "4.1 [RFourthlyOneReinforcement]");
-        ProofRow(b, 53, "RFourthlyOneReinforcementValue",
-                 "R41Calculation");
+        ProofRow(b, 53, "RFourthlyOneReinforcementValue", "R41Calculation");
         b.Text(5, 60, 163, "4.2 [RFourthlyTwoConcrete]");
         ProofRow(b, 68, "RFourthlyTwoConcreteValue", "R42Calculation");
         b.Text(5, 75, 163, "4.3 [RFourthlyThreeWeldseam]");
-        ProofRow(b, 83, "RFourthlyThreeWeldseamValue",
-                 "R43Calculation");
+        ProofRow(b, 83, "RFourthlyThreeWeldseamValue", "R43Calculation");
         Heading(b, 95, "5. [RFifthlyEvidence]");
         b.Text(5, 100, 163, "5.1 [RFifthlyOneRaise]");
         b.Text(15, 108, 55, "min A<sub>z,d</sub> =", 10, THAlign::Right);
@@ -284,21 +282,16 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
             b.Text(5, 135, 163, "5.3 [RFifthlyThreeThreadedPlate]");
             ThreePartRows(b, 143, "RFifthlyThreeThreadedPlateValue", "R53%1Calculation");
             b.Text(5, 175, 163, "5.4 [RFifthlyFourthWeldseam]");
-            ProofRow(b, 183, "RFifthlyFourthWeldseamValue",
-                     "R54Calculation");
+            ProofRow(b, 183, "RFifthlyFourthWeldseamValue", "R54Calculation");
             b.Text(5, 190, 163, "5.5 [RFifthlyFiveAdjustingScrew]");
-            ProofRow(b, 198, "RFifthlyFiveAdjustingScrewValue",
-                     "R55Calculation");
+            ProofRow(b, 198, "RFifthlyFiveAdjustingScrewValue", "R55Calculation");
             b.Text(5, 205, 163, "5.6 [RFifthlySixPunching]");
-            ProofRow(b, 213, "RFifthlySixPunchingValue",
-                     "R56Calculation");
+            ProofRow(b, 213, "RFifthlySixPunchingValue", "R56Calculation");
             b.Text(5, 224, 163, "5.7 [RFifthlySevenConcrete]");
-            ProofRow(b, 232, "RFifthlySevenConcreteValue",
-                     "R57Calculation");
+            ProofRow(b, 232, "RFifthlySevenConcreteValue", "R57Calculation");
         } else {
             b.Text(5, 135, 163, "5.7 [RFifthlySevenConcrete]");
-            ProofRow(b, 144, "RFifthlySevenConcreteValue",
-                     "R57Calculation");
+            ProofRow(b, 144, "RFifthlySevenConcreteValue", "R57Calculation");
         }
     }
     // Page 4: the rear tension bearing (6) and the summary (7).
@@ -310,8 +303,7 @@ std::unique_ptr<TReport> CreateFullPrintTemplate(bool adjustable) {
         b.Text(5, 45.5, 163, "6.1 [RSixthsOneBelt]");
         ThreePartRows(b, 53.5, "RSixthsOneBeltValue", "R61%1Calculation");
         b.Text(5, 84, 163, "6.2 [RSixthsTwoToothing]");
-        ProofRow(b, 92, "RSixthsTwoToothingValue",
-                 "R62Calculation");
+        ProofRow(b, 92, "RSixthsTwoToothingValue", "R62Calculation");
         b.Text(5, 104, 163, "6.3 [RSixthsThreeZDirection]");
         ThreePartRows(b, 112, "RSixthsThreeZDirectionValue", "R63%1Calculation");
         b.Text(5, 143.4, 163, "6.4 [RSixthsFourthXYDirection]");

@@ -80,9 +80,7 @@ kio::print::TKioPrintOuts& TMainPresenter::PrintOuts() {
     return *FPrintOuts;
 }
 
-void TMainPresenter::SetAllDerivations(bool all) {
-    PrintOuts().SetAllDerivations(all);
-}
+void TMainPresenter::SetAllDerivations(bool all) { PrintOuts().SetAllDerivations(all); }
 
 void TMainPresenter::PrintMember(bool full) {
     const TKio* kio = SelectedDesignCase();

@@ -212,7 +212,8 @@ TEST(ProofBoundaries, ShearBeyondThePlasticResistanceAtAStopsTheLaterPoints) {
               pv[ProofValueKey::V_y_d_B_V_plyd] < 1))
             continue;
         found = true;
-        for (ProofKey key : {ProofKey::StructuralSafetyA, ProofKey::StructuralSafetyB, ProofKey::StructuralSafetyC}) {
+        for (ProofKey key :
+             {ProofKey::StructuralSafetyA, ProofKey::StructuralSafetyB, ProofKey::StructuralSafetyC}) {
             const TKIOProof& p = r.ProofDB->Get(key);
             EXPECT_EQ(p.Operator, "!") << KeyName(key) << " at V_1k = " << V_1k;
             EXPECT_FALSE(p.IsProof) << KeyName(key);

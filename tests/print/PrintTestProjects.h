@@ -16,11 +16,11 @@ namespace printtest {
 struct TCase {
     bool adjustable = true;
     bool attika = false;
-    bool zLineStandard = true; // X-washer "Drop"; false: "Ninja"
-    bool directWind = false;   // wind as area loads instead of the guided calculation
-    bool windTable = false;    // q_p from wind zone 2, inland, h <= 10 m instead of a typed value
-    bool notDetached = false;  // a parapet of a building (section A, 12 m high, 30 m deep)
-    bool failed = false;       // an overloaded panel on the smallest anchor
+    bool zLineStandard = true;    // X-washer "Drop"; false: "Ninja"
+    bool directWind = false;      // wind as area loads instead of the guided calculation
+    bool windTable = false;       // q_p from wind zone 2, inland, h <= 10 m instead of a typed value
+    bool notDetached = false;     // a parapet of a building (section A, 12 m high, 30 m deep)
+    bool failed = false;          // an overloaded panel on the smallest anchor
     bool changedSettings = false; // f_yk 520 N/mm², play g_t 0.8 mm, adjusting screw of KIO - 3 57 mm
     int quantity = 2;
     double e = 30; // gap between slab and panel, mm

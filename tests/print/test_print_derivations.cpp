@@ -295,10 +295,12 @@ TEST_P(DerivationsTest, NotComputableProofNamesItsValues) {
     // The verdict and value cells: "nicht OK" / "not OK" and "nicht berechenbar" / "not computable" never
     // split over two lines.
     for (const QString& words : {TextOf("RFail"), TextOf("RAppendixNotComputable")}) {
-        const QString first = words.section(QLatin1Char(' '), 0, 0), rest = words.section(QLatin1Char(' '), 1);
+        const QString first = words.section(QLatin1Char(' '), 0, 0),
+                      rest = words.section(QLatin1Char(' '), 1);
         for (const QString& line : LayoutLines(FPath)) {
             const QString trimmed = line.trimmed();
-            EXPECT_FALSE(trimmed.endsWith(QLatin1Char(' ') + first) || trimmed == first || trimmed.startsWith(rest))
+            EXPECT_FALSE(trimmed.endsWith(QLatin1Char(' ') + first) || trimmed == first ||
+                         trimmed.startsWith(rest))
                 << "wraps: " << line.toStdString();
         }
     }

@@ -66,8 +66,8 @@ std::vector<TSection> Sections(bool adjustable, bool standardWasher) {
 // The lines of the PDF as pdftotext lays them out (rows stay rows).
 QStringList LayoutLines(const QString& pdfPath) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                          pdfPath, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), pdfPath, QStringLiteral("-")});
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
 }
@@ -99,8 +99,9 @@ struct TPrintedRow {
 };
 std::vector<TPrintedRow> RowsAfter(const QStringList& lines, const QString& heading) {
     static const QRegularExpression nextHeading(QStringLiteral("^\\s{1,6}\\d\\.\\d "));
-    static const QRegularExpression row(QStringLiteral(
-        "^\\s*(?:Schub|Normal|Vergleich)?\\s*(\\S.*\\S) =\\s+(-?[\\d.]+,(\\d+)) (kNm|kN|N/mm²) / (-?[\\d.]+,\\d+) \\4 ="));
+    static const QRegularExpression row(
+        QStringLiteral("^\\s*(?:Schub|Normal|Vergleich)?\\s*(\\S.*\\S) =\\s+(-?[\\d.]+,(\\d+)) "
+                       "(kNm|kN|N/mm²) / (-?[\\d.]+,\\d+) \\4 ="));
     std::vector<TPrintedRow> found;
     int i = 0;
     while (i < lines.size() && !lines[i].trimmed().startsWith(heading))
@@ -108,8 +109,9 @@ std::vector<TPrintedRow> RowsAfter(const QStringList& lines, const QString& head
     const QLocale de(QLocale::German);
     for (++i; i < lines.size() && !nextHeading.match(lines[i]).hasMatch(); ++i)
         if (const auto m = row.match(lines[i]); m.hasMatch())
-            found.push_back({m.captured(1).remove(u' '), de.toDouble(m.captured(2)), de.toDouble(m.captured(5)),
-                             m.captured(4), static_cast<int>(m.captured(3).size())});
+            found.push_back({m.captured(1).remove(u' '), de.toDouble(m.captured(2)),
+                             de.toDouble(m.captured(5)), m.captured(4),
+                             static_cast<int>(m.captured(3).size())});
     return found;
 }
 
@@ -150,7 +152,8 @@ TEST_P(PrintValuesTest, EverySectionPrintsItsOwnProofs) {
         QStringList expected;
         for (const ProofKey key : s.proofs)
             expected << De2(r.ProofDB->Get(key).Value1);
-        EXPECT_EQ(UtilisationsAfter(lines, s.heading).join(u' ').toStdString(), expected.join(u' ').toStdString())
+        EXPECT_EQ(UtilisationsAfter(lines, s.heading).join(u' ').toStdString(),
+                  expected.join(u' ').toStdString())
             << s.heading;
         checked += static_cast<int>(expected.size());
     }
@@ -205,7 +208,8 @@ TEST_P(PrintValuesTest, EverySectionPrintsItsOwnProofs) {
     }
     EXPECT_NEAR(number("Gk \\[kN\\]\\s+" + n), r.Gk_Anchor, 0.005001);
     EXPECT_NEAR(number("Wneg,k \\[kN\\]\\s+Wpos,k \\[kN\\]\\s+" + n), r.Wneg_k_Anchor, 0.005001);
-    EXPECT_NEAR(number("Wneg,k \\[kN\\]\\s+Wpos,k \\[kN\\]\\s+-?\\d+,\\d+\\s+" + n), r.Wpos_k_Anchor, 0.005001);
+    EXPECT_NEAR(number("Wneg,k \\[kN\\]\\s+Wpos,k \\[kN\\]\\s+-?\\d+,\\d+\\s+" + n), r.Wpos_k_Anchor,
+                0.005001);
     EXPECT_NEAR(number("FT,k \\[kN\\]\\s+" + n), r.FT_k, 0.005001);
     EXPECT_NEAR(number("fy,kC =\\s+" + n + " mm"), r.F_y_k_C, 0.05001);
     EXPECT_NEAR(number("fz,kC =\\s+" + n + " mm"), r.F_z_k_C, 0.05001);
@@ -218,7 +222,8 @@ TEST_P(PrintValuesTest, EverySectionPrintsItsOwnProofs) {
                              .arg(kio.GetL_br())
                              .arg(kio.GetF());
     EXPECT_TRUE(text.contains(dims)) << dims.toStdString();
-    const QRegularExpression panel(QStringLiteral("Fassadenplatte\\s+C\\d\\d/\\d\\d \\(fck = (\\d+) N/mm²\\)"));
+    const QRegularExpression panel(
+        QStringLiteral("Fassadenplatte\\s+C\\d\\d/\\d\\d \\(fck = (\\d+) N/mm²\\)"));
     const QRegularExpression slab(QStringLiteral("Deckenplatte\\s+C\\d\\d/\\d\\d \\(fck = (\\d+) N/mm²\\)"));
     const auto p = panel.match(text), d = slab.match(text);
     ASSERT_TRUE(p.hasMatch() && d.hasMatch());
@@ -233,7 +238,7 @@ TEST(PrintCatalogueTexts, EveryKeyOfTheCatalogueHasATextInBothLanguages) {
         language[0] == 'G' ? UseGerman() : UseEnglish();
         for (const TProofInfo& info : ProofCatalogue()) {
             for (const std::string& key : {std::string(info.LabelKey()), std::string(info.HeadingKey),
-                                          std::string(info.NotCountedReasonKey())}) {
+                                           std::string(info.NotCountedReasonKey())}) {
                 if (key.empty())
                     continue;
                 const QString text = TextOf(key.c_str());
@@ -246,13 +251,14 @@ TEST(PrintCatalogueTexts, EveryKeyOfTheCatalogueHasATextInBothLanguages) {
 }
 
 // Panel and slab of different concrete, and panel height and length far apart, so that a swap shows.
-INSTANTIATE_TEST_SUITE_P(Members, PrintValuesTest,
-                         ::testing::Values(TCase{}, TCase{.adjustable = false, .attika = true},
-                                           TCase{.adjustable = true, .zLineStandard = false, .directWind = true}),
-                         [](const ::testing::TestParamInfo<TCase>& info) {
-                             const TCase& c = info.param;
-                             return std::string(c.adjustable ? "Adjustable" : "Fixed") +
-                                    (c.attika ? "Attika" : "Normal") + (c.zLineStandard ? "Washer2" : "Washer1");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Members, PrintValuesTest,
+    ::testing::Values(TCase{}, TCase{.adjustable = false, .attika = true},
+                      TCase{.adjustable = true, .zLineStandard = false, .directWind = true}),
+    [](const ::testing::TestParamInfo<TCase>& info) {
+        const TCase& c = info.param;
+        return std::string(c.adjustable ? "Adjustable" : "Fixed") + (c.attika ? "Attika" : "Normal") +
+               (c.zLineStandard ? "Washer2" : "Washer1");
+    });
 
 } // namespace
