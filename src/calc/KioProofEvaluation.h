@@ -32,15 +32,14 @@ struct TProofContext {
 namespace kio::proofs::evaluate {
 
 #define KIO_DECLARE_EVALUATOR(name) TKIOProof name(TProofContext&, TTerms*);
-#define KIO_PROOF_EVALUATORS(X)                                                                              \
-    X(SafetyA)                                                                                               \
-    X(SafetyB)                                                                                               \
-    X(SafetyC) X(Buckling1) X(Buckling2) X(Buckling3) X(Buckling4) X(Buckling5) X(Reinforcement) X(Concrete) \
-        X(Weldseam) X(Takeoff) X(Web) X(LLI_1) X(LLI_2) X(LLI_3) X(LLI_4) X(LLI_5) X(LLI_6) X(LLI_7)         \
-            X(LLA_1) X(LLA_2) X(LLA_3) X(LLA_4) X(X_V1) X(Y_V1) X(Z_V1_1) X(Z_V1_2) X(Z_V1_3) X(XY_V1_1)     \
-                X(XY_V1_2) X(XY_V1_3) X(XY_V1_4) X(XY_V1_5) X(XY_V1_6) X(X_V2) X(Y_V2) X(Z_V2_1) X(Z_V2_2)   \
-                    X(Z_V2_3) X(XY_V2_1) X(XY_V2_2) X(XY_V2_3) X(XY_V2_4) X(SillPlate) X(GeometryAB)         \
-                        X(GeometryAdj)
+// clang-format off
+#define KIO_PROOF_EVALUATORS(X) \
+    X(SafetyA) X(SafetyB) X(SafetyC) X(Buckling1) X(Buckling2) X(Buckling3) X(Buckling4) X(Buckling5) \
+    X(Reinforcement) X(Concrete) X(Weldseam) X(Takeoff) X(Web) X(LLI_1) X(LLI_2) X(LLI_3) X(LLI_4) X(LLI_5) \
+    X(LLI_6) X(LLI_7) X(LLA_1) X(LLA_2) X(LLA_3) X(LLA_4) X(X_V1) X(Y_V1) X(Z_V1_1) X(Z_V1_2) X(Z_V1_3) \
+    X(XY_V1_1) X(XY_V1_2) X(XY_V1_3) X(XY_V1_4) X(XY_V1_5) X(XY_V1_6) X(X_V2) X(Y_V2) X(Z_V2_1) X(Z_V2_2) \
+    X(Z_V2_3) X(XY_V2_1) X(XY_V2_2) X(XY_V2_3) X(XY_V2_4) X(SillPlate) X(GeometryAB) X(GeometryAdj)
+// clang-format on
 KIO_PROOF_EVALUATORS(KIO_DECLARE_EVALUATOR)
 #undef KIO_DECLARE_EVALUATOR
 
