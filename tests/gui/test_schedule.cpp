@@ -275,7 +275,8 @@ void TestSchedule::badCellListedAndNothingOrOnlyTheValidRows() {
     bool canChooseValidRows = false;
     w.onModal = [&](QDialog& d) {
         auto* dialog = qobject_cast<kio::ui::TScheduleProblemsDialog*>(&d);
-        if (!dialog)
+        // Asked again after the choice: the sound rows were not what was imported.
+        if (!dialog || w.modals > 1)
             return int(QDialog::Rejected);
         QTableWidget* table = dialog->Problems();
         for (int r = 0; r < table->rowCount(); ++r)
