@@ -66,11 +66,12 @@ TProjectBoard::TProjectBoard(QWidget* parent) : QWidget(parent) {
     header->setStretchLastSection(true);
     TableBoard->installEventFilter(this);
 
+    // Two lines: the filter, then the commands, so that no button text is cut at the usual widths.
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(LblBoardFilter);
+    filter->addWidget(EditBoardFilter, 2);
+    filter->addWidget(CBoxBoardStatus, 1);
     auto* tools = new QHBoxLayout;
-    tools->addWidget(LblBoardFilter);
-    tools->addWidget(EditBoardFilter, 2);
-    tools->addWidget(CBoxBoardStatus, 1);
-    tools->addSpacing(12);
     tools->addWidget(BtBoardCalculateMissing);
     tools->addWidget(BtBoardCalculateAll);
     tools->addWidget(BtBoardDuplicate);
@@ -78,8 +79,10 @@ TProjectBoard::TProjectBoard(QWidget* parent) : QWidget(parent) {
     tools->addWidget(BtBoardImportSchedule);
     tools->addWidget(BtBoardExportSchedule);
     tools->addWidget(BtBoardResultsTable);
+    tools->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(filter);
     layout->addLayout(tools);
     layout->addWidget(TableBoard, 1);
 
@@ -155,8 +158,11 @@ void TProjectBoard::ApplyLanguage() {
     BtBoardCalculateMissing->setText(Tr("BtBoardCalculateMissing"));
     BtBoardCalculateAll->setText(Tr("BtBoardCalculateAll"));
     BtBoardDuplicate->setText(Tr("BtBoardDuplicate"));
-    BtBoardImportSchedule->setText(Tr("MItemHeadImportSchedule"));
-    BtBoardExportSchedule->setText(Tr("MItemHeadExportSchedule"));
+    // Short texts on the board; the whole command in the tooltip.
+    BtBoardImportSchedule->setText(Tr("BtBoardImportSchedule"));
+    BtBoardImportSchedule->setToolTip(Tr("MItemHeadImportSchedule"));
+    BtBoardExportSchedule->setText(Tr("BtBoardExportSchedule"));
+    BtBoardExportSchedule->setToolTip(Tr("MItemHeadExportSchedule"));
     BtBoardResultsTable->setText(Tr("MItemHeadResultsTable"));
     FModel->AllChanged();
     // Wide enough for the usual contents and for the heading of the current language; measured once,

@@ -214,7 +214,7 @@ void TestSchedule::commandsWhereTheUserFindsThem() {
     w.form->findChild<QAction*>(QStringLiteral("MItemHeadLanguageEnglish"))->trigger();
     QCOMPARE(w.Item("MenuHeadRecent", "MItemHeadImportSchedule")->text(), QStringLiteral("Import member schedule…"));
     QCOMPARE(w.Item("MenuHeadPrintDocs", "MItemHeadResultsTable")->text(), QStringLiteral("Results table…"));
-    QCOMPARE(w.form->findChild<QPushButton*>(QStringLiteral("BtBoardExportSchedule"))->text(),
+    QCOMPARE(w.form->findChild<QPushButton*>(QStringLiteral("BtBoardExportSchedule"))->toolTip(),
              QStringLiteral("Export member schedule…"));
     w.form->findChild<QAction*>(QStringLiteral("MItemHeadLanguageGerman"))->trigger();
 }

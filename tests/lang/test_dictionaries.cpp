@@ -217,7 +217,7 @@ constexpr std::string_view ProgramKeys[] = {
     "MItemHeadImportSchedule", "MItemHeadExportSchedule", "MItemHeadResultsTable", "ScheduleTitle",
     "ResultsTableTitle", "ScheduleProblemsForm", "LblScheduleProblems", "LblScheduleProblemsHeader",
     "ScheduleProblemRow", "ScheduleProblemColumn", "ScheduleProblemCell", "ScheduleProblemReason",
-    "BtScheduleValidRows",
+    "BtScheduleValidRows", "BtBoardImportSchedule", "BtBoardExportSchedule",
 };
 // clang-format on
 
