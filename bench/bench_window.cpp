@@ -170,16 +170,18 @@ void BM_BoardScrolls(benchmark::State& state) {
     auto* table = form->findChild<QTableView*>(QStringLiteral("TableBoard"));
     QWidget* viewport = table->viewport();
     const QPointF at = viewport->rect().center();
+    table->scrollToTop(); // the window opens with the last member shown
+    QApplication::processEvents();
     int notches = 0;
     for (auto _ : state) {
-        const int delta = (notches / 300) % 2 ? 120 : -120;
+        const int delta = (notches / 300) % 2 ? 120 : -120; // 300 notches down, then up
         ++notches;
         QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &wheel);
         viewport->repaint();
     }
-    state.counters["row"] = table->verticalScrollBar()->value();
+    state.counters["row"] = table->verticalScrollBar()->value(); // where the scrolling ended
 }
 BENCHMARK(BM_BoardScrolls)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
