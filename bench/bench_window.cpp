@@ -1,6 +1,10 @@
 // Opening a large project in the main window against kio-cli calculating the same file: a project of
 // n members, each with a chosen anchor (so both recalculate every member), written once per size.
-// The window's time runs from the open command until the event queue is empty.
+// The window's time runs from the open command until the event queue is empty. The board of 10000
+// members: a sort by a heading and a page of scrolling, each painted.
+//
+// `bench_window --write-project N FILE` writes the project of N members and ends (for measurements of
+// the program itself with such a project).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +15,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -29,11 +39,8 @@ QTemporaryDir& Folder() {
     return dir;
 }
 
-// The first member of the two-member fixture (a chosen anchor) repeated n times.
-QString ProjectFile(int members) {
-    static std::map<int, QString> files;
-    if (const auto it = files.find(members); it != files.end())
-        return it->second;
+// The first member of the two-member fixture (a chosen anchor) repeated n times, written to `path`.
+void WriteProject(int members, const QString& path) {
     std::ifstream in(KIO_TEST_DATA_DIR "/project_two_members.kio", std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
@@ -50,10 +57,34 @@ QString ProjectFile(int members) {
         m["fields"]["FKio"]["fields"]["Fl_br"] = 3000 + (i % 10) * 100;
         list.push_back(std::move(m));
     }
-    const QString path = Folder().filePath(QStringLiteral("members_%1.kio").arg(members));
     std::ofstream(path.toStdString(), std::ios::binary) << EncodeProjectFile(project.dump());
+}
+
+QString ProjectFile(int members) {
+    static std::map<int, QString> files;
+    if (const auto it = files.find(members); it != files.end())
+        return it->second;
+    const QString path = Folder().filePath(QStringLiteral("members_%1.kio").arg(members));
+    WriteProject(members, path);
     files[members] = path;
     return path;
+}
+
+// The window with the project of n members open and its board shown.
+std::unique_ptr<TMainForm> WindowWithBoard(benchmark::State& state) {
+    const int members = static_cast<int>(state.range(0));
+    TMessageBox::SetAnswerForTesting(TMessageBoxAction::mbaNo);
+    auto form = std::make_unique<TMainForm>();
+    form->SetSettingsForm(new TSettingsForm(form.get()));
+    form->resize(1366, 768);
+    form->show();
+    form->OpenProject(ProjectFile(members));
+    auto* tabs = form->findChild<QTabWidget*>(QStringLiteral("TabControlWork"));
+    tabs->setCurrentIndex(1);
+    QApplication::processEvents();
+    if (!form->Project() || form->Project()->Count() != members)
+        state.SkipWithError("project not opened");
+    return form;
 }
 
 void BM_WindowOpensProject(benchmark::State& state) {
@@ -118,9 +149,49 @@ void BM_WindowSwitchesMember(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowSwitchesMember)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A sort by a heading, as a click on it: the columns in turn, each ascending then descending.
+void BM_BoardSorts(benchmark::State& state) {
+    const std::unique_ptr<TMainForm> form = WindowWithBoard(state);
+    auto* table = form->findChild<QTableView*>(QStringLiteral("TableBoard"));
+    const int columns = table->model()->columnCount();
+    int step = 0;
+    for (auto _ : state) {
+        table->sortByColumn((step / 2) % columns, step % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        ++step;
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BoardSorts)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Scrolling by the mouse wheel, one notch (three rows) at a time, down and back up through the first
+// thousand rows, each painted.
+void BM_BoardScrolls(benchmark::State& state) {
+    const std::unique_ptr<TMainForm> form = WindowWithBoard(state);
+    auto* table = form->findChild<QTableView*>(QStringLiteral("TableBoard"));
+    QWidget* viewport = table->viewport();
+    const QPointF at = viewport->rect().center();
+    table->scrollToTop(); // the window opens with the last member shown
+    QApplication::processEvents();
+    int notches = 0;
+    for (auto _ : state) {
+        const int delta = (notches / 300) % 2 ? 120 : -120; // 300 notches down, then up
+        ++notches;
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        viewport->repaint();
+    }
+    state.counters["row"] = table->verticalScrollBar()->value(); // where the scrolling ended
+}
+BENCHMARK(BM_BoardScrolls)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--write-project") {
+        WriteProject(std::stoi(argv[2]), QString::fromLocal8Bit(argv[3]));
+        return 0;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,10 +1,12 @@
 #include "InputUndo.h"
 
 #include "ClassKioComponent.h"
+#include "ClassKioProject.h"
 
 #include "ClassKio.h"
 #include "KioInputs.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kio::ui {
@@ -141,6 +143,44 @@ void TMemberListCommand::redo() {
         return;
     }
     Swap();
+}
+
+TMemberImportCommand::TMemberImportCommand(std::vector<TReplaced> replaced, int firstAdded, TBegin begin,
+                                           TEnd end)
+    : FReplaced(std::move(replaced)), FFirstAdded(firstAdded), FBegin(std::move(begin)), FEnd(std::move(end)) {}
+
+TMemberImportCommand::~TMemberImportCommand() = default;
+
+// Each replaced place takes the held member and the held member becomes the one taken out; the
+// position stays the same, so the list's positions stay unique at every moment.
+void TMemberImportCommand::Exchange(TKioProject& project) {
+    for (TReplaced& r : FReplaced) {
+        std::unique_ptr<TKioComponent> out = project.TakeKioComponent(r.Index);
+        project.InsertKioComponent(r.Index, r.Held);
+        r.Held = std::move(out);
+    }
+}
+
+void TMemberImportCommand::undo() {
+    TKioProject& project = FBegin();
+    while (project.Count() > FFirstAdded)
+        FAdded.push_back(project.TakeKioComponent(project.Count() - 1));
+    std::reverse(FAdded.begin(), FAdded.end());
+    Exchange(project);
+    FEnd();
+}
+
+void TMemberImportCommand::redo() {
+    if (FDone) {
+        FDone = false;
+        return;
+    }
+    TKioProject& project = FBegin();
+    Exchange(project);
+    for (std::unique_ptr<TKioComponent>& member : FAdded)
+        project.AddKioComponent(member);
+    FAdded.clear();
+    FEnd();
 }
 
 } // namespace kio::ui

@@ -14,6 +14,7 @@
 
 class TKio;
 class TKioComponent;
+class TKioProject;
 
 namespace kio::ui {
 
@@ -123,6 +124,37 @@ private:
     std::unique_ptr<TKioComponent> FHeld; // the member while it is not in the project
     TTake FTake;
     TPut FPut;
+    bool FDone = true;
+};
+
+// An import of a member schedule: members replaced at their place and members appended, as one step.
+// The command holds whichever members are not in the project: those before the import while it
+// stands, the imported ones while it is undone, each with its design case, results and pick.
+class TMemberImportCommand : public QUndoCommand {
+public:
+    struct TReplaced {
+        int Index = -1;
+        std::unique_ptr<TKioComponent> Held;
+    };
+    // `begin` readies the window for a change of the list and gives the project; `end` shows it again.
+    using TBegin = std::function<TKioProject&()>;
+    using TEnd = std::function<void()>;
+    // Pushed after the import: `replaced` holds the members as they were, and the project's members
+    // from `firstAdded` on were appended.
+    TMemberImportCommand(std::vector<TReplaced> replaced, int firstAdded, TBegin begin, TEnd end);
+    ~TMemberImportCommand() override;
+
+    void undo() override;
+    void redo() override;
+
+private:
+    void Exchange(TKioProject& project);
+
+    std::vector<TReplaced> FReplaced;
+    int FFirstAdded;
+    std::vector<std::unique_ptr<TKioComponent>> FAdded; // the appended members while undone
+    TBegin FBegin;
+    TEnd FEnd;
     bool FDone = true;
 };
 

@@ -163,6 +163,12 @@ void TMainForm::CreateHead() {
     MenuHeadRecent = new QMenu(this);
     MenuHeadRecent->setObjectName(QStringLiteral("MenuHeadRecent"));
     MItemHeadOpen->setMenu(MenuHeadRecent);
+    MItemHeadImportSchedule = new QAction(this);
+    MItemHeadImportSchedule->setObjectName(QStringLiteral("MItemHeadImportSchedule"));
+    MItemHeadExportSchedule = new QAction(this);
+    MItemHeadExportSchedule->setObjectName(QStringLiteral("MItemHeadExportSchedule"));
+    MItemHeadResultsTable = new QAction(this);
+    MItemHeadResultsTable->setObjectName(QStringLiteral("MItemHeadResultsTable"));
 
     for (QAction* a : {MItemHeadNew, MItemHeadOpen, MItemHeadSave, MItemHeadSaveAs})
         MBarHead->addAction(a);
@@ -198,6 +204,11 @@ void TMainForm::CreateHead() {
     connect(MItemHeadPrintPartsList, &QAction::triggered, p, &TMainPresenter::PrintPartsList);
     connect(MItemHeadPrintTenderText, &QAction::triggered, p, &TMainPresenter::PrintTenderText);
     FProjectOutputMenu = new kio::ui::TProjectOutputMenu(*MItemHeadPrintDocs->menu(), *p);
+    MItemHeadPrintDocs->menu()->addSeparator();
+    MItemHeadPrintDocs->menu()->addAction(MItemHeadResultsTable);
+    connect(MItemHeadImportSchedule, &QAction::triggered, p, &TMainPresenter::ImportSchedule);
+    connect(MItemHeadExportSchedule, &QAction::triggered, p, &TMainPresenter::ExportSchedule);
+    connect(MItemHeadResultsTable, &QAction::triggered, p, &TMainPresenter::ExportResultsTable);
     connect(MItemHeadDocs, &QAction::triggered, p, &TMainPresenter::ShowDesignNotes);
     connect(MItemHeadBim, &QAction::triggered, p, &TMainPresenter::OpenBim);
     connect(MItemHeadWeb, &QAction::triggered, p, &TMainPresenter::OpenWeb);
@@ -359,6 +370,9 @@ void TMainForm::ConnectPanels() {
     connect(FProjectBoard, &TProjectBoard::MemberOpened, this, &TMainForm::OpenMemberInputs);
     connect(FProjectBoard, &TProjectBoard::CalculateRequested, p, &TMainPresenter::CalculateAll);
     connect(FProjectBoard, &TProjectBoard::DuplicateRequested, p, &TMainPresenter::DuplicateMembers);
+    connect(FProjectBoard, &TProjectBoard::ImportScheduleRequested, p, &TMainPresenter::ImportSchedule);
+    connect(FProjectBoard, &TProjectBoard::ExportScheduleRequested, p, &TMainPresenter::ExportSchedule);
+    connect(FProjectBoard, &TProjectBoard::ResultsTableRequested, p, &TMainPresenter::ExportResultsTable);
     connect(FProjectBoard, &TProjectBoard::CountsChanged, this, &TMainForm::ShowBoardCounts);
     connect(FDrawArea, &TDrawArea::SaveImageRequested, p, &TMainPresenter::ExportPicture);
     connect(FDrawArea, &TDrawArea::ProjectFileDropped, this,

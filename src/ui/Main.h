@@ -234,8 +234,11 @@ private:
             *MItemHeadBim = nullptr, *MItemHeadOptions = nullptr, *MItemHeadUpdate = nullptr,
             *MItemHeadInfos = nullptr, *MItemHeadLanguage = nullptr, *MItemHeadLanguageGerman = nullptr,
             *MItemHeadLanguageEnglish = nullptr, *MItemHeadWeb = nullptr;
-    // The recently used project files, under the open command.
+    // The recently used project files, under the open command, and the member schedule in and out.
     QMenu* MenuHeadRecent = nullptr;
+    QAction *MItemHeadImportSchedule = nullptr, *MItemHeadExportSchedule = nullptr;
+    // The results table, in the documents menu.
+    QAction* MItemHeadResultsTable = nullptr;
     // Commands of the keyboard only: undo, redo, close.
     QAction *MItemEditUndo = nullptr, *MItemEditRedo = nullptr, *MItemClose = nullptr;
 

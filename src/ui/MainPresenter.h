@@ -203,6 +203,14 @@ public:
     void PrintProject(bool full, bool chooseMembers);
     // The parts list or the tender texts as .xlsx or .csv (by the name the save dialog gives).
     void ExportProjectList(bool partsList);
+    // The member schedule of the project as .xlsx or .csv (by the name the save dialog gives).
+    void ExportSchedule();
+    // Reads a member schedule (.xlsx or .csv) into the project as one undo step: rows of positions the
+    // project has update those members, others are appended; the members read are calculated. With
+    // problems nothing is read until the user chooses to import only the rows without problems.
+    void ImportSchedule();
+    // The results table of the project (one row per member) as PDF, .xlsx or .csv.
+    void ExportResultsTable();
     // Writes the notes of the current language to a file of a temporary folder; the path, or "".
     QString WriteDesignNotes();
     void ShowDesignNotes();
@@ -226,6 +234,9 @@ private:
     kio::print::TKioPrintOuts& PrintOuts();
     QString AskOutputFile(const QString& suggested, const QString& filter, const char* titleKey);
     bool WriteOutput(const QString& fileName, const QByteArray& bytes);
+    // Replaces and appends the members of a successful import in the project (`imported` holds its
+    // first `replaced` places, then the members to append) and pushes the undo step.
+    void TakeImportedMembers(TKioProject& imported, const std::vector<int>& replaced);
     void SwapDefaultNames();
     bool AnyCurrentPick() const;
     // The members that an input change of the selected member goes to as well: the other members chosen

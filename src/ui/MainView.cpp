@@ -299,9 +299,19 @@ void TMainForm::ShowRecentFiles(const QStringList& files) {
     // The item being triggered may be the one that rebuilds the menu: the old items go later.
     for (QAction* old : MenuHeadRecent->actions()) {
         MenuHeadRecent->removeAction(old);
+        if (old == MItemHeadImportSchedule || old == MItemHeadExportSchedule)
+            continue;
         old->setObjectName({});
         old->deleteLater();
     }
+    // The schedule commands stay below the files, however many there are.
+    const auto addScheduleItems = [this] {
+        MItemHeadImportSchedule->setText(Tr("MItemHeadImportSchedule"));
+        MItemHeadExportSchedule->setText(Tr("MItemHeadExportSchedule"));
+        MenuHeadRecent->addSeparator();
+        MenuHeadRecent->addAction(MItemHeadImportSchedule);
+        MenuHeadRecent->addAction(MItemHeadExportSchedule);
+    };
     MenuHeadRecent->setTitle(Tr("MenuHeadRecent"));
     for (int i = 0; i < files.size(); ++i) {
         const QFileInfo info(files[i]);
@@ -318,12 +328,14 @@ void TMainForm::ShowRecentFiles(const QStringList& files) {
         QAction* none = MenuHeadRecent->addAction(Tr("MItemRecentEmpty"));
         none->setObjectName(QStringLiteral("MItemRecentEmpty"));
         none->setEnabled(false);
+        addScheduleItems();
         return;
     }
     MenuHeadRecent->addSeparator();
     QAction* clear = MenuHeadRecent->addAction(Tr("MItemRecentClear"));
     clear->setObjectName(QStringLiteral("MItemRecentClear"));
     connect(clear, &QAction::triggered, this, [this] { FPresenter->ClearRecentFiles(); });
+    addScheduleItems();
 }
 
 void TMainForm::ApplyLanguage() {
@@ -342,6 +354,7 @@ void TMainForm::ApplyLanguage() {
     ShowBoardCounts();
     if (FProjectOutputMenu)
         FProjectOutputMenu->ApplyLanguage();
+    MItemHeadResultsTable->setText(Tr("MItemHeadResultsTable"));
     for (TExpander* e : {ExpanderPSMProject, ExpanderPSMAnchor, ExpanderPSMWall, ExpanderPSMCeilingWall,
                          ExpanderPSMFixtures, ExpanderPSMWorkload, ExpanderPSMResult})
         e->SetCaption(Tr(e->objectName().toStdString()));

@@ -37,7 +37,14 @@ TProjectBoard::TProjectBoard(QWidget* parent) : QWidget(parent) {
     BtBoardCalculateAll->setObjectName(QStringLiteral("BtBoardCalculateAll"));
     BtBoardDuplicate = new QPushButton(this);
     BtBoardDuplicate->setObjectName(QStringLiteral("BtBoardDuplicate"));
-    for (QPushButton* b : {BtBoardCalculateMissing, BtBoardCalculateAll, BtBoardDuplicate})
+    BtBoardImportSchedule = new QPushButton(this);
+    BtBoardImportSchedule->setObjectName(QStringLiteral("BtBoardImportSchedule"));
+    BtBoardExportSchedule = new QPushButton(this);
+    BtBoardExportSchedule->setObjectName(QStringLiteral("BtBoardExportSchedule"));
+    BtBoardResultsTable = new QPushButton(this);
+    BtBoardResultsTable->setObjectName(QStringLiteral("BtBoardResultsTable"));
+    for (QPushButton* b : {BtBoardCalculateMissing, BtBoardCalculateAll, BtBoardDuplicate, BtBoardImportSchedule,
+                           BtBoardExportSchedule, BtBoardResultsTable})
         b->setAutoDefault(false);
 
     TableBoard = new QTableView(this);
@@ -59,16 +66,23 @@ TProjectBoard::TProjectBoard(QWidget* parent) : QWidget(parent) {
     header->setStretchLastSection(true);
     TableBoard->installEventFilter(this);
 
+    // Two lines: the filter, then the commands, so that no button text is cut at the usual widths.
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(LblBoardFilter);
+    filter->addWidget(EditBoardFilter, 2);
+    filter->addWidget(CBoxBoardStatus, 1);
     auto* tools = new QHBoxLayout;
-    tools->addWidget(LblBoardFilter);
-    tools->addWidget(EditBoardFilter, 2);
-    tools->addWidget(CBoxBoardStatus, 1);
-    tools->addSpacing(12);
     tools->addWidget(BtBoardCalculateMissing);
     tools->addWidget(BtBoardCalculateAll);
     tools->addWidget(BtBoardDuplicate);
+    tools->addSpacing(12);
+    tools->addWidget(BtBoardImportSchedule);
+    tools->addWidget(BtBoardExportSchedule);
+    tools->addWidget(BtBoardResultsTable);
+    tools->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(filter);
     layout->addLayout(tools);
     layout->addWidget(TableBoard, 1);
 
@@ -78,6 +92,9 @@ TProjectBoard::TProjectBoard(QWidget* parent) : QWidget(parent) {
     connect(BtBoardCalculateMissing, &QPushButton::clicked, this, [this] { emit CalculateRequested(false); });
     connect(BtBoardCalculateAll, &QPushButton::clicked, this, [this] { emit CalculateRequested(true); });
     connect(BtBoardDuplicate, &QPushButton::clicked, this, &TProjectBoard::DuplicateRequested);
+    connect(BtBoardImportSchedule, &QPushButton::clicked, this, &TProjectBoard::ImportScheduleRequested);
+    connect(BtBoardExportSchedule, &QPushButton::clicked, this, &TProjectBoard::ExportScheduleRequested);
+    connect(BtBoardResultsTable, &QPushButton::clicked, this, &TProjectBoard::ResultsTableRequested);
     connect(TableBoard->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (!FSettingCurrent && current.isValid())
@@ -141,6 +158,12 @@ void TProjectBoard::ApplyLanguage() {
     BtBoardCalculateMissing->setText(Tr("BtBoardCalculateMissing"));
     BtBoardCalculateAll->setText(Tr("BtBoardCalculateAll"));
     BtBoardDuplicate->setText(Tr("BtBoardDuplicate"));
+    // Short texts on the board; the whole command in the tooltip.
+    BtBoardImportSchedule->setText(Tr("BtBoardImportSchedule"));
+    BtBoardImportSchedule->setToolTip(Tr("MItemHeadImportSchedule"));
+    BtBoardExportSchedule->setText(Tr("BtBoardExportSchedule"));
+    BtBoardExportSchedule->setToolTip(Tr("MItemHeadExportSchedule"));
+    BtBoardResultsTable->setText(Tr("MItemHeadResultsTable"));
     FModel->AllChanged();
     // Wide enough for the usual contents and for the heading of the current language; measured once,
     // not over ten thousand rows.

@@ -42,6 +42,9 @@ signals:
     // all: every member whose inputs are complete; otherwise those without a current pick.
     void CalculateRequested(bool all);
     void DuplicateRequested();
+    void ImportScheduleRequested();
+    void ExportScheduleRequested();
+    void ResultsTableRequested();
     void CountsChanged();
 
 protected:
@@ -57,7 +60,8 @@ private:
     QLineEdit* EditBoardFilter = nullptr;
     QComboBox* CBoxBoardStatus = nullptr;
     QPushButton *BtBoardCalculateMissing = nullptr, *BtBoardCalculateAll = nullptr,
-                *BtBoardDuplicate = nullptr;
+                *BtBoardDuplicate = nullptr, *BtBoardImportSchedule = nullptr,
+                *BtBoardExportSchedule = nullptr, *BtBoardResultsTable = nullptr;
     QTableView* TableBoard = nullptr;
 };
 

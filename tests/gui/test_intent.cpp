@@ -516,7 +516,8 @@ void TestIntent::recentFiles() {
     f.form->Presenter().SetRecentFilesStore(storeFile);
     QCOMPARE(f.form->Presenter().RecentFiles(), saved.mid(0, 8));
     auto* menu = f.Get<QMenu>("MenuHeadRecent");
-    QVERIFY(menu->actions().size() == 10); // eight files, a line, clear
+    // Eight files, a line, clear, then a line and the two member-schedule commands.
+    QVERIFY(menu->actions().size() == 13);
     QCOMPARE(f.Get<QToolButton>("MItemHeadOpenButton")->popupMode(), QToolButton::MenuButtonPopup);
     QAction* second = f.Get<QAction>("MItemRecentFile2");
     QVERIFY(second->text().contains(QFileInfo(saved[1]).fileName()));

@@ -216,6 +216,10 @@ constexpr std::string_view ProgramKeys[] = {
     "BoardColAnchor", "BoardColUtilisation", "BoardColDecisive", "BoardColStatus", "BtBoardCalculateMissing",
     "BtBoardCalculateAll", "BtBoardDuplicate", "BoardCalculating", "BoardNothingToCalculate",
     "BoardCalculationFailed", "QuestionPrintWithoutPick",
+    "MItemHeadImportSchedule", "MItemHeadExportSchedule", "MItemHeadResultsTable", "ScheduleTitle",
+    "ResultsTableTitle", "ScheduleProblemsForm", "LblScheduleProblems", "LblScheduleProblemsHeader",
+    "ScheduleProblemRow", "ScheduleProblemColumn", "ScheduleProblemCell", "ScheduleProblemReason",
+    "BtScheduleValidRows", "BtBoardImportSchedule", "BtBoardExportSchedule",
 };
 // clang-format on
 
@@ -224,6 +228,8 @@ const std::map<std::string_view, int> ArgumentCounts = {
     {"BoardCalculating", 1},
     {"BoardCalculationFailed", 2},
     {"QuestionPrintWithoutPick", 2},
+    {"LblScheduleProblems", 1},
+    {"LblScheduleProblemsHeader", 1},
     {"PrintOutTitleShortPrint", 3},
     {"PrintOutTitleFullPrint", 3},
     {"PrintOutTitleFullPrintAll", 2},
