@@ -16,13 +16,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QProcess>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QScrollBar>
-#include <QWheelEvent>
-#include <QProcess>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <fstream>
 #include <map>

@@ -147,7 +147,8 @@ void TMemberListCommand::redo() {
 
 TMemberImportCommand::TMemberImportCommand(std::vector<TReplaced> replaced, int firstAdded, TBegin begin,
                                            TEnd end)
-    : FReplaced(std::move(replaced)), FFirstAdded(firstAdded), FBegin(std::move(begin)), FEnd(std::move(end)) {}
+    : FReplaced(std::move(replaced)), FFirstAdded(firstAdded), FBegin(std::move(begin)),
+      FEnd(std::move(end)) {}
 
 TMemberImportCommand::~TMemberImportCommand() = default;
 

@@ -43,8 +43,8 @@ TProjectBoard::TProjectBoard(QWidget* parent) : QWidget(parent) {
     BtBoardExportSchedule->setObjectName(QStringLiteral("BtBoardExportSchedule"));
     BtBoardResultsTable = new QPushButton(this);
     BtBoardResultsTable->setObjectName(QStringLiteral("BtBoardResultsTable"));
-    for (QPushButton* b : {BtBoardCalculateMissing, BtBoardCalculateAll, BtBoardDuplicate, BtBoardImportSchedule,
-                           BtBoardExportSchedule, BtBoardResultsTable})
+    for (QPushButton* b : {BtBoardCalculateMissing, BtBoardCalculateAll, BtBoardDuplicate,
+                           BtBoardImportSchedule, BtBoardExportSchedule, BtBoardResultsTable})
         b->setAutoDefault(false);
 
     TableBoard = new QTableView(this);

@@ -193,7 +193,8 @@ void TMainPresenter::ExportSchedule() {
     QByteArray bytes;
     try {
         const TWaitCursor wait;
-        bytes = kio::schedule::ScheduleBytes(*FKioProject, kio::schedule::ScheduleFormatOf(fileName), QLocale());
+        bytes =
+            kio::schedule::ScheduleBytes(*FKioProject, kio::schedule::ScheduleFormatOf(fileName), QLocale());
     } catch (const kio::schedule::EScheduleFileError& e) {
         ShowErrorMessage(FView.Window(), fileName + LineBreak + QString::fromUtf8(e.what()));
         return;
@@ -240,10 +241,10 @@ void TMainPresenter::ImportSchedule() {
     ApplyMemberEdits();
     ReadDesignCase();
     const QString folder = DialogFolder(FFilename);
-    const QString fileName =
-        FOpenFileDialog ? FOpenFileDialog(folder, ScheduleFilter)
-                        : QFileDialog::getOpenFileName(FView.Window(), Tr("MItemHeadImportSchedule"), folder,
-                                                       ScheduleFilter);
+    const QString fileName = FOpenFileDialog
+                                 ? FOpenFileDialog(folder, ScheduleFilter)
+                                 : QFileDialog::getOpenFileName(FView.Window(), Tr("MItemHeadImportSchedule"),
+                                                                folder, ScheduleFilter);
     if (fileName.isEmpty())
         return;
     std::vector<TScheduleRow> rows;
@@ -260,7 +261,8 @@ void TMainPresenter::ImportSchedule() {
         ShowErrorMessage(FView.Window(), fileName + LineBreak + QString::fromUtf8(e.what()));
         return;
     }
-    const TScheduleReadOptions options = kio::schedule::ScheduleReadOptions(FView.IsSettingsUnlocked(), QLocale());
+    const TScheduleReadOptions options =
+        kio::schedule::ScheduleReadOptions(FView.IsSettingsUnlocked(), QLocale());
     // The row of the file each row read stands for, after rows with problems were left out.
     std::vector<int> sheetRow(rows.size());
     std::iota(sheetRow.begin(), sheetRow.end(), 1);

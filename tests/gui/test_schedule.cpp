@@ -8,8 +8,8 @@
 #include "ClassLanguage.h"
 #include "InputUndo.h"
 #include "InstallationSettings.h"
-#include "KioMessages.h"
 #include "KioInputs.h"
+#include "KioMessages.h"
 #include "Main.h"
 #include "MainPresenter.h"
 #include "QuorixMessageBox.h"
@@ -45,8 +45,8 @@ std::vector<TMemberState> Members(const TKioProject& project) {
     std::vector<TMemberState> members;
     for (int i = 0; i < project.Count(); ++i) {
         const TKioComponent& c = project.Component(i);
-        members.push_back({c.GetPosition(), c.GetComponent(), c.GetQuantity(), kio::ui::TakeInputs(c.GetKio()),
-                           &c.GetKio()});
+        members.push_back({c.GetPosition(), c.GetComponent(), c.GetQuantity(),
+                           kio::ui::TakeInputs(c.GetKio()), &c.GetKio()});
     }
     return members;
 }
@@ -201,9 +201,12 @@ private slots:
 
 void TestSchedule::commandsWhereTheUserFindsThem() {
     TWindow w;
-    QCOMPARE(w.Item("MenuHeadRecent", "MItemHeadImportSchedule")->text(), QStringLiteral("Bauteilliste importieren…"));
-    QCOMPARE(w.Item("MenuHeadRecent", "MItemHeadExportSchedule")->text(), QStringLiteral("Bauteilliste exportieren…"));
-    QCOMPARE(w.Item("MenuHeadPrintDocs", "MItemHeadResultsTable")->text(), QStringLiteral("Ergebnistabelle…"));
+    QCOMPARE(w.Item("MenuHeadRecent", "MItemHeadImportSchedule")->text(),
+             QStringLiteral("Bauteilliste importieren…"));
+    QCOMPARE(w.Item("MenuHeadRecent", "MItemHeadExportSchedule")->text(),
+             QStringLiteral("Bauteilliste exportieren…"));
+    QCOMPARE(w.Item("MenuHeadPrintDocs", "MItemHeadResultsTable")->text(),
+             QStringLiteral("Ergebnistabelle…"));
     // Opening a project rebuilds the recent files; the schedule commands stay, once each.
     w.form->OpenProject(QStringLiteral(KIO_TEST_DATA_DIR "/project_two_members.kio"));
     auto* recent = w.form->findChild<QMenu*>(QStringLiteral("MenuHeadRecent"));
@@ -212,7 +215,8 @@ void TestSchedule::commandsWhereTheUserFindsThem() {
         found += a->objectName() == QLatin1String("MItemHeadImportSchedule");
     QCOMPARE(found, 1);
     w.form->findChild<QAction*>(QStringLiteral("MItemHeadLanguageEnglish"))->trigger();
-    QCOMPARE(w.Item("MenuHeadRecent", "MItemHeadImportSchedule")->text(), QStringLiteral("Import member schedule…"));
+    QCOMPARE(w.Item("MenuHeadRecent", "MItemHeadImportSchedule")->text(),
+             QStringLiteral("Import member schedule…"));
     QCOMPARE(w.Item("MenuHeadPrintDocs", "MItemHeadResultsTable")->text(), QStringLiteral("Results table…"));
     QCOMPARE(w.form->findChild<QPushButton*>(QStringLiteral("BtBoardExportSchedule"))->toolTip(),
              QStringLiteral("Export member schedule…"));
@@ -246,7 +250,8 @@ void TestSchedule::exportThenImportGivesTheSameMembers() {
     for (std::size_t i = 0; i < written.size(); ++i) {
         QVERIFY2(Same(read[fresh.size() + i], written[i]), written[i].Position.c_str());
         // Calculated on import, with the pre-selected anchor.
-        QVERIFY(w.Project().Component(static_cast<int>(fresh.size() + i)).GetKio().IsSelectedKIOResultCurrent());
+        QVERIFY(
+            w.Project().Component(static_cast<int>(fresh.size() + i)).GetKio().IsSelectedKIOResultCurrent());
     }
     QVERIFY(w.form->Presenter().IsChangeForSave());
 }
@@ -381,8 +386,9 @@ void TestSchedule::resultsTableOneRowPerMember() {
     const QStringList lines = CsvLines(w.saveAnswer);
     QCOMPARE(lines.size(), 1 + w.Project().Count());
     for (int i = 0; i < w.Project().Count(); ++i)
-        QVERIFY2(lines[i + 1].startsWith(QString::fromStdString(w.Project().Component(i).GetPosition()) + u';'),
-                 qPrintable(lines[i + 1]));
+        QVERIFY2(
+            lines[i + 1].startsWith(QString::fromStdString(w.Project().Component(i).GetPosition()) + u';'),
+            qPrintable(lines[i + 1]));
     QCOMPARE(w.opened.size(), 1);
 
     // Without an ending the list becomes a PDF.
