@@ -3,9 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
+#include <QTemporaryDir>
 
 #include "KioPrintJobs.h"
+#include "OutputFile.h"
 #include "PrintTestProjects.h"
 
 namespace {
@@ -41,13 +42,20 @@ void BM_ProjectPdf(benchmark::State& state) {
     std::vector<int> all;
     for (int i = 0; i < project->Count(); ++i)
         all.push_back(i);
-    qint64 bytes = 0;
+    // Written to a file as kio-cli and the window write it, piece by piece as it is made.
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("project.pdf")).toStdString();
+    std::size_t bytes = 0;
     for (auto _ : state) {
-        QByteArray pdf;
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        outs.WriteProjectPdf(buffer, *project, all, true, false, info);
-        bytes = pdf.size();
+        bytes = 0;
+        kio::WriteOutputFileStreamed(path, [&](const kio::TOutputSink& file) {
+            outs.WriteProjectPdf(
+                [&](std::string_view piece) {
+                    bytes += piece.size();
+                    file(piece);
+                },
+                *project, all, true, false, info);
+        });
     }
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }

@@ -85,11 +85,21 @@ TKIOProof Safety(TProofContext& c, const TPoint& P, double V_zd, TTerms* terms) 
 
 // --- Plate buckling: width-to-thickness ratios against their limits -------------------------------------
 
-double Epsilon(const TProofContext& c) { return SlendernessEpsilon(c.f_ysk, c.E_seky); }
+double Epsilon(const TProofContext& c, TTerms* terms = nullptr) {
+    return SlendernessEpsilon(c.f_ysk, c.E_seky, terms);
+}
 
-TKIOProof Slenderness(TProofContext& c, PV aheadKey, double ahead, PV edgeKey, double limit) {
-    c.Store(aheadKey, ahead);
-    const double edge = c.Store(edgeKey, limit * Epsilon(c));
+// Records the dimensions of a wall's width-to-thickness ratio: the width `symbol`, r and t.
+void NoteWall(const TProofContext& c, TTerms* terms, const char* symbol, double width) {
+    Note(terms, symbol, width, unit::mm);
+    Note(terms, "r", c.Model[ModelKey::r_], unit::mm);
+    Note(terms, "t", c.Model[ModelKey::t], unit::mm);
+}
+
+TKIOProof Slenderness(TProofContext& c, PV aheadKey, double ahead, PV edgeKey, double limit, TTerms* terms) {
+    c.Store(aheadKey, Note(terms, "b/t", ahead, unit::One));
+    const double edge =
+        c.Store(edgeKey, Note(terms, "(b/t)<sub>lim</sub>", limit * Epsilon(c, terms), unit::One));
     return Comparison(ahead, edge, "<=", edge >= ahead, 0, {});
 }
 
@@ -190,6 +200,45 @@ TKIOProof ZEquivalent(TProofContext& c, PV key, double f_d, double value4, TTerm
                            {g.A_n, z.c_t - z.S, g.W_s, z.st_tt, z.l_t});
 }
 
+// The values the stresses of the custom washer's sections 1 and 2 and of the standard washer are formed
+// from, recorded for a derivation.
+void NoteForces(const TProofContext& c, TTerms* terms) {
+    Note(terms, "B<sub>x,d</sub>", B_x(c), unit::kN);
+    Note(terms, "B<sub>y,d</sub>", B_y(c), unit::kN);
+    Note(terms, "α<sub>red</sub>", AlphaRed(c), unit::One);
+}
+void NoteSection1(const TProofContext& c, TTerms* terms) {
+    const TModelDB& m = c.Model;
+    NoteForces(c, terms);
+    Note(terms, "α<sub>1</sub>", m[MK::alpha_1], unit::One);
+    Note(terms, "s<sub>t</sub>", m[MK::s_t], unit::mm);
+    Note(terms, "d<sub>l</sub>", m[MK::d_l], unit::mm);
+    Note(terms, "t<sub>t</sub>", m[MK::t_t], unit::mm);
+    Note(terms, "f<sub>ysd</sub>", c.Values[VK::f_ysd], unit::MPa);
+}
+void NoteSection2(const TProofContext& c, TTerms* terms) {
+    const TModelDB& m = c.Model;
+    NoteForces(c, terms);
+    Note(terms, "α<sub>2</sub>", m[MK::alpha_2], unit::One);
+    Note(terms, "s<sub>t</sub>", m[MK::s_t], unit::mm);
+    Note(terms, "c<sub>t</sub> − d<sub>l</sub>", CtDl(c), unit::mm);
+    Note(terms, "s<sub>t</sub> − t<sub>t</sub>", StTt(c), unit::mm);
+    Note(terms, "W<sub>ZU</sub>", m[MK::W_ZU], unit::mm3);
+    Note(terms, "f<sub>ysd</sub>", c.Values[VK::f_ysd], unit::MPa);
+}
+void NoteStandardWasher(const TProofContext& c, TTerms* terms) {
+    const TModelDB& m = c.Model;
+    NoteForces(c, terms);
+    Note(terms, "s<sub>t</sub>", m[MK::s_t], unit::mm);
+    Note(terms, "t<sub>t</sub>", m[MK::t_t], unit::mm);
+    Note(terms, "c<sub>t</sub> − d<sub>l</sub>", CtDl(c), unit::mm);
+    Note(terms, "s<sub>t</sub> − t<sub>t</sub>", StTt(c), unit::mm);
+    Note(terms, "l<sub>t</sub>", m[MK::l_t], unit::mm);
+    Note(terms, "g<sub>t</sub>", c.g_t, unit::mm);
+    Note(terms, "W<sub>ZU</sub>", m[MK::W_ZU], unit::mm3);
+    Note(terms, "f<sub>ycd</sub>", c.Values[VK::f_ycd], unit::MPa);
+}
+
 // Normal stress of the custom washer's sections 1 and 2 and of the standard washer (kN/mm²).
 double Sigma1(const TProofContext& c) {
     const TModelDB& m = c.Model;
@@ -231,36 +280,42 @@ TKIOProof SafetyC(TProofContext& c, TTerms* terms) {
 
 // --- 3.3 ----------------------------------------------------------------------------------------------
 
-TKIOProof Buckling1(TProofContext& c, TTerms*) {
+TKIOProof Buckling1(TProofContext& c, TTerms* terms) {
     const TModelDB& m = c.Model;
+    NoteWall(c, terms, "b<sub>2</sub>", m[MK::b_2]);
     return Slenderness(c, PV::ahead_buckling_top_chord, (m[MK::b_2] - (m[MK::r_] + m[MK::t])) / m[MK::t],
-                       PV::edge_buckling_top_chord, SlendernessOutstandChord);
+                       PV::edge_buckling_top_chord, SlendernessOutstandChord, terms);
 }
-TKIOProof Buckling2(TProofContext& c, TTerms*) {
+TKIOProof Buckling2(TProofContext& c, TTerms* terms) {
     const TModelDB& m = c.Model;
+    NoteWall(c, terms, "h", m[MK::h]);
     return Slenderness(c, PV::ahead_buckling_web, (m[MK::h] - 2 * (m[MK::r_] + m[MK::t])) / m[MK::t],
-                       PV::edge_buckling_web, SlendernessInternalWall);
+                       PV::edge_buckling_web, SlendernessInternalWall, terms);
 }
-TKIOProof Buckling3(TProofContext& c, TTerms*) {
+TKIOProof Buckling3(TProofContext& c, TTerms* terms) {
     const TModelDB& m = c.Model;
+    NoteWall(c, terms, "b<sub>1</sub>", m[MK::b_1]);
     return Slenderness(c, PV::ahead_buckling_bottom_chord,
                        (m[MK::b_1] - 2 * (m[MK::r_] + m[MK::t])) / m[MK::t], PV::edge_buckling_bottom_chord,
-                       SlendernessInternalWall);
+                       SlendernessInternalWall, terms);
 }
-TKIOProof Buckling4(TProofContext& c, TTerms*) {
+TKIOProof Buckling4(TProofContext& c, TTerms* terms) {
     const TModelDB& m = c.Model;
     const double f_ysd = c.Values[VK::f_ysd];
     // Smallest edge stress at A (N/mm²)
-    c.SigmaMin = c.Store(PV::buckling_minFd,
-                         SmallestEdgeStress(c.Env(EK::Min, DK::N_d_A), c.Env(EK::Min, DK::M_y_d_A),
-                                            c.Env(EK::Min, DK::M_z_d_A), m[MK::A], m[MK::W_y], m[MK::W_z]));
+    c.SigmaMin =
+        c.Store(PV::buckling_minFd,
+                SmallestEdgeStress(c.Env(EK::Min, DK::N_d_A), c.Env(EK::Min, DK::M_y_d_A),
+                                   c.Env(EK::Min, DK::M_z_d_A), m[MK::A], m[MK::W_y], m[MK::W_z], terms));
     return Comparison(c.SigmaMin, -f_ysd, ">=", c.SigmaMin >= -f_ysd, 0,
                       {{EK::Min, DK::N_d_A}, {EK::Min, DK::M_y_d_A}, {EK::Min, DK::M_z_d_A}});
 }
-TKIOProof Buckling5(TProofContext& c, TTerms*) {
-    const double ahead = c.Stored[PV::ahead_buckling_top_chord];
-    const double edge =
-        c.Store(PV::edge_buckling_top_chord_minFd, SlendernessLimitUnderStress(c.SigmaMin, c.E_seky));
+TKIOProof Buckling5(TProofContext& c, TTerms* terms) {
+    NoteWall(c, terms, "b<sub>2</sub>", c.Model[MK::b_2]);
+    const double ahead = Note(terms, "b/t", c.Stored[PV::ahead_buckling_top_chord], unit::One);
+    const double edge = c.Store(PV::edge_buckling_top_chord_minFd,
+                                Note(terms, "(b/t)<sub>lim</sub>",
+                                     SlendernessLimitUnderStress(c.SigmaMin, c.E_seky, terms), unit::One));
     return Comparison(ahead, edge, "<=", edge >= ahead, 0, {});
 }
 
@@ -395,12 +450,14 @@ TKIOProof Z_V1_3(TProofContext& c, TTerms* terms) {
 }
 // Section 1: shear (kN), normal stress and equivalent stress (N/mm²)
 TKIOProof XY_V1_1(TProofContext& c, TTerms* terms) {
+    NoteSection1(c, terms);
     return Ratio(c, PV::value_xy_v1_1,
                  WasherSectionShear(B_y(c), AlphaRed(c), c.Model[MK::d_l], c.Model[MK::t_t],
                                     c.Values[VK::f_ysd], terms),
                  Value4Toothing(c), {kB_y});
 }
 TKIOProof XY_V1_2(TProofContext& c, TTerms* terms) {
+    NoteSection1(c, terms);
     const TModelDB& m = c.Model;
     return RequirePositive(Ratio(c, PV::value_xy_v1_2,
                                  WasherSectionNormal(Sigma1(c), c.Values[VK::f_ysd], terms),
@@ -408,6 +465,7 @@ TKIOProof XY_V1_2(TProofContext& c, TTerms* terms) {
                            {m[MK::d_l], m[MK::t_t], m[MK::s_t]});
 }
 TKIOProof XY_V1_3(TProofContext& c, TTerms* terms) {
+    NoteSection1(c, terms);
     const TModelDB& m = c.Model;
     const double tau_1 = WasherSectionTau(B_y(c), AlphaRed(c), m[MK::d_l], m[MK::t_t]);
     return RequirePositive(Ratio(c, PV::value_xy_v1_3,
@@ -417,17 +475,20 @@ TKIOProof XY_V1_3(TProofContext& c, TTerms* terms) {
 }
 // Section 2
 TKIOProof XY_V1_4(TProofContext& c, TTerms* terms) {
+    NoteSection2(c, terms);
     return Ratio(c, PV::value_xy_v1_4,
                  WasherSectionShear(B_y(c), AlphaRed(c), CtDl(c), StTt(c), c.Values[VK::f_ysd], terms),
                  Value4Toothing(c), {kB_y});
 }
 TKIOProof XY_V1_5(TProofContext& c, TTerms* terms) {
+    NoteSection2(c, terms);
     return RequirePositive(Ratio(c, PV::value_xy_v1_5,
                                  WasherSectionNormal(Sigma2(c), c.Values[VK::f_ysd], terms),
                                  Value4Toothing(c), {kB_x, kB_y}),
                            {CtDl(c), StTt(c), c.Model[MK::s_t], c.Model[MK::W_ZU]});
 }
 TKIOProof XY_V1_6(TProofContext& c, TTerms* terms) {
+    NoteSection2(c, terms);
     const double tau_2 = WasherSectionTau(B_y(c), AlphaRed(c), CtDl(c), StTt(c));
     return RequirePositive(Ratio(c, PV::value_xy_v1_6,
                                  WasherSectionEquivalent(Sigma2(c), tau_2, c.Values[VK::f_ysd], terms),
@@ -461,12 +522,14 @@ TKIOProof Z_V2_3(TProofContext& c, TTerms* terms) {
     return ZEquivalent(c, PV::value_z_v2_3, f_ycd, f_ycd, terms);
 }
 TKIOProof XY_V2_1(TProofContext& c, TTerms* terms) {
+    NoteStandardWasher(c, terms);
     const double f_ycd = c.Values[VK::f_ycd];
     return Ratio(c, PV::value_xy_v2_1,
                  WasherSectionShear(B_y(c), AlphaRed(c), CtDl(c), StTt(c), f_ycd, terms), f_ycd / Sqrt3,
                  {kB_y});
 }
 TKIOProof XY_V2_2(TProofContext& c, TTerms* terms) {
+    NoteStandardWasher(c, terms);
     const TModelDB& m = c.Model;
     const double f_ycd = c.Values[VK::f_ycd];
     return RequirePositive(
@@ -474,6 +537,7 @@ TKIOProof XY_V2_2(TProofContext& c, TTerms* terms) {
         {W_2(c), StTt(c), CtDl(c), m[MK::s_t] - m[MK::t_t], m[MK::l_t] + c.g_t, m[MK::W_ZU]});
 }
 TKIOProof XY_V2_3(TProofContext& c, TTerms* terms) {
+    NoteStandardWasher(c, terms);
     const TModelDB& m = c.Model;
     const double f_ycd = c.Values[VK::f_ycd];
     // The sqrt(3) stands in the denominator of the area.

@@ -17,15 +17,9 @@ namespace {
 const double Sqrt3 = std::sqrt(3.0);
 constexpr double Pi = std::numbers::pi;
 
-constexpr const char* kN = "kN";
-constexpr const char* kNm = "kNm";
-constexpr const char* MPa = "N/mm²";
-constexpr const char* mm = "mm";
-constexpr const char* mm2 = "mm²";
-constexpr const char* mm3 = "mm³";
-constexpr const char* One = "";
-
 } // namespace
+
+using namespace unit;
 
 // --- Load-bearing safety ---------------------------------------------------------------------------------
 
@@ -80,14 +74,31 @@ TSafetyResult StructuralSafety(const TSafetyInput& in, TTerms* terms) {
 
 // --- Plate buckling ----------------------------------------------------------------------------------------
 
-double SlendernessEpsilon(double f_ysk, double E_seky) { return std::sqrt(f_yRef / f_ysk * E_seky / E_ref); }
-
-double SmallestEdgeStress(double minN, double minM_y, double minM_z, double A, double W_y, double W_z) {
-    return minN * N_per_kN / A + minM_y * Nmm_per_kNm / W_y - std::fabs(minM_z * Nmm_per_kNm / W_z);
+double SlendernessEpsilon(double f_ysk, double E_seky, TTerms* terms) {
+    Note(terms, "f<sub>ysk</sub>", f_ysk, MPa);
+    Note(terms, "E<sub>seky</sub>", E_seky, MPa);
+    return Note(terms, "ε", std::sqrt(f_yRef / f_ysk * E_seky / E_ref), One);
 }
 
-double SlendernessLimitUnderStress(double sigma_min, double E_seky) {
-    return SlendernessUnderMinStress * std::sqrt(f_yRef / std::fabs(sigma_min) * E_seky / E_ref);
+double SmallestEdgeStress(double minN, double minM_y, double minM_z, double A, double W_y, double W_z,
+                          TTerms* terms) {
+    Note(terms, "min N<sub>d</sub><sup>A</sup>", minN, kN);
+    Note(terms, "min M<sub>y,d</sub><sup>A</sup>", minM_y, kNm);
+    Note(terms, "min M<sub>z,d</sub><sup>A</sup>", minM_z, kNm);
+    Note(terms, "A", A, mm2);
+    Note(terms, "W<sub>y</sub>", W_y, mm3);
+    Note(terms, "W<sub>z</sub>", W_z, mm3);
+    return Note(terms, "min σ<sub>d</sub><sup>A</sup>",
+                minN * N_per_kN / A + minM_y * Nmm_per_kNm / W_y - std::fabs(minM_z * Nmm_per_kNm / W_z),
+                MPa);
+}
+
+double SlendernessLimitUnderStress(double sigma_min, double E_seky, TTerms* terms) {
+    Note(terms, "min σ<sub>d</sub><sup>A</sup>", sigma_min, MPa);
+    Note(terms, "E<sub>seky</sub>", E_seky, MPa);
+    const double epsilon =
+        Note(terms, "ε<sub>σ</sub>", std::sqrt(f_yRef / std::fabs(sigma_min) * E_seky / E_ref), One);
+    return SlendernessUnderMinStress * epsilon;
 }
 
 namespace {
@@ -358,6 +369,12 @@ TRatio WasherBearingY(double B, double f_u, TWasherFactors f, double d_s, double
 
 TWasherZGeometry WasherZGeometry(const TWasherZInput& in, TTerms* terms) {
     TWasherZGeometry g;
+    Note(terms, "B<sub>z,d</sub>", in.B_z, kN);
+    Note(terms, "l<sub>t</sub>", in.l_t, mm);
+    Note(terms, "c<sub>t</sub>", in.c_t, mm);
+    Note(terms, "S", in.S, mm);
+    Note(terms, "s<sub>t</sub> − t<sub>t</sub>", in.st_tt, mm);
+    Note(terms, "f<sub>d</sub>", in.f_d, MPa);
     const double A_S = Pi * (in.S * in.S) / 4;
     g.A_n = Note(terms, "A<sub>n</sub>", in.l_t * in.c_t - A_S, mm2);
     g.q = Note(terms, "q", g.A_n / (in.l_t * 2 * in.c_t), One);
@@ -368,7 +385,8 @@ TWasherZGeometry WasherZGeometry(const TWasherZInput& in, TTerms* terms) {
 TRatio WasherZShear(const TWasherZInput& in, const TWasherZGeometry& g, TTerms* terms) {
     const double V_Rd = in.f_d * 2 * in.l_t * in.st_tt / Sqrt3; // N
     return {(in.B_z * RearShearFactor * N_per_kN * g.q) / (in.f_d * 2 * in.l_t * in.st_tt / Sqrt3),
-            in.B_z * RearShearFactor * g.q, Note(terms, "V<sub>pl,Rd</sub>", V_Rd / N_per_kN, kN)};
+            Note(terms, "V<sub>d</sub>", in.B_z * RearShearFactor * g.q, kN),
+            Note(terms, "V<sub>pl,Rd</sub>", V_Rd / N_per_kN, kN)};
 }
 
 TRatio WasherZBending(const TWasherZInput& in, const TWasherZGeometry& g, TTerms* terms) {
@@ -382,6 +400,8 @@ TRatio WasherZEquivalent(const TWasherZInput& in, const TWasherZGeometry& g, TTe
     const double sigma = (in.c_t - in.S) / 4 * g.q / g.W_s;
     const double tau = RearShearFactor * g.q / (in.st_tt * 2 * in.l_t);
     const double root = std::sqrt(sigma * sigma + 3 * (tau * tau));
+    Note(terms, "σ<sub>d</sub>", in.B_z * sigma * N_per_kN, MPa);
+    Note(terms, "τ<sub>d</sub>", in.B_z * tau * N_per_kN, MPa);
     return {in.B_z * root * N_per_kN / (in.f_d * EquivalentStressAllowance),
             Note(terms, "σ<sub>v,d</sub>", in.B_z * root * N_per_kN, MPa),
             EquivalentStressAllowance * in.f_d};
@@ -428,6 +448,7 @@ TRatio WasherSectionNormal(double sigma, double f_d, TTerms* terms) {
 }
 
 TRatio WasherSectionEquivalent(double sigma, double tau, double f_d, TTerms* terms) {
+    Note(terms, "σ<sub>d</sub>", sigma * N_per_kN, MPa);
     Note(terms, "τ<sub>d</sub>", tau * N_per_kN, MPa);
     const double root = std::sqrt(sigma * sigma + 3 * (tau * tau));
     return {root * N_per_kN / (f_d * EquivalentStressAllowance),
@@ -436,6 +457,12 @@ TRatio WasherSectionEquivalent(double sigma, double tau, double f_d, TTerms* ter
 
 TRatio WasherBoltShear(double B_x, double B_y, double d_l, double l_t, double g_t, double f_ysd,
                        TTerms* terms) {
+    Note(terms, "B<sub>x,d</sub>", B_x, kN);
+    Note(terms, "B<sub>y,d</sub>", B_y, kN);
+    Note(terms, "d<sub>l</sub>", d_l, mm);
+    Note(terms, "l<sub>t</sub>", l_t, mm);
+    Note(terms, "g<sub>t</sub>", g_t, mm);
+    Note(terms, "f<sub>ysd</sub>", f_ysd, MPa);
     const double R =
         Note(terms, "R<sub>d</sub>", std::sqrt((B_x / 2) * (B_x / 2) + (B_y / 2) * (B_y / 2)), kN);
     return {R / (d_l * (l_t - g_t) / 2) * N_per_kN / (f_ysd / Sqrt3),

@@ -80,6 +80,17 @@ struct TTerms {
     }
 };
 
+// The units the records name.
+namespace unit {
+inline constexpr const char* kN = "kN";
+inline constexpr const char* kNm = "kNm";
+inline constexpr const char* MPa = "N/mm²";
+inline constexpr const char* mm = "mm";
+inline constexpr const char* mm2 = "mm²";
+inline constexpr const char* mm3 = "mm³";
+inline constexpr const char* One = "";
+} // namespace unit
+
 // eta = Acting / Resistance as the formula forms it (the quotient may be formed in other units).
 struct TRatio {
     double Eta = 0;
@@ -116,11 +127,13 @@ TSafetyResult StructuralSafety(const TSafetyInput& in, TTerms* terms);
 // --- Plate buckling (3.3) -----------------------------------------------------------------------------
 
 // ε = sqrt(240 / f_ysk · E_seky / 210000)
-double SlendernessEpsilon(double f_ysk, double E_seky);
+double SlendernessEpsilon(double f_ysk, double E_seky, TTerms* terms = nullptr);
 // Smallest edge stress at A (N/mm²) from min N_d (kN), min M_y,d and min M_z,d (kNm).
-double SmallestEdgeStress(double minN, double minM_y, double minM_z, double A, double W_y, double W_z);
-// Limit of the top chord under the smallest edge stress: 12.9 sqrt(240 / |σ_min| · E_seky / 210000).
-double SlendernessLimitUnderStress(double sigma_min, double E_seky);
+double SmallestEdgeStress(double minN, double minM_y, double minM_z, double A, double W_y, double W_z,
+                          TTerms* terms = nullptr);
+// Limit of the top chord under the smallest edge stress: 12.9 ε_σ with
+// ε_σ = sqrt(240 / |σ_min| · E_seky / 210000).
+double SlendernessLimitUnderStress(double sigma_min, double E_seky, TTerms* terms = nullptr);
 
 // --- Inner design moment of the fixed end (4) --------------------------------------------------------
 

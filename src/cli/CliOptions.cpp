@@ -81,8 +81,13 @@ std::unique_ptr<TKioProject> OpenProjectJson(const std::string& path, bool admin
 }
 
 void WriteOutputFile(const std::string& path, std::string_view bytes) {
+    WriteOutputFileStreamed(path, [&](const kio::TOutputSink& sink) { sink(bytes); });
+}
+
+void WriteOutputFileStreamed(const std::string& path,
+                             const std::function<void(const kio::TOutputSink&)>& produce) {
     try {
-        kio::WriteOutputFile(path, bytes, {.DashIsStandardOutput = true});
+        kio::WriteOutputFileStreamed(path, produce, {.DashIsStandardOutput = true});
     } catch (const kio::EOutputFileError& e) {
         // Nobody is there to confirm replacing a read-only file.
         if (e.Reason() == kio::EOutputFileError::TReason::ReadOnly)

@@ -3,12 +3,14 @@
 // Options shared by the commands: dictionary, number locale, administrator mode, project input and
 // output files.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include <QLocale>
 
+#include "OutputFile.h"
 #include "ProjectFile.h"
 
 bool EndsWith(const std::string& text, const std::string& suffix);
@@ -33,3 +35,6 @@ std::unique_ptr<TKioProject> OpenProjectJson(const std::string& path, bool admin
 // written directly, a file (also through a link) is replaced only once complete; a folder or a
 // read-only file is refused. Throws EUsageError.
 void WriteOutputFile(const std::string& path, std::string_view bytes);
+// The same for content produced in pieces (OutputFile.h), so that a long document is never held whole.
+void WriteOutputFileStreamed(const std::string& path,
+                             const std::function<void(const kio::TOutputSink&)>& produce);

@@ -8,6 +8,7 @@
 
 #include <iostream>
 #include <memory>
+#include <numeric>
 #include <string>
 
 #include "ClassKioProject.h"
@@ -72,8 +73,12 @@ int CmdPrint(const std::vector<std::string>& args) {
             report = a.Has("--full") ? &printOuts.FullPrint(*project, index, admin, info)
                                      : &printOuts.ShortPrint(*project, index, admin, info);
         } else if (a.Has("--full-all") || a.Has("--short-all")) {
-            const QByteArray pdf = printOuts.ProjectPdf(*project, a.Has("--full-all"), admin, info);
-            WriteOutputFile(out, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+            // Written as it is made: a project's print-outs run to thousands of pages.
+            std::vector<int> all(static_cast<std::size_t>(project->Count()));
+            std::iota(all.begin(), all.end(), 0);
+            WriteOutputFileStreamed(out, [&](const kio::TOutputSink& sink) {
+                printOuts.WriteProjectPdf(sink, *project, all, a.Has("--full-all"), admin, info);
+            });
             return 0;
         } else if (a.Has("--results")) {
             // One row per member: the pick, its utilisation, decisive proof and verdict.

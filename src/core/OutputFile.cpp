@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -175,6 +176,8 @@ bool ReadOnly(int folder, const std::string& name, const struct stat& st) {
     return ::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
+const std::string StandardOutputName = "standard output";
+
 // Writes everything or returns the error number.
 int WriteAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
@@ -190,7 +193,36 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-void WriteStream(const std::string& given, const TTarget& target, std::string_view bytes) {
+// Writes the whole content into an open file; throws EOutputFileError naming `given` when a write fails.
+using TFill = std::function<void(int fd)>;
+
+TFill FillWith(const std::string& given, std::string_view bytes) {
+    return [name = &given, bytes](int fd) {
+        if (const int error = WriteAll(fd, bytes))
+            FailErrno(*name, "cannot be written", error);
+    };
+}
+
+// Copies an open file's content from its start into another; returns the error number or 0.
+int CopyAll(int from, int to) {
+    if (::lseek(from, 0, SEEK_SET) != 0)
+        return errno;
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(from, buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return 0;
+        if (const int error = WriteAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(n))))
+            return error;
+    }
+}
+
+void WriteStream(const std::string& given, const TTarget& target, const TFill& fill) {
     // No O_CREAT: should the device vanish in between, nothing takes its place.
     TFd fd(::openat(target.folder.Get(), target.name.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd.Valid())
@@ -200,10 +232,9 @@ void WriteStream(const std::string& given, const TTarget& target, std::string_vi
         FailErrno(given, "cannot be written", errno);
     if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
         Fail(TReason::Failed, given, "cannot be written: the file changed while it was opened");
-    const int error = WriteAll(fd.Get(), bytes);
-    const int closed = fd.Close();
-    if (error != 0 || closed != 0)
-        FailErrno(given, "cannot be written", error != 0 ? error : closed);
+    fill(fd.Get());
+    if (const int closed = fd.Close())
+        FailErrno(given, "cannot be written", closed);
 }
 
 std::string TemporaryName(const std::string& name) {
@@ -212,9 +243,8 @@ std::string TemporaryName(const std::string& name) {
 }
 
 // The complete content with the owner and mode of the file it replaces, flushed to the disk.
-void FillTemporary(const std::string& given, int fd, const struct stat* existing, std::string_view bytes) {
-    if (const int error = WriteAll(fd, bytes))
-        FailErrno(given, "cannot be written", error);
+void FillTemporary(const std::string& given, int fd, const struct stat* existing, const TFill& fill) {
+    fill(fd);
     if (existing) {
         // The owner only where the process may give files away (the administrator); the group where
         // the writer belongs to it. Set-ID bits are not carried over: a document is no program.
@@ -237,18 +267,19 @@ void SyncFolder(const TTarget& target) {
 }
 
 // A file without a name until it is complete, so a writer killed half-way leaves nothing behind.
-// Returns false when the folder's file system refuses such files or offers no way to link one in.
+// Returns false when the folder's file system refuses such files, or when it offers no way to link one
+// in: then `filled` keeps the complete content open, so that it is not produced a second time.
 bool ReplaceUnnamed(const std::string& given, const TTarget& target, const struct stat* existing,
-                    std::string_view bytes) {
+                    const TFill& fill, TFd& filled) {
     // A file that exists gets its own mode below; until then only its writer may read the copy.
-    TFd fd(::openat(target.folder.Get(), ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, existing ? 0600 : 0666));
+    TFd fd(::openat(target.folder.Get(), ".", O_RDWR | O_TMPFILE | O_CLOEXEC, existing ? 0600 : 0666));
     if (!fd.Valid()) {
         // EISDIR: a kernel that does not know the flag; EOPNOTSUPP: a file system without it.
         if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
             return false;
         FailErrno(given, "cannot be written", errno);
     }
-    FillTemporary(given, fd.Get(), existing, bytes);
+    FillTemporary(given, fd.Get(), existing, fill);
 
     // Linking an open file by its descriptor: through /proc for everybody, or directly with the right
     // to look up any file.
@@ -276,8 +307,10 @@ bool ReplaceUnnamed(const std::string& given, const TTarget& target, const struc
         temp = TemporaryName(target.name);
         error = linkAs(temp);
     }
-    if (error == ENOENT || error == EPERM || error == EACCES || error == ENOTDIR)
-        return false; // no /proc and no right to link by descriptor
+    if (error == ENOENT || error == EPERM || error == EACCES || error == ENOTDIR) {
+        filled = std::move(fd); // no /proc and no right to link by descriptor
+        return false;
+    }
     if (error != 0)
         FailErrno(given, "cannot be written", error);
     fd.Close();
@@ -292,7 +325,7 @@ bool ReplaceUnnamed(const std::string& given, const TTarget& target, const struc
 
 // The same with a hidden named file beside the target, where unnamed files are not to be had.
 void ReplaceNamed(const std::string& given, const TTarget& target, const struct stat* existing,
-                  std::string_view bytes) {
+                  const TFill& fill) {
     TFd fd;
     std::string temp;
     for (int attempt = 0; attempt < 100 && !fd.Valid(); ++attempt) {
@@ -305,7 +338,7 @@ void ReplaceNamed(const std::string& given, const TTarget& target, const struct 
     if (!fd.Valid())
         Fail(TReason::Failed, given, "cannot be written: no temporary file name is free");
     try {
-        FillTemporary(given, fd.Get(), existing, bytes);
+        FillTemporary(given, fd.Get(), existing, fill);
         if (const int error = fd.Close())
             FailErrno(given, "cannot be written", error);
         if (::renameat(target.folder.Get(), temp.c_str(), target.folder.Get(), target.name.c_str()) != 0)
@@ -319,9 +352,46 @@ void ReplaceNamed(const std::string& given, const TTarget& target, const struct 
 }
 
 void ReplaceAtomically(const std::string& given, const TTarget& target, const struct stat* existing,
-                       std::string_view bytes) {
-    if (!ReplaceUnnamed(given, target, existing, bytes))
-        ReplaceNamed(given, target, existing, bytes);
+                       const TFill& fill) {
+    TFd filled;
+    if (ReplaceUnnamed(given, target, existing, fill, filled))
+        return;
+    if (!filled.Valid()) {
+        ReplaceNamed(given, target, existing, fill);
+        return;
+    }
+    ReplaceNamed(given, target, existing, [&](int fd) {
+        if (const int error = CopyAll(filled.Get(), fd))
+            FailErrno(given, "cannot be written", error);
+    });
+}
+
+void Write(const std::string& path, const TOutputOptions& options, const std::function<TFill()>& content) {
+    if (path.empty())
+        throw EOutputFileError(TReason::NoName, "no file name given");
+    if (options.DashIsStandardOutput && path == "-") {
+        content()(STDOUT_FILENO);
+        return;
+    }
+    const TTarget target = Resolve(path);
+    struct stat st {};
+    if (::fstatat(target.folder.Get(), target.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            FailErrno(path, "cannot be written", errno);
+        ReplaceAtomically(path, target, nullptr, content());
+        return;
+    }
+    if (S_ISDIR(st.st_mode))
+        Fail(TReason::Folder, path, "is a folder");
+    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) {
+        WriteStream(path, target, content());
+        return;
+    }
+    if (!S_ISREG(st.st_mode))
+        Fail(TReason::Unsupported, path, "is neither a file nor a character device nor a FIFO");
+    if (!options.ReplaceReadOnly && ReadOnly(target.folder.Get(), target.name, st))
+        Fail(TReason::ReadOnly, path, "is read-only");
+    ReplaceAtomically(path, target, &st, content());
 }
 
 } // namespace
@@ -340,32 +410,21 @@ bool IsReadOnlyOutputFile(const std::string& path) {
 }
 
 void WriteOutputFile(const std::string& path, std::string_view bytes, const TOutputOptions& options) {
-    if (path.empty())
-        throw EOutputFileError(TReason::NoName, "no file name given");
-    if (options.DashIsStandardOutput && path == "-") {
-        if (const int error = WriteAll(STDOUT_FILENO, bytes))
-            FailErrno("standard output", "cannot be written", error);
-        return;
-    }
-    const TTarget target = Resolve(path);
-    struct stat st {};
-    if (::fstatat(target.folder.Get(), target.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno != ENOENT)
-            FailErrno(path, "cannot be written", errno);
-        ReplaceAtomically(path, target, nullptr, bytes);
-        return;
-    }
-    if (S_ISDIR(st.st_mode))
-        Fail(TReason::Folder, path, "is a folder");
-    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) {
-        WriteStream(path, target, bytes);
-        return;
-    }
-    if (!S_ISREG(st.st_mode))
-        Fail(TReason::Unsupported, path, "is neither a file nor a character device nor a FIFO");
-    if (!options.ReplaceReadOnly && ReadOnly(target.folder.Get(), target.name, st))
-        Fail(TReason::ReadOnly, path, "is read-only");
-    ReplaceAtomically(path, target, &st, bytes);
+    const std::string& given = path == "-" && options.DashIsStandardOutput ? StandardOutputName : path;
+    Write(path, options, [&] { return FillWith(given, bytes); });
+}
+
+void WriteOutputFileStreamed(const std::string& path, const std::function<void(const TOutputSink&)>& produce,
+                             const TOutputOptions& options) {
+    const std::string& given = path == "-" && options.DashIsStandardOutput ? StandardOutputName : path;
+    Write(path, options, [&] {
+        return [&](int fd) {
+            produce([&](std::string_view bytes) {
+                if (const int error = WriteAll(fd, bytes))
+                    FailErrno(given, "cannot be written", error);
+            });
+        };
+    });
 }
 
 } // namespace kio

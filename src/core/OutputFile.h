@@ -16,6 +16,7 @@
 //   permissions where the process may set them; a file without write permission is refused unless
 //   the user confirmed it.
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -54,5 +55,13 @@ bool IsReadOnlyOutputFile(const std::string& path);
 // Writes `bytes` to the target as described above. Throws EOutputFileError whose message begins with
 // the path given.
 void WriteOutputFile(const std::string& path, std::string_view bytes, const TOutputOptions& options = {});
+
+// The same for content that is produced in pieces, so that a long document is never held whole:
+// `produce` hands each piece to the sink, which writes it at once and throws EOutputFileError when the
+// write fails. An exception of `produce` leaves the previous file as it was (a device or standard
+// output keeps what was written up to then).
+using TOutputSink = std::function<void(std::string_view)>;
+void WriteOutputFileStreamed(const std::string& path, const std::function<void(const TOutputSink&)>& produce,
+                             const TOutputOptions& options = {});
 
 } // namespace kio

@@ -23,31 +23,51 @@ void TFlowWriter::NewPage() {
 }
 
 void TFlowWriter::Row(const std::vector<TCell>& cells, bool bold, double pointSize, double gapAfter) {
-    double height = 4;
-    std::vector<TTextItem> items;
-    for (const TCell& c : cells) {
-        TTextItem item;
-        item.x = c.x;
-        item.width = c.width;
-        item.pointSize = pointSize;
-        item.bold = bold;
-        item.align = c.align;
-        height = std::max(height, report::MeasureTextHeight(item, c.text));
-        const QString name = FPrefix + QString::number(FVariable++);
-        FReport.SetVariable(name, c.text);
-        item.text = QStringLiteral("[") + name + QStringLiteral("]");
-        items.push_back(item);
+    Rows({{cells, bold, pointSize, gapAfter}});
+}
+
+void TFlowWriter::Rows(const std::vector<TRow>& rows) {
+    struct TPlaced {
+        std::vector<TTextItem> items;
+        double height = 4;
+        double gapAfter = 0;
+    };
+    std::vector<TPlaced> placed;
+    double total = 0;
+    for (const TRow& row : rows) {
+        TPlaced& p = placed.emplace_back();
+        p.gapAfter = row.gapAfter;
+        for (const TCell& c : row.cells) {
+            TTextItem item;
+            item.x = c.x;
+            item.width = c.width;
+            item.pointSize = row.pointSize;
+            item.bold = row.bold;
+            item.align = c.align;
+            p.height = std::max(p.height, report::MeasureTextHeight(item, c.text));
+            const QString name = FPrefix + QString::number(FVariable++);
+            FReport.SetVariable(name, c.text);
+            item.text = QStringLiteral("[") + name + QStringLiteral("]");
+            p.items.push_back(item);
+        }
+        total += (placed.size() > 1 ? placed[placed.size() - 2].gapAfter : 0) + p.height;
     }
-    if (FPages.empty() || FY + height > FBottom)
+    if (placed.empty())
+        return;
+    if (FPages.empty() || FY + total > FBottom)
         NewPage();
     else if (!FKeepWithPrevious && FY > kTop)
         FPages.back().breaks.push_back(FY); // a grown head may continue the page from here
     FKeepWithPrevious = false;
-    for (TTextItem& item : items) {
-        item.y = FY;
-        FPages.back().content.texts.push_back(item);
+    for (TPlaced& p : placed) {
+        if (FY + p.height > FBottom && FY > kTop)
+            NewPage(); // only a block taller than a page
+        for (TTextItem& item : p.items) {
+            item.y = FY;
+            FPages.back().content.texts.push_back(item);
+        }
+        FY += p.height + p.gapAfter;
     }
-    FY += height + gapAfter;
 }
 
 void TFlowWriter::Heading(const QString& text, double pointSize, double gapBefore, double x) {

@@ -26,6 +26,15 @@ public:
     };
     // A row of cells as high as its highest cell (at least 4 mm), then `gapAfter` mm.
     void Row(const std::vector<TCell>& cells, bool bold = false, double pointSize = 9, double gapAfter = 1);
+    struct TRow {
+        std::vector<TCell> cells;
+        bool bold = false;
+        double pointSize = 9;
+        double gapAfter = 1;
+    };
+    // Rows kept together on one page: a new page first when they do not fit below (a block taller than
+    // a page is split where it must).
+    void Rows(const std::vector<TRow>& rows);
     // A bold row that keeps at least 14 mm below it on its page.
     void Heading(const QString& text, double pointSize = 10, double gapBefore = 2, double x = 0);
     // The next row starts a new page.

@@ -3,6 +3,7 @@
 #include "ClassKioPrintOut.h"
 #include "KioDrawingInput.h"
 #include "KioPrintTemplates.h"
+#include "KioReport.h"
 #include "KioScaleDrawing.h"
 
 #include <QBuffer>
@@ -82,15 +83,12 @@ void AddScaleDrawingPage(report::TReport& report, const TKio& kio) {
 
 std::vector<TScaleViewGeometry> ScaleDrawingGeometry(const TKio& kio) {
     const drawing::TScaleDrawingInput input = drawing::DrawingInputOf(kio);
-    constexpr int kDpi = 600; // as the report's PDF
-    const double dotsPerMm = kDpi / 25.4;
+    const double dotsPerMm = report::PdfDpi / 25.4;
     QByteArray sink;
     QBuffer buffer(&sink);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    writer.setResolution(kDpi);
+    report::SetUpPdfPage(writer);
     QPainter painter(&writer);
     std::vector<TScaleViewGeometry> views;
     const QRectF side(0, kSideTop * dotsPerMm, kWidth * dotsPerMm, kSideHeight * dotsPerMm);

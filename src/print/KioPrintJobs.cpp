@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -286,6 +287,52 @@ void TKioPrintOuts::WriteProjectPdf(QIODevice& out, const TKioProject& project, 
             part.clear();
         });
     binder.Finish(info, outline);
+}
+
+namespace {
+
+// A device that hands every write on to an output file's sink. An error of the sink is kept and the
+// write reported as failed, so that it passes no Qt code as an exception; Rethrow brings it back.
+class TSinkDevice : public QIODevice {
+public:
+    explicit TSinkDevice(const kio::TOutputSink& sink) : FSink(sink) { open(QIODevice::WriteOnly); }
+    void RethrowError() const {
+        if (FError)
+            std::rethrow_exception(FError);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (FError)
+            return -1;
+        try {
+            FSink(std::string_view(data, static_cast<std::size_t>(size)));
+        } catch (...) {
+            FError = std::current_exception();
+            return -1;
+        }
+        return size;
+    }
+
+private:
+    const kio::TOutputSink& FSink;
+    std::exception_ptr FError;
+};
+
+} // namespace
+
+void TKioPrintOuts::WriteProjectPdf(const kio::TOutputSink& sink, const TKioProject& project,
+                                    const std::vector<int>& members, bool full, bool adminMode,
+                                    report::TDocumentInfo& info, const QDate& date, bool chosen) {
+    TSinkDevice device(sink);
+    try {
+        WriteProjectPdf(device, project, members, full, adminMode, info, date, chosen);
+    } catch (const report::EReportError&) {
+        device.RethrowError();
+        throw;
+    }
+    device.RethrowError();
 }
 
 report::TDocumentInfo DocumentInfo(TKIOPrintType type, const TKioProject& project, int memberIndex,

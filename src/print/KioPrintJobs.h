@@ -11,6 +11,7 @@
 
 #include "ClassKioPrintOut.h"
 #include "KioReport.h"
+#include "OutputFile.h"
 
 class QIODevice;
 class TKioProject;
@@ -50,6 +51,11 @@ public:
     void WriteProjectPdf(QIODevice& out, const TKioProject& project, const std::vector<int>& members,
                          bool full, bool adminMode, report::TDocumentInfo& info, const QDate& date = {},
                          bool chosen = false);
+    // The same handed piece by piece to an output file's sink (OutputFile.h), so that the document is
+    // never held whole. An error of the sink comes through as it was thrown.
+    void WriteProjectPdf(const kio::TOutputSink& sink, const TKioProject& project,
+                         const std::vector<int>& members, bool full, bool adminMode,
+                         report::TDocumentInfo& info, const QDate& date = {}, bool chosen = false);
     // Threads for the print-outs of many members: 0 (the default) all cores, or KIO_THREADS.
     void SetThreads(unsigned threads) { FThreads = threads; }
 

@@ -39,6 +39,17 @@ constexpr double kThird = proofs::ShearRatioWithoutReduction;
 
 // clang-format off
 const TStep kSteps[] = {
+    // Plate buckling: width-to-thickness ratios against their limits, the smallest edge stress at A.
+    {{P::Buckling1, P::Buckling5}, "b/t", "({b<sub>2</sub>} − {r} − {t}) / {t}"},
+    {{P::Buckling2}, "b/t", "({h} − 2 · ({r} + {t})) / {t}"},
+    {{P::Buckling3}, "b/t", "({b<sub>1</sub>} − 2 · ({r} + {t})) / {t}"},
+    {{P::Buckling1, P::Buckling2, P::Buckling3}, "ε", "√(240 / {f<sub>ysk</sub>} · {E<sub>seky</sub>} / 210000)"},
+    {{P::Buckling1}, "(b/t)<sub>lim</sub>", "11 · {ε}"},
+    {{P::Buckling2, P::Buckling3}, "(b/t)<sub>lim</sub>", "37 · {ε}"},
+    {{P::Buckling4}, "min σ<sub>d</sub><sup>A</sup>", "1000 · {min N<sub>d</sub><sup>A</sup>} / {A} + 10<sup>6</sup> · "
+     "{min M<sub>y,d</sub><sup>A</sup>} / {W<sub>y</sub>} − |10<sup>6</sup> · {min M<sub>z,d</sub><sup>A</sup>} / {W<sub>z</sub>}|"},
+    {{P::Buckling5}, "ε<sub>σ</sub>", "√(240 / |{min σ<sub>d</sub><sup>A</sup>}| · {E<sub>seky</sub>} / 210000)"},
+    {{P::Buckling5}, "(b/t)<sub>lim</sub>", "12.9 · {ε<sub>σ</sub>}"},
     // Load-bearing safety at a point: reduced plastic moment under shear, then the interaction of the
     // moment about the profile's axis with the chord forces from N and M_z.
     {{P::StructuralSafetyA, P::StructuralSafetyB, P::StructuralSafetyC},
@@ -93,7 +104,7 @@ const TStep kSteps[] = {
     {{P::LLI_3}, "σ<sub>d</sub>", "1000 · {A<sub>z,d</sub>} · ({b<sub>1</sub>} − 2 · {t}) · 1.5 / "
      "(({a<sub>tp</sub>} − {d<sub>1</sub>}) · {t<sub>tp</sub>}²)"},
     {{P::LLI_3}, "τ<sub>d</sub>", "1000 · 0.75 · {A<sub>z,d</sub>} / ({t<sub>tp</sub>} · ({a<sub>tp</sub>} − {d<sub>1</sub>}))"},
-    {{P::LLI_3, P::LLA_4, P::XY_V1_3, P::XY_V1_6, P::XY_V2_3}, "σ<sub>v,d</sub>",
+    {{P::LLI_3, P::LLA_4, P::XY_V1_3, P::XY_V1_6, P::XY_V2_3, P::Z_V1_3, P::Z_V2_3}, "σ<sub>v,d</sub>",
      "√({σ<sub>d</sub>}² + 3 · {τ<sub>d</sub>}²)"},
     {{P::LLI_4}, "σ<sub>w,d</sub>", "1000 · {A<sub>z,d</sub>} / ({a<sub>tp</sub>} · 2 · {a<sub>w</sub>})"},
     {{P::LLI_6}, "V<sub>Rd,p</sub>", "{f<sub>ysd</sub>} · {d<sub>1</sub>} · π · {t<sub>fp</sub>} / √3 / 1000"},
@@ -118,6 +129,48 @@ const TStep kSteps[] = {
     {{P::X_V1, P::Y_V1, P::X_V2, P::Y_V2}, "A<sub>b</sub>", "{d<sub>s</sub>} · {s<sub>t</sub> − t<sub>t</sub>} / 1.25"},
     {{P::X_V1, P::Y_V1, P::X_V2, P::Y_V2}, "F<sub>b,Rd</sub>",
      "{f<sub>u,d</sub>} · {α<sub>b</sub>} · {β<sub>b</sub>} · {A<sub>b</sub>} / 1000"},
+    // Washer in z: net area, share of the force and section modulus, then shear, bending and stresses.
+    {{P::Z_V1_1, P::Z_V1_2, P::Z_V1_3, P::Z_V2_1, P::Z_V2_2, P::Z_V2_3}, "A<sub>n</sub>",
+     "{l<sub>t</sub>} · {c<sub>t</sub>} − π · {S}² / 4"},
+    {{P::Z_V1_1, P::Z_V1_2, P::Z_V1_3, P::Z_V2_1, P::Z_V2_2, P::Z_V2_3}, "q",
+     "{A<sub>n</sub>} / ({l<sub>t</sub>} · 2 · {c<sub>t</sub>})"},
+    {{P::Z_V1_1, P::Z_V1_2, P::Z_V1_3, P::Z_V2_1, P::Z_V2_2, P::Z_V2_3}, "W<sub>s</sub>",
+     "{l<sub>t</sub>} · 1.25 · {s<sub>t</sub> − t<sub>t</sub>}² / 6"},
+    {{P::Z_V1_1, P::Z_V2_1}, "V<sub>d</sub>", "3 · {B<sub>z,d</sub>} · {q}"},
+    {{P::Z_V1_1, P::Z_V2_1}, "V<sub>pl,Rd</sub>",
+     "{f<sub>d</sub>} · 2 · {l<sub>t</sub>} · {s<sub>t</sub> − t<sub>t</sub>} / √3 / 1000"},
+    {{P::Z_V1_2, P::Z_V2_2}, "M<sub>d</sub>", "({c<sub>t</sub>} − {S}) / 4 · {B<sub>z,d</sub>} · {q} / 1000"},
+    {{P::Z_V1_2, P::Z_V2_2}, "M<sub>el,Rd</sub>", "{f<sub>d</sub>} · {W<sub>s</sub>} / 10<sup>6</sup>"},
+    {{P::Z_V1_3, P::Z_V2_3}, "σ<sub>d</sub>", "1000 · ({c<sub>t</sub>} − {S}) / 4 · {q} · {B<sub>z,d</sub>} / {W<sub>s</sub>}"},
+    {{P::Z_V1_3, P::Z_V2_3}, "τ<sub>d</sub>",
+     "1000 · 3 · {q} · {B<sub>z,d</sub>} / ({s<sub>t</sub> − t<sub>t</sub>} · 2 · {l<sub>t</sub>})"},
+    // Washer sections in x and y: shear under 1.5 α_red B_y, normal stress from B_x and B_y, equivalent stress.
+    {{P::XY_V1_1, P::XY_V1_4, P::XY_V2_1}, "V<sub>d</sub>", "1.5 · {B<sub>y,d</sub>} · {α<sub>red</sub>}"},
+    {{P::XY_V1_1}, "V<sub>pl,Rd</sub>", "{f<sub>ysd</sub>} · 2 · {d<sub>l</sub>} · {t<sub>t</sub>} / √3 / 1000"},
+    {{P::XY_V1_4}, "V<sub>pl,Rd</sub>",
+     "{f<sub>ysd</sub>} · 2 · {c<sub>t</sub> − d<sub>l</sub>} · {s<sub>t</sub> − t<sub>t</sub>} / √3 / 1000"},
+    {{P::XY_V2_1}, "V<sub>pl,Rd</sub>",
+     "{f<sub>ycd</sub>} · 2 · {c<sub>t</sub> − d<sub>l</sub>} · {s<sub>t</sub> − t<sub>t</sub>} / √3 / 1000"},
+    {{P::XY_V1_2, P::XY_V1_3}, "σ<sub>d</sub>",
+     "1000 · ({B<sub>x,d</sub>} · {s<sub>t</sub>} · 0.25 / ({d<sub>l</sub>} · 1.25 · {t<sub>t</sub>}² / 6) + 0.5 · "
+     "{B<sub>x,d</sub>} / ({t<sub>t</sub>} · {d<sub>l</sub>}) + 0.5 · {α<sub>1</sub>} · {B<sub>y,d</sub>} · "
+     "{α<sub>red</sub>} / ({t<sub>t</sub>} · 1.25 · {d<sub>l</sub>}² / 6))"},
+    {{P::XY_V1_3}, "τ<sub>d</sub>", "1000 · 1.5 · {B<sub>y,d</sub>} · {α<sub>red</sub>} / (2 · {d<sub>l</sub>} · {t<sub>t</sub>})"},
+    {{P::XY_V1_5, P::XY_V1_6}, "σ<sub>d</sub>",
+     "1000 · ({B<sub>x,d</sub>} · {s<sub>t</sub>} · 0.25 / ({c<sub>t</sub> − d<sub>l</sub>} · 1.25 · "
+     "{s<sub>t</sub> − t<sub>t</sub>}² / 6) + 0.5 · {B<sub>x,d</sub>} / ({s<sub>t</sub> − t<sub>t</sub>} · "
+     "{c<sub>t</sub> − d<sub>l</sub>}) + 0.5 · {α<sub>2</sub>} · {B<sub>y,d</sub>} · {α<sub>red</sub>} / (1.25 · {W<sub>ZU</sub>}))"},
+    {{P::XY_V1_6}, "τ<sub>d</sub>", "1000 · 1.5 · {B<sub>y,d</sub>} · {α<sub>red</sub>} / (2 · {c<sub>t</sub> − d<sub>l</sub>} · "
+     "{s<sub>t</sub> − t<sub>t</sub>})"},
+    {{P::XY_V2_2, P::XY_V2_3}, "σ<sub>d</sub>",
+     "1000 · (({s<sub>t</sub>} − {t<sub>t</sub>}) / 4 · {B<sub>x,d</sub>} / ({c<sub>t</sub> − d<sub>l</sub>} · 1.25 · "
+     "{s<sub>t</sub> − t<sub>t</sub>}² / 6) + 0.5 · {B<sub>x,d</sub>} / ({s<sub>t</sub> − t<sub>t</sub>} · "
+     "{c<sub>t</sub> − d<sub>l</sub>}) + ({l<sub>t</sub>} + {g<sub>t</sub>}) · 0.125 · {B<sub>y,d</sub>} · "
+     "{α<sub>red</sub>} / (1.25 · {W<sub>ZU</sub>}))"},
+    {{P::XY_V2_3}, "τ<sub>d</sub>", "1000 · 1.5 · √3 · {B<sub>y,d</sub>} · {α<sub>red</sub>} / (2 · {c<sub>t</sub> − d<sub>l</sub>} · "
+     "{s<sub>t</sub> − t<sub>t</sub>})"},
+    {{P::XY_V2_4}, "R<sub>d</sub>", "√(({B<sub>x,d</sub>} / 2)² + ({B<sub>y,d</sub>} / 2)²)"},
+    {{P::XY_V2_4}, "τ<sub>d</sub>", "1000 · {R<sub>d</sub>} / ({d<sub>l</sub>} · ({l<sub>t</sub>} − {g<sub>t</sub>}) / 2)"},
 };
 // clang-format on
 
@@ -467,34 +520,47 @@ void WriteDerivations(TFlowWriter& w, const TKIOResult& result, const TKio* run,
         if (KeyName(key) == result.DecisiveProof)
             head += QStringLiteral(" – ") + TextOf("RAppendixDecisive");
         w.Heading(head, 9, 3, 3);
+        // Each step with its substitution and result, and the result with its verdict, stay on one page.
+        std::vector<TFlowWriter::TRow> block;
+        auto flush = [&] {
+            w.Rows(block);
+            block.clear();
+        };
         for (const TDerivationLine& l : DerivationOf(key, p, RunTerms(run, key))) {
+            const bool continuation = l.kind == K::Step && l.symbol.isEmpty() && l.formula.isEmpty();
+            if (!continuation)
+                flush();
             switch (l.kind) {
-            case K::Inputs: w.Row({{5, 163, l.substituted}}, false, 8); break;
+            case K::Inputs: block.push_back({{{5, 163, l.substituted}}, false, 8}); break;
             case K::Step:
             case K::Result: {
                 // A comparison has no symbol of its own: its two sides stand without "=".
                 const bool comparison = l.kind == K::Result && l.symbol.isEmpty();
                 const QString equals = comparison ? QString() : QStringLiteral("=");
                 const QString lhs = l.symbol.isEmpty() ? equals : l.symbol + QStringLiteral(" =");
+                const double gap = l.kind == K::Result ? 0 : 1;
                 if (!l.formula.isEmpty()) {
-                    w.Row({{5, 24, lhs, THAlign::Right}, {30, 138, l.formula}}, false, 9, 0);
-                    w.Row({{25, 4, equals, THAlign::Right}, {30, 138, l.substituted}}, false, 9,
-                          l.kind == K::Result ? 0 : 1);
+                    block.push_back({{{5, 24, lhs, THAlign::Right}, {30, 138, l.formula}}, false, 9, 0});
+                    block.push_back(
+                        {{{25, 4, equals, THAlign::Right}, {30, 138, l.substituted}}, false, 9, gap});
                 } else {
-                    w.Row({{5, 24, lhs, THAlign::Right}, {30, 138, l.substituted}}, false, 9,
-                          l.kind == K::Result ? 0 : 1);
+                    block.push_back(
+                        {{{5, 24, lhs, THAlign::Right}, {30, 138, l.substituted}}, false, 9, gap});
                 }
                 if (l.kind == K::Result) {
                     const QString reason = VerdictReason(table, key, run);
                     const QString verdict = TextOf(p.IsProof ? "RPass" : "RFail");
-                    w.Row({{30, 138, reason.isEmpty() ? verdict : verdict + QStringLiteral(" – ") + reason}},
-                          true, 9);
+                    block.push_back(
+                        {{{30, 138, reason.isEmpty() ? verdict : verdict + QStringLiteral(" – ") + reason}},
+                         true,
+                         9});
                 }
                 break;
             }
-            case K::Reason: w.Row({{30, 138, l.substituted}}, false, 9); break;
+            case K::Reason: block.push_back({{{30, 138, l.substituted}}, false, 9}); break;
             }
         }
+        flush();
     }
 }
 

@@ -779,35 +779,43 @@ std::vector<TTextBox> TReport::TextBoxes(int index) const {
     return out;
 }
 
+void SetUpPdfPage(QPdfWriter& writer) {
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    writer.setResolution(PdfDpi);
+}
+
+QByteArray TReport::DrawnPdf(const QString& title, const QString* creator) const {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    SetUpPdfPage(writer);
+    writer.setTitle(title);
+    if (creator)
+        writer.setCreator(*creator);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw EReportError("cannot lay out the PDF document");
+    for (int i = 0; i < PreparedPageCount(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        RenderPage(painter, i, PdfDpi / 25.4);
+    }
+    painter.end();
+    return pdf;
+}
+
+// A viewer shows the properties in one line; names of hostile length would only bloat the file.
+constexpr qsizetype MaxPropertyCharacters = 1000;
+
 QByteArray TReport::PdfBytes(const TDocumentInfo& given) {
     if (!FIsPrepared)
         Prepare();
-    // A viewer shows the properties in one line; names of hostile length would only bloat the file.
-    constexpr qsizetype MaxPropertyCharacters = 1000;
     const TDocumentInfo info{given.title.left(MaxPropertyCharacters),
                              given.author.left(MaxPropertyCharacters),
                              given.subject.left(MaxPropertyCharacters)};
-    constexpr int kDpi = 600;
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        writer.setResolution(kDpi);
-        writer.setTitle(info.title);
-        writer.setCreator(info.author);
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw EReportError("cannot lay out the PDF document");
-        for (int i = 0; i < PreparedPageCount(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            RenderPage(painter, i, kDpi / 25.4);
-        }
-        painter.end();
-    }
+    QByteArray pdf = DrawnPdf(info.title, &info.author);
     if (!FOutline.empty())
         AddPdfOutline(pdf, FOutline);
     AddPdfDocumentInfo(pdf, info);
@@ -815,25 +823,7 @@ QByteArray TReport::PdfBytes(const TDocumentInfo& given) {
 }
 
 QByteArray TReport::PagesPdf(const QString& title) const {
-    constexpr int kDpi = 600; // as PdfBytes
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    writer.setResolution(kDpi);
-    writer.setTitle(title.left(1000));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw EReportError("cannot lay out the PDF document");
-    for (int i = 0; i < PreparedPageCount(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        RenderPage(painter, i, kDpi / 25.4);
-    }
-    painter.end();
-    return pdf;
+    return DrawnPdf(title.left(MaxPropertyCharacters), nullptr);
 }
 
 void TReport::WritePdf(const QString& path, const TDocumentInfo& info, bool replaceReadOnly) {

@@ -20,6 +20,7 @@
 
 class QIODevice;
 class QPagedPaintDevice;
+class QPdfWriter;
 class QPainter;
 class QPaintDevice;
 
@@ -284,6 +285,9 @@ public:
     void Print(QPagedPaintDevice& device);
 
 private:
+    // The prepared pages drawn as PDF; the creator is set only when given.
+    QByteArray DrawnPdf(const QString& title, const QString* creator) const;
+
     struct TPreparedText {
         TTextItem item;
         double dy;
@@ -352,6 +356,12 @@ private:
 // Height in mm that a field's text takes when printed (its width and font as given), for flowing
 // documents that break pages by content.
 double MeasureTextHeight(const TTextItem& item, const QString& markupText);
+
+// The resolution every PDF of the print-outs is drawn and measured with, in dots per inch.
+constexpr int PdfDpi = 600;
+
+// Sets a PDF writer up as every print-out's page: A4 without margins at PdfDpi.
+void SetUpPdfPage(QPdfWriter& writer);
 
 // Binds PDFs written by QPdfWriter (PagesPdf) into one document, written out part by part as they
 // come, so that only the part at hand is held: every object of a part under a number of its own, the

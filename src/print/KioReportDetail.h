@@ -32,7 +32,7 @@ public:
     double UsedWidth(const TTextItem& item, const std::vector<TTextPiece>& pieces);
 
 private:
-    static constexpr int kDpi = 600;
+    static constexpr int kDpi = PdfDpi;
     QByteArray FSink;
     QBuffer FBuffer;
     std::unique_ptr<QPdfWriter> FDevice;

@@ -132,12 +132,21 @@ void TMainPresenter::PrintProject(bool full, bool chooseMembers) {
         full ? "MItemHeadPrintFullAll" : "MItemHeadPrintShortAll");
     if (fileName.isEmpty())
         return;
-    QByteArray pdf;
+    // A read-only file is replaced only when the user says so.
+    const bool readOnly = kio::IsReadOnlyOutputFile(FilePath(fileName));
+    if (readOnly && !AskReplaceReadOnlyFile(FView.Window(), fileName))
+        return;
     try {
         const TWaitCursor wait;
         kio::report::TDocumentInfo info;
-        pdf = PrintOuts().ProjectPdf(*FKioProject, members, full, FView.IsSettingsUnlocked(), info, {},
-                                     chooseMembers);
+        // Written as it is made: a project's print-outs run to thousands of pages.
+        kio::WriteOutputFileStreamed(FilePath(fileName),
+                                     [&](const kio::TOutputSink& sink) {
+                                         PrintOuts().WriteProjectPdf(sink, *FKioProject, members, full,
+                                                                     FView.IsSettingsUnlocked(), info, {},
+                                                                     chooseMembers);
+                                     },
+                                     {.ReplaceReadOnly = readOnly});
     } catch (const EPrintOutError& e) {
         qWarning("print-out not made: %s", e.what());
         ShowErrorMessage(FView.Window(), Tr("UnknowErrorInCalculation"));
@@ -145,9 +154,11 @@ void TMainPresenter::PrintProject(bool full, bool chooseMembers) {
     } catch (const kio::report::EReportError& e) {
         ShowErrorMessage(FView.Window(), fileName + LineBreak + QString::fromUtf8(e.what()));
         return;
+    } catch (const kio::EOutputFileError& e) {
+        ShowErrorMessage(FView.Window(), fileName + LineBreak + QString::fromStdString(e.what()));
+        return;
     }
-    if (WriteOutput(fileName, pdf))
-        OpenWrittenFile(FUrlOpener, FView.Window(), fileName);
+    OpenWrittenFile(FUrlOpener, FView.Window(), fileName);
 }
 
 void TMainPresenter::ExportProjectList(bool partsList) {

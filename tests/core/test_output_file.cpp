@@ -450,6 +450,23 @@ TEST_F(OutputFile, NamedTemporaryFileWhereUnnamedOnesAreRefused) {
                         return 96;
                 }
             }
+            // Content produced in pieces is produced once, also where the unnamed file that holds it
+            // cannot be linked in and is copied to a named one.
+            for (const char* name : {"new.pdf", "old.pdf"}) {
+                int produced = 0;
+                try {
+                    kio::WriteOutputFileStreamed(P(name).string(), [&](const kio::TOutputSink& sink) {
+                        ++produced;
+                        sink("con");
+                        sink("tent");
+                    });
+                } catch (const EOutputFileError& e) {
+                    if (std::string(e.what()).find(c.reason) == std::string::npos)
+                        return 96;
+                }
+                if (produced > 1)
+                    return 95;
+            }
             return written;
         });
         ASSERT_TRUE(WIFEXITED(status)) << status;
@@ -464,5 +481,40 @@ TEST_F(OutputFile, NamedTemporaryFileWhereUnnamedOnesAreRefused) {
             EXPECT_EQ(Files(), (std::vector<std::string>{"old.pdf"}));
             EXPECT_EQ(ReadAll(P("old.pdf")), "previous");
         }
+    }
+}
+
+// A document produced in pieces is written whole or not at all: when its producer fails half-way, the
+// previous file stays and no temporary file is left, and the producer's own error comes through.
+TEST_F(OutputFile, StreamedContentIsWrittenWholeOrNotAtAll) {
+    struct TProducerFailed {};
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "existing file" : "new file");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (existing)
+            WriteText(P("target.pdf"), "previous");
+        EXPECT_THROW(kio::WriteOutputFileStreamed(P("target.pdf").string(),
+                                                  [](const kio::TOutputSink& sink) {
+                                                      sink(std::string(1 << 20, 'x'));
+                                                      throw TProducerFailed{};
+                                                  }),
+                     TProducerFailed);
+        EXPECT_EQ(Files(), existing ? std::vector<std::string>{"target.pdf"} : std::vector<std::string>{});
+        if (existing) {
+            EXPECT_EQ(ReadAll(P("target.pdf")), "previous");
+        }
+
+        std::string expected;
+        kio::WriteOutputFileStreamed(P("target.pdf").string(), [&](const kio::TOutputSink& sink) {
+            for (int piece = 0; piece < 50; ++piece) {
+                const std::string text(static_cast<std::size_t>(piece) * 997,
+                                       static_cast<char>('a' + piece % 26));
+                expected += text;
+                sink(text);
+            }
+        });
+        EXPECT_EQ(Files(), std::vector<std::string>{"target.pdf"});
+        EXPECT_EQ(ReadAll(P("target.pdf")), expected);
     }
 }

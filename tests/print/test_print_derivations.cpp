@@ -194,6 +194,47 @@ TEST_P(DerivationsTest, EveryValueInAFormulaIsARecordedOne) {
     }
 }
 
+// A value the formulas form from others is derived step by step with its formula, never listed among
+// the values a derivation starts from: the washer's section stresses, the buckling ratios and limits
+// with ε, the washer's net area, share and section modulus, the bolt's resultant.
+TEST_P(DerivationsTest, FormedValuesAreDerivedNotGiven) {
+    const QStringList formed = {"σ<sub>d</sub>",          "τ<sub>d</sub>",
+                                "σ<sub>v,d</sub>",        "b/t",
+                                "(b/t)<sub>lim</sub>",    "ε",
+                                "ε<sub>σ</sub>",          "min σ<sub>d</sub><sup>A</sup>",
+                                "A<sub>n</sub>",          "q",
+                                "W<sub>s</sub>",          "V<sub>d</sub>",
+                                "V<sub>pl,Rd</sub>",      "M<sub>d</sub>",
+                                "M<sub>el,Rd</sub>",      "R<sub>d</sub>",
+                                "A<sub>b</sub>",          "F<sub>b,Rd</sub>",
+                                "M<sub>pl,y,d,red</sub>", "R<sub>dB</sub>"};
+    for (const TCase& c : {TCase{}, TCase{.adjustable = false, .zLineStandard = false}}) {
+        FProject = MakeProject();
+        AddMember(*FProject, c);
+        const TKIOResult& r = Kio().GetSelectedKIOResult();
+        const kio::print::TResultRun run = kio::print::RunOfResult(Kio(), r);
+        int derived = 0;
+        for (ProofKey key : kio::print::ProofsToDerive(*r.ProofDB, true)) {
+            SCOPED_TRACE(std::string(KeyName(key)));
+            for (const auto& line :
+                 kio::print::DerivationOf(key, r.ProofDB->Get(key), run.kio->ProofTerms(key))) {
+                if (line.kind == kio::print::TDerivationLine::Kind::Step && !line.formula.isEmpty())
+                    ++derived;
+                if (line.kind != kio::print::TDerivationLine::Kind::Inputs)
+                    continue;
+                for (const QString& symbol : formed) {
+                    // The smallest edge stress of 3.3.4 is where 3.3.5 starts from.
+                    if (key == ProofKey::Buckling5 && symbol == "min σ<sub>d</sub><sup>A</sup>")
+                        continue;
+                    EXPECT_FALSE(("; " + line.substituted).contains("; " + symbol + " = "))
+                        << symbol.toStdString() << " in " << line.substituted.toStdString();
+                }
+            }
+        }
+        EXPECT_GT(derived, 60);
+    }
+}
+
 // The decisive proof of each group is derived without the option: the interaction at the points and the
 // web's R_dB with its reduced moment.
 TEST_P(DerivationsTest, DecisiveProofsShowTheInteractionAndRdB) {

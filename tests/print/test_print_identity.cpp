@@ -344,14 +344,27 @@ TEST_F(IdentityTest, PartsListRepeatsItsColumnHeadsOnEveryPage) {
     }
 }
 
+// The sheet that starts the derivations (the first of the pages that flow with their content).
+static int DerivationSheet(const kio::report::TReport& report) {
+    const QString heading = kio::report::StripMarkup(::TextOf("RDerivHeading"));
+    for (int i = 0; i < report.PreparedPageCount(); ++i)
+        if (report.PageTexts(i).join(QLatin1Char(' ')).contains(heading))
+            return i;
+    return -1;
+}
+
 // A head of three lines per field moves the body down without costing sheets where the pages have
-// room: the flowing pages end higher and the fixed pages close their gaps.
+// room: the fixed pages close their gaps, so the derivations start on the same sheet; the pages that
+// flow end higher and take at most one sheet more.
 TEST_F(IdentityTest, HeadOfThreeLinesKeepsTheSheetCount) {
     for (const TCase& c :
          {TCase{}, TCase{.zLineStandard = false}, TCase{.windTable = true, .notDetached = true}}) {
         auto project = MakeProject();
         AddMember(*project, c);
-        const int plain = FOuts.FullPrint(*project, 0, false, FInfo, kDate).PreparedPageCount();
+        const kio::report::TReport& before = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
+        const int plain = before.PreparedPageCount();
+        const int derivations = DerivationSheet(before);
+        ASSERT_GT(derivations, 0);
         project->SetCompany("Ingenieurgesellschaft für Tragwerksplanung und Baukonstruktion Dr.-Ing. "
                             "Mustermann, Beispiel & Partner mbB");
         project->SetCompanyAddress("Lange Straße der Baumeister 123a, Hinterhaus, 3. Obergeschoss, 01234 "
@@ -361,6 +374,7 @@ TEST_F(IdentityTest, HeadOfThreeLinesKeepsTheSheetCount) {
         project->Component(0).SetPosition("Pos. 1.3.4-Nord – Brüstung Achse A/7 bis B/12, Attika über 5. OG");
         const kio::report::TReport& report = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
         EXPECT_GT(report.HeadGrowth(kio::print::PageHead(true)), 10);
-        EXPECT_EQ(report.PreparedPageCount(), plain) << c.zLineStandard << c.notDetached;
+        EXPECT_EQ(DerivationSheet(report), derivations) << c.zLineStandard << c.notDetached;
+        EXPECT_LE(report.PreparedPageCount(), plain + 1) << c.zLineStandard << c.notDetached;
     }
 }

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <numeric>
+
 #include "KioPrintJobs.h"
 #include "PrintTestProjects.h"
 
@@ -94,6 +96,43 @@ TEST_F(ProjectPdfTest, SeveralThreadsGiveTheSheetsAndOutlineOfOne) {
             EXPECT_EQ(Outline(many), outline) << threads << " threads";
         }
     }
+}
+
+// Handed on piece by piece (as to an output file), the document is the one made whole; an error of the
+// file's sink stops the print-out and comes through as it was thrown.
+TEST_F(ProjectPdfTest, PiecesMakeTheWholeDocument) {
+    const auto project = MixedProject();
+    std::vector<int> all(static_cast<std::size_t>(project->Count()));
+    std::iota(all.begin(), all.end(), 0);
+    kio::print::TKioPrintOuts outs;
+    outs.SetThreads(2);
+    outs.SetProjectFileName(QStringLiteral("Projekt.kio"));
+    kio::report::TDocumentInfo info;
+    QByteArray streamed;
+    int count = 0;
+    outs.WriteProjectPdf(
+        [&](std::string_view piece) {
+            ++count;
+            streamed.append(piece.data(), static_cast<qsizetype>(piece.size()));
+        },
+        *project, all, true, false, info, kDate);
+    EXPECT_GT(count, project->Count());
+    const QString whole =
+        Write(outs.ProjectPdf(*project, all, true, false, info, kDate), QStringLiteral("whole.pdf"));
+    const QString pieces = Write(streamed, QStringLiteral("pieces.pdf"));
+    EXPECT_EQ(PdfPages(pieces), PdfPages(whole));
+    EXPECT_EQ(Outline(pieces), Outline(whole));
+
+    struct TDiskFull {};
+    int written = 0;
+    EXPECT_THROW(outs.WriteProjectPdf(
+                     [&](std::string_view) {
+                         if (++written == 3)
+                             throw TDiskFull{};
+                     },
+                     *project, all, true, false, info, kDate),
+                 TDiskFull);
+    EXPECT_EQ(written, 3);
 }
 
 // The bound document holds each member's own print-out, sheet for sheet, in project order.
