@@ -210,6 +210,29 @@ void BM_CliCalcProjectJson(benchmark::State& state) { RunCli(state, {"calc", Pro
 BENCHMARK(BM_CliCalcProjectJson)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 #endif
 
+// The reader alone: the JSON text of the 1000-member project read without recalculation, on one thread
+// (the whole text parsed at once) and on all cores (the member list cut and its members read in
+// parallel).
+void BM_ReadProjectText(benchmark::State& state) {
+    TKioProject project;
+    TSequence s;
+    for (int i = 0; i < ProjectMembers; ++i) {
+        auto member =
+            std::make_unique<TKioComponent>(Design(s), "Pos " + std::to_string(i + 1), "Brüstung", 2);
+        project.AddKioComponent(member);
+    }
+    const std::string text = ProjectToJsonText(project);
+    const TProjectReadOptions options{.RestoreSelection = false,
+                                      .Threads = static_cast<unsigned>(state.range(0))};
+    for (auto _ : state) {
+        const auto read = ProjectFromJsonText(text, options);
+        benchmark::DoNotOptimize(read->Count());
+    }
+    state.counters["threads"] = state.range(0) == 0 ? kio::CalculationThreads() : state.range(0);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadProjectText)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Reading a file of 10000 members that name only a position (every field of the design case missing,
 // so zero): what a member costs before it is calculated.
 void BM_ReadLargestProject(benchmark::State& state) {

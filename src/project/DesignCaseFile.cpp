@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ProjectFile.h"
-#include "ProjectJsonRead.h"
+#include "ProjectReader.h"
 
 void ReadDesignCase(const std::string& text, TKio& kio) {
     TJSONKio record;

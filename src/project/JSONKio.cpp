@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "ClassStandardFnc.h"
 #include "KioTables.h"
@@ -125,9 +126,17 @@ bool SameLength(double a, double b) {
 std::span<const TJSONKioField, JSONKioFieldCount> JSONKioFields() { return Fields(); }
 
 int FindJSONKioField(std::string_view name) {
-    for (int i = 0; i < JSONKioFieldCount; ++i)
-        if (name == Fields()[i].Name)
-            return i;
+    // The names with their lengths: the readers look up every key of every design case, and most names
+    // are passed over by their length alone.
+    static const std::array<std::string_view, JSONKioFieldCount> names = [] {
+        std::array<std::string_view, JSONKioFieldCount> n{};
+        for (std::size_t i = 0; i < n.size(); ++i)
+            n[i] = Fields()[i].Name;
+        return n;
+    }();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (name == names[i])
+            return static_cast<int>(i);
     return -1;
 }
 

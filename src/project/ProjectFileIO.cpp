@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "KioAdminLock.h"
 #include "OutputFile.h"
 #include "ProjectFile.h"
 
@@ -53,6 +54,13 @@ std::unique_ptr<TKioProject> ReadProjectFile(const std::string& path, const TPro
     } catch (const EProjectFileError& e) {
         throw EProjectFileError(path + ": " + e.what());
     }
+}
+
+bool ProjectNeedsUnlockedSettings(const TKioProject& project) {
+    for (const auto& component : project.GetKioComponentList())
+        if (NeedsUnlockedSettings(component->GetKio()))
+            return true;
+    return false;
 }
 
 void WriteProjectFile(const TKioProject& project, const std::string& path,

@@ -6,18 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
-#include <type_traits>
 #include <vector>
 
-#include "ProjectJsonRead.h"
+#include "ProjectReaderSteps.h"
 #include "ProjectTestUtil.h"
+#include "SameMemberRecord.h"
 
 using namespace testutil;
+using kio::project_reader::ReadMember;
+using kio::project_reader::ReadMemberShortcut;
+using kio::project_reader::SplitMemberList;
+using kio::project_reader::TMemberListSplit;
 
 namespace {
 
@@ -47,37 +49,17 @@ std::vector<std::string> MemberTexts() {
     return texts;
 }
 
-template <typename T> bool Same(const T& a, const T& b) {
-    if constexpr (std::is_same_v<T, double>)
-        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-    else if constexpr (std::is_same_v<T, TKIOL> || std::is_same_v<T, TSpecialAnchorValues>) {
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (!Same(a[i], b[i]))
-                return false;
-        return true;
-    } else
-        return a == b;
-}
-
 // Every value of the two records, by the field table (a double to the bit).
 ::testing::AssertionResult Equal(const TJSONKioComponent& a, const TJSONKioComponent& b) {
-    if (a.FComponent != b.FComponent || a.FPosition != b.FPosition || a.FQuantity != b.FQuantity)
-        return ::testing::AssertionFailure() << "member texts or quantity differ";
-    if (!a.FKio || !b.FKio)
-        return !a.FKio && !b.FKio ? ::testing::AssertionSuccess()
-                                  : ::testing::AssertionFailure() << "one design case missing";
-    for (const TJSONKioField& f : JSONKioFields()) {
-        const bool same =
-            std::visit([&](auto member) { return Same(*a.FKio.*member, *b.FKio.*member); }, f.Member);
-        if (!same)
-            return ::testing::AssertionFailure() << "field " << f.Name << " differs";
-    }
-    return ::testing::AssertionSuccess();
+    const std::string difference = MemberRecordDifference(a, b);
+    if (difference.empty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << difference << " differs";
 }
 
 std::unique_ptr<TJSONKioComponent> Strict(const std::string& text) {
     try {
-        return ReadComponentText(text, 0);
+        return ReadMember(text, 0);
     } catch (const EProjectFileError&) {
         return nullptr;
     }
@@ -85,7 +67,7 @@ std::unique_ptr<TJSONKioComponent> Strict(const std::string& text) {
 
 TEST(FastMemberReading, WriterLayoutIsReadStraightAndEqual) {
     for (const std::string& text : MemberTexts()) {
-        const auto fast = ReadComponentFast(text);
+        const auto fast = ReadMemberShortcut(text);
         ASSERT_TRUE(fast) << text.substr(0, 120);
         const auto strict = Strict(text);
         ASSERT_TRUE(strict);
@@ -130,7 +112,26 @@ TEST(FastMemberReading, OtherTextsAreReadEqualOrLeftToTheStrictReader) {
         {"a null real", replaced("\"FDelta_T\":0", "\"FDelta_T\":null"), false},
         {"a number beyond double", replaced("\"FDelta_T\":0", "\"FDelta_T\":1e400"), false},
         {"a subnormal number", replaced("\"FDelta_T\":0", "\"FDelta_T\":1e-310"), false},
-        {"a fraction in an integer field", replaced("\"FQuantity\":1", "\"FQuantity\":1.0"), false},
+        {"a whole number with a fraction in an integer field",
+         replaced("\"FQuantity\":1", "\"FQuantity\":1.0"), true},
+        {"an id in exponent form", replaced("\"id\":2,", "\"id\":2E0,"), true},
+        {"a fraction in an integer field", replaced("\"FQuantity\":1", "\"FQuantity\":1.5"), false},
+        {"an integer beyond 64 bits", replaced("\"FDelta_T\":0", "\"FDelta_T\":18446744073709551616"), false},
+        {"an escape in a key", replaced("\"FQuantity\"", "\"FQuant\\u0069ty\""), false},
+        {"the quantity first",
+         [&] {
+             std::string t = base;
+             t.erase(t.rfind(",\"FQuantity\":1"), 14);
+             return t.replace(t.find("\"fields\":{"), 10, "\"fields\":{\"FQuantity\":1,");
+         }(),
+         true},
+        {"no design case",
+         [&] {
+             std::string t = base;
+             const std::size_t from = t.find("\"FKio\":") + 7, to = t.find(",\"FPosition\"");
+             return t.replace(from, to - from, "null");
+         }(),
+         true},
         {"a quantity beyond 32 bits", replaced("\"FQuantity\":1", "\"FQuantity\":4294967296"), false},
         {"an unknown field", replaced("\"FDelta_T\":0", "\"FDelta_T\":0,\"FNew\":1"), false},
         {"a leading zero", replaced("\"FDelta_T\":0", "\"FDelta_T\":01"), false},
@@ -140,7 +141,7 @@ TEST(FastMemberReading, OtherTextsAreReadEqualOrLeftToTheStrictReader) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto fast = ReadComponentFast(c.text);
+        const auto fast = ReadMemberShortcut(c.text);
         const auto strict = Strict(c.text);
         if (c.readStraight) {
             ASSERT_TRUE(fast);
@@ -169,7 +170,7 @@ TEST(FastMemberReading, DamagedTextsNeverReadOtherwise) {
             default: text.erase(at, 1);
             }
         }
-        const auto fast = ReadComponentFast(text);
+        const auto fast = ReadMemberShortcut(text);
         if (!fast)
             continue;
         ++readStraight;

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ClassStandardFnc.h"
-#include "ProjectJsonRead.h"
+#include "ProjectReader.h"
 #include "ProjectTestUtil.h"
 
 using namespace testutil;

@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "ProjectJsonRead.h"
+#include "ProjectReaderSteps.h"
 #include "ProjectTestUtil.h"
 
 using namespace testutil;
+using kio::project_reader::SplitMemberList;
+using kio::project_reader::TMemberListSplit;
 
 namespace {
 
