@@ -189,7 +189,6 @@ std::unique_ptr<TKioProject> ProjectWith(const QStringList& positions) {
     return project;
 }
 
-
 std::unique_ptr<QMimeData> FileDrag(const QStringList& files) {
     auto data = std::make_unique<QMimeData>();
     QList<QUrl> urls;
