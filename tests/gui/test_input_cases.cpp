@@ -108,6 +108,8 @@ QWidget* ControlOfField(const TMainForm& form, const TKioProblem& problem) {
 class TestInputCases : public QObject {
     Q_OBJECT
 private slots:
+    // The window's numbers in the German format, whatever the environment's locale.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
     void windowAndCliAcceptAndRefuseTheSameCases_data();
     void windowAndCliAcceptAndRefuseTheSameCases();
     void problemTextsInBothLanguages_data();
