@@ -65,15 +65,14 @@ build_main() {
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIO_WERROR=ON
 }
 
-# The tracked C++ sources as .clang-format lays them out; the files of scripts/format-pending.txt are
-# left out until they are reformatted.
+# Every tracked C++ source as .clang-format lays it out.
 check_format() {
     if ! git -C "$ROOT" rev-parse --git-dir >/dev/null 2>&1; then
         echo "Not a git checkout: layout check skipped"
         return 0
     fi
     local files
-    files="$(cd "$ROOT" && git ls-files '*.cpp' '*.h' | grep -vxF -f scripts/format-pending.txt)"
+    files="$(cd "$ROOT" && git ls-files '*.cpp' '*.h')"
     echo "Checking the layout of $(echo "$files" | wc -l) files with clang-format"
     (cd "$ROOT" && echo "$files" | xargs -P "$JOBS" -n 40 clang-format --dry-run -Werror)
 }

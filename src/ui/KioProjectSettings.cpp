@@ -6,11 +6,9 @@
 #include "ProjectFile.h"
 #include "TabHandling.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,7 +28,7 @@ QDate ToQDate(double days) {
 
 } // namespace
 
-TKioProjectSettingsForm::TKioProjectSettingsForm(QWidget* parent) : QDialog(parent) {
+TKioProjectSettingsForm::TKioProjectSettingsForm(QWidget* parent) : TTabOrderDialog(MaxTabOrder, parent) {
     setObjectName(QStringLiteral("KioProjectSettingsForm"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -148,23 +146,4 @@ void TKioProjectSettingsForm::showEvent(QShowEvent* event) {
         move(parentWidget()->window()->frameGeometry().center() - rect().center());
     QDialog::showEvent(event);
     EditJPSFProject->setFocus();
-}
-
-void TKioProjectSettingsForm::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !qobject_cast<QPushButton*>(QApplication::focusWidget())) {
-        focusNextPrevChild(true);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-bool TKioProjectSettingsForm::focusNextPrevChild(bool next) {
-    if (!next)
-        return QDialog::focusNextPrevChild(next);
-    int number = 0;
-    for (QWidget* w = QApplication::focusWidget(); w && !number; w = w->parentWidget())
-        number = kio::ui::TabNumber(w);
-    kio::ui::DoTabHandling(this, number, MaxTabOrder);
-    return true;
 }

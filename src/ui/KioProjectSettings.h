@@ -2,7 +2,7 @@
 
 // The project data dialog: name, company, address, reviser and date of the open project.
 
-#include <QDialog>
+#include "TabOrderDialog.h"
 
 class QDateEdit;
 class QLabel;
@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class TKioProject;
 
-class TKioProjectSettingsForm : public QDialog {
+class TKioProjectSettingsForm : public TTabOrderDialog {
     Q_OBJECT
 public:
     static constexpr int MaxTabOrder = 8;
@@ -27,8 +27,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     TKioProject* FKioProject = nullptr;

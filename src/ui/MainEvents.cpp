@@ -12,8 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QToolBar>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 
 #include <utility>
 

@@ -72,7 +72,8 @@ void TSettingsForm::SetPasswordPromptForTesting(TPasswordPrompt prompt) {
     PasswordPrompt() = std::move(prompt);
 }
 
-TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent), FDefaultKio(std::make_unique<TKio>()) {
+TSettingsForm::TSettingsForm(QWidget* parent)
+    : TTabOrderDialog(MaxTabOrder, parent), FDefaultKio(std::make_unique<TKio>()) {
     setObjectName(QStringLiteral("SettingsForm"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
@@ -549,24 +550,9 @@ void TSettingsForm::closeEvent(QCloseEvent* event) {
 }
 
 void TSettingsForm::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !qobject_cast<QPushButton*>(QApplication::focusWidget())) {
-        focusNextPrevChild(true);
-        return;
-    }
     if (event->key() == Qt::Key_Escape) {
         OnClickCancel();
         return;
     }
-    QDialog::keyPressEvent(event);
-}
-
-bool TSettingsForm::focusNextPrevChild(bool next) {
-    if (!next)
-        return QDialog::focusNextPrevChild(next);
-    int number = 0;
-    for (QWidget* w = QApplication::focusWidget(); w && !number; w = w->parentWidget())
-        number = kio::ui::TabNumber(w);
-    kio::ui::DoTabHandling(this, number, MaxTabOrder);
-    return true;
+    TTabOrderDialog::keyPressEvent(event);
 }

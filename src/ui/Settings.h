@@ -5,8 +5,6 @@
 // the Z-line and the adjusting-screw and weld-seam lengths of the current member. It stores nothing
 // on disk: the values travel with the member's design case.
 
-#include <QDialog>
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -14,6 +12,7 @@
 
 #include "ClassKio.h"
 #include "KioSettings.h"
+#include "TabOrderDialog.h"
 
 class QFrame;
 class QLabel;
@@ -23,7 +22,7 @@ class QWidget;
 class TKioCheckBox;
 class TKioRadioButton;
 
-class TSettingsForm : public QDialog {
+class TSettingsForm : public TTabOrderDialog {
     Q_OBJECT
 public:
     static constexpr int MaxTabOrder = 34;
@@ -62,7 +61,6 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

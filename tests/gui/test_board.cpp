@@ -14,6 +14,7 @@
 #include "ProjectBoardModel.h"
 #include "QuorixMessageBox.h"
 #include "Settings.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,38 +66,10 @@ std::unique_ptr<TKioProject> ProjectOf(std::vector<std::unique_ptr<TKioComponent
     return project;
 }
 
-struct TFixture {
-    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
-    QStringList messages;
-    std::function<int(QDialog&)> onModal;
-    int saveDialogs = 0;
+// The shown, active window with a settings dialog.
+struct TFixture : kiotest::TWindowFixture {
+    TFixture() { ShowActive(1366, 760); }
 
-    TFixture() {
-        form->SetSettingsForm(new TSettingsForm(form.get()));
-        kio::ui::SetMessageHookForTesting([this](const QString& text) { messages << text; });
-        TMessageBox::SetAnswerForTesting(TMessageBoxAction::mbaNo);
-        form->SetModalRunner([this](QDialog& d) { return onModal ? onModal(d) : int(QDialog::Rejected); });
-        form->SetSaveFileDialog([this](const QString&, const QString&) {
-            ++saveDialogs;
-            return QString();
-        });
-        form->resize(1366, 760);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qFatal("window not active");
-    }
-    ~TFixture() {
-        kio::ui::SetMessageHookForTesting(nullptr);
-        TMessageBox::SetAnswerForTesting(std::nullopt);
-    }
-
-    template <typename T = QWidget> T* Get(const char* name) const {
-        T* w = form->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
     QTableView* Table() const { return Get<QTableView>("TableBoard"); }
     TProjectBoardModel& Model() const { return Get<kio::ui::TProjectBoard>("PanelProjectBoard")->Model(); }
     // The board's tab, chosen with a click on its tab.
@@ -124,6 +97,8 @@ struct TFixture {
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Tab);
     }
+    // The design case of a member by its index; Kio() is the selected member's.
+    using TWindowFixture::Kio;
     TKio& Kio(int member) const { return form->Project()->Component(member).GetKio(); }
     int PickCount() const {
         int n = 0;
@@ -440,11 +415,11 @@ void TestBoard::printingAllAsksAboutMembersWithoutPick() {
     f.form->Presenter().PrintProject(true, false);
     QVERIFY(TMessageBox::LastMessageForTesting().contains(QStringLiteral("Pos 2")));
     QVERIFY(TMessageBox::LastMessageForTesting().startsWith(QStringLiteral("1 ")));
-    QCOMPARE(f.saveDialogs, 0);
+    QCOMPARE(f.saveAsked, 0);
     // Yes: the other members go on to the file dialog.
     TMessageBox::SetAnswerForTesting(TMessageBoxAction::mbaYes);
     f.form->Presenter().PrintProject(true, false);
-    QCOMPARE(f.saveDialogs, 1);
+    QCOMPARE(f.saveAsked, 1);
 }
 
 QTEST_MAIN(TestBoard)

@@ -17,6 +17,7 @@
 #include "QuorixMessageBox.h"
 #include "Settings.h"
 #include "TabHandling.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,42 +44,16 @@ QString Text(bool english, const char* key) {
 
 bool SamePick(const TKIOResult& a, const TKIOResult& b) { return a.Model == b.Model && a.Length == b.Length; }
 
-// The window in the given language with the complete case of the shared table as its one member;
-// messages and modal dialogs answer from prepared values.
-struct TFixture {
-    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
-    QStringList messages;
-    QStringList modals;
-    std::function<int(QDialog&)> onModal;
-    int openAsked = 0;
-    int saveAsked = 0;
-    QList<QUrl> opened;
-    bool desktopOpens = true;
-
+// The window with a settings dialog in the given language with the complete case of the shared table
+// as its one member.
+struct TFixture : kiotest::TWindowFixture {
     explicit TFixture(bool english) {
-        form->SetSettingsForm(new TSettingsForm(form.get()));
-        kio::ui::SetMessageHookForTesting([this](const QString& text) { messages << text; });
-        TMessageBox::SetAnswerForTesting(TMessageBoxAction::mbaNo);
-        form->SetModalRunner([this](QDialog& d) {
-            modals << d.objectName();
-            return onModal ? onModal(d) : int(QDialog::Rejected);
-        });
-        form->SetOpenFileDialog([this](const QString&, const QString&) {
-            ++openAsked;
-            return QString();
-        });
-        form->SetSaveFileDialog([this](const QString&, const QString&) {
-            ++saveAsked;
-            return QString();
-        });
-        form->SetUrlOpener([this](const QUrl& url) {
-            opened << url;
-            return desktopOpens;
-        });
         form->NewProject();
         form->ChangeLanguage(english);
         LoadCase();
     }
+    ~TFixture() { kio::Language().SetDictionary(std::make_shared<TDictionaryGerman>()); }
+
     void LoadCase() const {
         auto kio = std::make_unique<TKio>();
         ReadDesignCase(kiotest::ReadJsonFile(DataDir + "/case_complete.json").dump(), *kio);
@@ -87,23 +62,8 @@ struct TFixture {
         project->AddKioComponent(member);
         form->ShowProject(std::move(project));
     }
-    ~TFixture() {
-        kio::ui::SetMessageHookForTesting(nullptr);
-        TMessageBox::SetAnswerForTesting(std::nullopt);
-        kio::Language().SetDictionary(std::make_shared<TDictionaryGerman>());
-    }
-    template <typename T = QWidget> T* Get(const char* name) const {
-        T* w = form->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    TKio& Kio() const { return *form->SelectedDesignCase(); }
-    void ShowActive() const {
-        form->resize(1300, 800);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    void ShowWithCase() const {
+        ShowActive(1300, 800);
         LoadCase(); // showing starts a new project
     }
     void Key(QKeyCombination key) const {
@@ -200,7 +160,7 @@ void TestDesktop::cancelKeepsThePickTheOverviewOpenedWith() {
 void TestDesktop::shortcutsReachTheCommands() {
     QFETCH(bool, english);
     TFixture f(english);
-    f.ShowActive();
+    f.ShowWithCase();
     f.Get<QLineEdit>("EditWallHeight")->setFocus();
     f.Key(Qt::Key_F9);
     QCOMPARE(f.modals, QStringList{QStringLiteral("KioResultForm")});
@@ -233,7 +193,7 @@ void TestDesktop::shortcutsReachTheCommands() {
 void TestDesktop::undoAndRedoOfInputs() {
     QFETCH(bool, english);
     TFixture f(english);
-    f.ShowActive();
+    f.ShowWithCase();
     QVERIFY(!f.Get<QAction>("MItemEditUndo")->isEnabled());
     auto* height = f.Get<QLineEdit>("EditWallHeight");
     QCOMPARE(height->text(), QStringLiteral("1100"));
@@ -272,7 +232,7 @@ void TestDesktop::undoAndRedoOfInputs() {
 void TestDesktop::undoAndRedoOfMemberFields() {
     QFETCH(bool, english);
     TFixture f(english);
-    f.ShowActive();
+    f.ShowWithCase();
     const TKioComponent& c = f.form->Project()->Component(0);
     const QString name0 = QString::fromStdString(c.GetComponent());
     const QString position0 = QString::fromStdString(c.GetPosition());
@@ -323,7 +283,7 @@ void TestDesktop::undoAndRedoOfMemberFields() {
 void TestDesktop::toolBarIsReachedByKeyboard() {
     QFETCH(bool, english);
     TFixture f(english);
-    f.ShowActive();
+    f.ShowWithCase();
     auto* newButton = f.Get<QToolButton>("MItemHeadNewButton");
     QCOMPARE(kio::ui::TabNumber(newButton), TMainForm::MaxTabOrder);
     f.form->DoTabHandlingXE(nullptr, TMainForm::MaxTabOrder - 1, TMainForm::MaxTabOrder);
@@ -366,7 +326,7 @@ void TestDesktop::failedOpeningIsReported() {
 void TestDesktop::windowFitsSmallScreens() {
     QFETCH(bool, english);
     TFixture f(english);
-    f.ShowActive();
+    f.ShowWithCase();
     QVERIFY(TMainForm::MinimumHeight + 30 <= 700);
     QVERIFY(TMainForm::MinimumHeight + 30 <= 720 - 40);
     f.form->resize(TMainForm::MinimumWidth, TMainForm::MinimumHeight);

@@ -109,6 +109,8 @@ private slots:
     void settingsOkTakesTheValues();
     void projectSettingsCancelAndOk();
     void projectSettingsTabWraps();
+    void tabAndEnterFollowTheNumbers_data();
+    void tabAndEnterFollowTheNumbers();
     void detailPictureShowsOnlyItsOwn();
     void windTableAndZoneMap();
     void informationShowsVersionAndAddresses();
@@ -370,6 +372,72 @@ void TestDialogs::projectSettingsTabWraps() {
     QVERIFY(Child(&form, "EditJPSFCompany")->hasFocus());
     QVERIFY(form.isVisible());
     form.close();
+}
+
+void TestDialogs::tabAndEnterFollowTheNumbers_data() {
+    QTest::addColumn<bool>("projectDialog");
+    QTest::addColumn<bool>("unlocked");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to"); // empty: the key closed the dialog
+    // Qt's own order follows creation: it would go from the last weld seam to the standard values
+    // button and from Cancel back to the check box.
+    QTest::newRow("locked: Tab skips the hidden fields")
+        << false << false << "ChBoxExpander" << int(Qt::Key_Tab) << "BtOK";
+    QTest::newRow("locked: Enter on the check box moves on")
+        << false << false << "ChBoxExpander" << int(Qt::Key_Return) << "BtOK";
+    // The round starts again above number 1 (TabHandling.h), past the hidden administrator fields.
+    QTest::newRow("locked: Tab from Cancel wraps to OK")
+        << false << false << "BtCancel" << int(Qt::Key_Tab) << "BtOK";
+    QTest::newRow("unlocked: Enter in a field")
+        << false << true << "EditYSSteel" << int(Qt::Key_Return) << "EditYSCastSteel";
+    QTest::newRow("unlocked: keypad Enter past the overhang")
+        << false << true << "EditTRASkio8L" << int(Qt::Key_Enter) << "EditWas1";
+    QTest::newRow("unlocked: Tab from the last seam to OK")
+        << false << true << "EditWas8" << int(Qt::Key_Tab) << "BtOK";
+    QTest::newRow("unlocked: Tab from Cancel to the standard values")
+        << false << true << "BtCancel" << int(Qt::Key_Tab) << "BtStandardValue";
+    QTest::newRow("unlocked: Tab from the last number wraps")
+        << false << true << "BtStandardValue" << int(Qt::Key_Tab) << "EditYSConcreteSteel";
+    QTest::newRow("Escape cancels the settings")
+        << false << false << "ChBoxExpander" << int(Qt::Key_Escape) << "";
+    QTest::newRow("project: Enter in the reviser")
+        << true << false << "EditJPSFCompanyReviser" << int(Qt::Key_Return) << "TimeEditJPSFDate";
+    QTest::newRow("project: Enter in the date")
+        << true << false << "TimeEditJPSFDate" << int(Qt::Key_Return) << "BtOK";
+    QTest::newRow("project: Enter on OK presses it") << true << false << "BtOK" << int(Qt::Key_Return) << "";
+}
+
+// Real key presses in the shown dialogs: the focus goes by tab number to the next control that can
+// take it.
+void TestDialogs::tabAndEnterFollowTheNumbers() {
+    QFETCH(bool, projectDialog);
+    QFETCH(bool, unlocked);
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    TSettingsFixture settings;
+    TKioProject project;
+    TKioProjectSettingsForm projectForm;
+    projectForm.SetKioProject(&project);
+    QDialog* dialog = projectDialog ? static_cast<QDialog*>(&projectForm) : &settings.form;
+    dialog->show();
+    if (unlocked)
+        settings.Unlock(QString::fromLatin1(TestPassword));
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QWidget* start = Child(dialog, from.toLatin1().constData());
+    start->setFocus(Qt::OtherFocusReason);
+    QVERIFY(start->hasFocus());
+    QTest::keyClick(start, Qt::Key(key));
+    if (to.isEmpty()) {
+        QVERIFY(!dialog->isVisible());
+        return;
+    }
+    QVERIFY(dialog->isVisible());
+    const QWidget* focused = QApplication::focusWidget();
+    QVERIFY2(focused == Child(dialog, to.toLatin1().constData()),
+             qPrintable(focused ? focused->objectName() : QStringLiteral("(none)")));
 }
 
 void TestDialogs::detailPictureShowsOnlyItsOwn() {

@@ -8,6 +8,7 @@
 #include "ProjectFile.h"
 #include "QuorixMessageBox.h"
 #include "Settings.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,27 +41,15 @@ void Paste(QLineEdit* edit, const QString& text) {
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
-struct TFixture {
-    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
-    TSettingsForm* settings = new TSettingsForm(form.get());
-    QStringList messages;
-    QString saveAnswer;
-
+// The shown window with a settings dialog and a new project.
+struct TFixture : kiotest::TWindowFixture {
     TFixture() {
-        form->SetSettingsForm(settings);
-        kio::ui::SetMessageHookForTesting([this](const QString& text) { messages << text; });
-        TMessageBox::SetAnswerForTesting(TMessageBoxAction::mbaNo);
-        form->SetSaveFileDialog([this](const QString&, const QString&) { return saveAnswer; });
         form->NewProject();
         form->show();
     }
-    ~TFixture() {
-        kio::ui::SetMessageHookForTesting(nullptr);
-        TMessageBox::SetAnswerForTesting(std::nullopt);
-    }
     void SaveAs(const QString& file) {
         saveAnswer = file;
-        form->findChild<QAction*>(QStringLiteral("MItemHeadSaveAs"))->trigger();
+        Action("MItemHeadSaveAs")->trigger();
     }
 };
 

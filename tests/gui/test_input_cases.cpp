@@ -17,6 +17,7 @@
 #include "ProjectFile.h"
 #include "QuorixMessageBox.h"
 #include "Settings.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,40 +77,14 @@ std::unique_ptr<TKioProject> ProjectOf(const nlohmann::json& designCase) {
     return project;
 }
 
-// The window with prepared answers; messages and modal dialogs are recorded.
-struct TFixture {
-    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
-    TSettingsForm* settings = new TSettingsForm(form.get());
-    QStringList messages;
-    QStringList modals;
-    QString openAnswer;
-
-    TFixture() {
-        form->SetSettingsForm(settings);
-        kio::ui::SetMessageHookForTesting([this](const QString& text) { messages << text; });
-        TMessageBox::SetAnswerForTesting(TMessageBoxAction::mbaNo);
-        form->SetOpenFileDialog([this](const QString&, const QString&) { return openAnswer; });
-        form->SetModalRunner([this](QDialog& d) {
-            modals << d.objectName();
-            return int(QDialog::Rejected);
-        });
-        form->NewProject();
-    }
-    ~TFixture() {
-        kio::ui::SetMessageHookForTesting(nullptr);
-        TMessageBox::SetAnswerForTesting(std::nullopt);
-    }
-    void SetUnlocked(bool unlocked) const {
-        TKIOSettings s = settings->GetSetttings();
-        s.IsPassword = unlocked;
-        settings->SetSettings(s);
-        form->UpdateNonStandardSizeItem();
-    }
+// The window with a settings dialog and a new project.
+struct TFixture : kiotest::TWindowFixture {
+    TFixture() { form->NewProject(); }
     void Open(const QString& file) {
         openAnswer = file;
-        form->findChild<QAction*>(QStringLiteral("MItemHeadOpen"))->trigger();
+        Action("MItemHeadOpen")->trigger();
     }
-    void Calculate() const { form->findChild<QAction*>(QStringLiteral("MItemHeadCalculate"))->trigger(); }
+    void Calculate() const { Action("MItemHeadCalculate")->trigger(); }
     TKioProjectListBoxItem* Row(int index) const {
         auto* list = form->findChild<QListWidget*>(QStringLiteral("LBoxKioProjectComponent"));
         return static_cast<TKioProjectListBoxItem*>(list->item(index));
@@ -133,6 +108,8 @@ QWidget* ControlOfField(const TMainForm& form, const TKioProblem& problem) {
 class TestInputCases : public QObject {
     Q_OBJECT
 private slots:
+    // The window's numbers in the German format, whatever the environment's locale.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
     void windowAndCliAcceptAndRefuseTheSameCases_data();
     void windowAndCliAcceptAndRefuseTheSameCases();
     void problemTextsInBothLanguages_data();

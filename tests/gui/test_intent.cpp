@@ -18,6 +18,7 @@
 #include "Settings.h"
 #include "TabHandling.h"
 #include "WheelGuard.h"
+#include "WindowFixture.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -66,52 +67,16 @@ std::unique_ptr<TKioProject> ProjectOf(const QStringList& positions) {
     return project;
 }
 
-// The shown window, active, with messages, dialogs and file names answered from prepared values.
-// A message takes the focus away as a real box does while it is open.
-struct TFixture {
-    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
-    TSettingsForm* settings = new TSettingsForm(form.get());
-    QTemporaryDir dir;
-    QStringList messages;
-    QString saveAnswer;
-    int saveDialogs = 0;
-    std::function<int(QDialog&)> onModal;
-
+// The shown, active window with a settings dialog, a new project and the recent files kept in the
+// temporary folder. A message takes the focus away as a real box does while it is open.
+struct TFixture : kiotest::TWindowFixture {
     TFixture() {
-        form->SetSettingsForm(settings);
-        kio::ui::SetMessageHookForTesting([this](const QString& text) {
-            messages << text;
-            if (QWidget* w = QApplication::focusWidget())
-                w->clearFocus();
-        });
-        TMessageBox::SetAnswerForTesting(TMessageBoxAction::mbaNo);
-        form->SetSaveFileDialog([this](const QString&, const QString&) {
-            ++saveDialogs;
-            return saveAnswer;
-        });
-        form->SetOpenFileDialog([](const QString&, const QString&) { return QString(); });
-        form->SetModalRunner([this](QDialog& d) { return onModal ? onModal(d) : int(QDialog::Rejected); });
+        messageTakesFocus = true;
         form->Presenter().SetRecentFilesStore(dir.filePath(QStringLiteral("recent.conf")));
-        form->resize(1366, 700);
-        form->show();
+        ShowActive(1366, 700);
         form->NewProject();
-        QApplication::setActiveWindow(form.get());
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qFatal("window not active");
-    }
-    ~TFixture() {
-        kio::ui::SetMessageHookForTesting(nullptr);
-        TMessageBox::SetAnswerForTesting(std::nullopt);
     }
 
-    template <typename T = QWidget> T* Get(const char* name) const {
-        T* w = form->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    QLineEdit* Edit(const char* name) const { return Get<QLineEdit>(name); }
-    TKio& Kio() const { return *form->SelectedDesignCase(); }
     QScrollArea* SidePanel() const { return Get<QScrollArea>("VertScrollBoxPSM"); }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key(key),
@@ -465,11 +430,11 @@ void TestIntent::saveAsByItsKey() {
     f.saveAnswer = f.dir.filePath(QStringLiteral("by_key"));
     f.Edit("EditWallHeight")->setFocus();
     f.Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(f.saveDialogs, 1);
+    QCOMPARE(f.saveAsked, 1);
     QVERIFY(QFileInfo::exists(f.dir.filePath(QStringLiteral("by_key.kio"))));
     // Save after Save As writes the same file without asking.
     f.Key(Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(f.saveDialogs, 1);
+    QCOMPARE(f.saveAsked, 1);
 }
 
 void TestIntent::titleShowsFileAndUnsavedMark() {

@@ -13,6 +13,7 @@
 #include "NumEditBinding.h"
 #include "Settings.h"
 #include "TabHandling.h"
+#include "WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,43 +35,19 @@
 
 namespace {
 
-// The window with a settings dialog, messages collected instead of shown.
-struct TFixture {
-    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
-    TSettingsForm* settings = new TSettingsForm(form.get());
-    QStringList messages;
+// The window with a settings dialog and a new project; the window is not shown.
+struct TFixture : kiotest::TWindowFixture {
+    TFixture() { form->NewProject(); }
 
-    TFixture() {
-        form->SetSettingsForm(settings);
-        kio::ui::SetMessageHookForTesting([this](const QString& text) { messages << text; });
-        form->NewProject();
-    }
-    ~TFixture() { kio::ui::SetMessageHookForTesting(nullptr); }
-
-    template <typename T = QWidget> T* Get(const char* name) const {
-        T* w = form->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    QLineEdit* Edit(const char* name) const { return Get<QLineEdit>(name); }
     QComboBox* Box(const char* name) const { return Get<QComboBox>(name); }
-
-    // Types into the field as a user would and leaves it with Enter.
-    void Type(const char* name, const QString& text) const {
+    // Types into the field without giving it the focus, then runs its end-of-edit check.
+    void TypeWithoutFocus(const char* name, const QString& text) const {
         QLineEdit* e = Edit(name);
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Delete);
         QTest::keyClicks(e, text);
         TNumEditBinding::Of(e)->RunEndOfEdit();
     }
-    void SetUnlocked(bool unlocked) const {
-        TKIOSettings s = settings->GetSetttings();
-        s.IsPassword = unlocked;
-        settings->SetSettings(s);
-        form->UpdateNonStandardSizeItem();
-    }
-    TKio& Kio() const { return *form->SelectedDesignCase(); }
 };
 
 // A design case with every input away from its default.
@@ -244,14 +221,14 @@ void TestMainForm::emptyFormMessage() {
 void TestMainForm::completeFormReadsTheCase() {
     TFixture f;
     f.Box("CBoxAnchorVersion")->setCurrentIndex(1);
-    f.Type("EditWallHeight", "1200");
-    f.Type("EditWallLength", "2000");
-    f.Type("EditWallWeight", "120");
-    f.Type("EditWallGap", "1400");
-    f.Type("EditWallMiddleX", "0");
-    f.Type("EditWallGapE", "20");
-    f.Type("EditWindP", "0,5");
-    f.Type("EditWindN", "0,6");
+    f.TypeWithoutFocus("EditWallHeight", "1200");
+    f.TypeWithoutFocus("EditWallLength", "2000");
+    f.TypeWithoutFocus("EditWallWeight", "120");
+    f.TypeWithoutFocus("EditWallGap", "1400");
+    f.TypeWithoutFocus("EditWallMiddleX", "0");
+    f.TypeWithoutFocus("EditWallGapE", "20");
+    f.TypeWithoutFocus("EditWindP", "0,5");
+    f.TypeWithoutFocus("EditWindN", "0,6");
     QVERIFY(f.form->CheckFormComplete(true));
     QVERIFY(f.messages.isEmpty());
     QVERIFY(f.Kio().IsSetAllUserInput());
@@ -322,9 +299,9 @@ void TestMainForm::wallMessages() {
     QFETCH(QString, messageKey);
     QFETCH(QString, after);
     TFixture f;
-    f.Type("EditWallLength", "1000");
+    f.TypeWithoutFocus("EditWallLength", "1000");
     f.messages.clear();
-    f.Type(field.toLatin1().constData(), typed);
+    f.TypeWithoutFocus(field.toLatin1().constData(), typed);
     if (messageKey.isEmpty()) {
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('|'))));
     } else {
@@ -337,17 +314,17 @@ void TestMainForm::wallMessages() {
 
 void TestMainForm::lengthChangeChecksTheAnchorDistance() {
     TFixture f;
-    f.Type("EditWallLength", "2000");
-    f.Type("EditWallGap", "1500");
+    f.TypeWithoutFocus("EditWallLength", "2000");
+    f.TypeWithoutFocus("EditWallGap", "1500");
     f.messages.clear();
-    f.Type("EditWallLength", "1200");
+    f.TypeWithoutFocus("EditWallLength", "1200");
     QCOMPARE(f.messages, QStringList{QString::fromStdString(kio::Language().PrintL("ErrorBorderWallGap"))});
     QCOMPARE(f.Edit("EditWallGap")->text(), QStringLiteral("1000"));
     QCOMPARE(f.Kio().GetL_0(), 1000.0);
     // Without a panel length the distance only keeps its minimum.
     f.messages.clear();
     f.Edit("EditWallLength")->clear();
-    f.Type("EditWallGap", "5000");
+    f.TypeWithoutFocus("EditWallGap", "5000");
     QVERIFY(f.messages.isEmpty());
     QCOMPARE(f.Edit("EditWallGap")->text(), QStringLiteral("5000"));
 }
@@ -366,12 +343,12 @@ void TestMainForm::keyFilterOfMillimetreField() {
     QTest::keyClicks(m, QStringLiteral("12,5"));
     TNumEditBinding::Of(m)->RunEndOfEdit();
     QCOMPARE(m->text(), QStringLiteral("12,50"));
-    f.Type("EditWorkloadBuildingHeight", "0");
+    f.TypeWithoutFocus("EditWorkloadBuildingHeight", "0");
     QCOMPARE(m->text(), QStringLiteral("0,00"));
     // A slab 0 mm thick is no value to be mended into 1 mm: it stays and the core reports it.
-    f.Type("EditCeilingWallConcreteThickness", "0");
+    f.TypeWithoutFocus("EditCeilingWallConcreteThickness", "0");
     QCOMPARE(f.Edit("EditCeilingWallConcreteThickness")->text(), QStringLiteral("0"));
-    f.Type("EditWorkloadA1z", "-");
+    f.TypeWithoutFocus("EditWorkloadA1z", "-");
     QCOMPARE(f.Edit("EditWorkloadA1z")->text(), QString());
 }
 
@@ -414,7 +391,7 @@ void TestMainForm::specialLengthRounding() {
     TFixture f;
     f.SetUnlocked(unlocked);
     f.Box("CBoxAnchorLength")->setCurrentIndex(1);
-    f.Type("EditAnchorSpecialLength", typed);
+    f.TypeWithoutFocus("EditAnchorSpecialLength", typed);
     QCOMPARE(f.Edit("EditAnchorSpecialLength")->text(), after);
     if (!after.isEmpty()) {
         QCOMPARE(f.Kio().GetModelLengthMethod(), TKIOModelLength::INPUT);
@@ -559,7 +536,7 @@ void TestMainForm::roundTripOfAFilledCase() {
 
 void TestMainForm::emptiedFieldKeepsTheStoredValue() {
     TFixture f;
-    f.Type("EditWallWeight", "160");
+    f.TypeWithoutFocus("EditWallWeight", "160");
     QCOMPARE(f.Kio().GetF(), 160.0);
     f.Edit("EditWallWeight")->clear();
     f.form->ReadDesignCase();

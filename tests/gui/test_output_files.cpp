@@ -9,6 +9,7 @@
 #include "Main.h"
 #include "ProjectFile.h"
 #include "QuorixMessageBox.h"
+#include "WindowFixture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,26 +47,13 @@ int Mode(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
-struct TWindow {
-    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
-    QTemporaryDir dir;
-    QStringList messages;
-    QString saveAnswer;
-    QString openAnswer;
-
-    TWindow() {
-        kio::ui::SetMessageHookForTesting([this](const QString& text) { messages << text; });
-        form->SetSaveFileDialog([this](const QString&, const QString&) { return saveAnswer; });
-        form->SetOpenFileDialog([this](const QString&, const QString&) { return openAnswer; });
-        form->SetModalRunner([](QDialog&) { return int(QDialog::Accepted); });
+// The window without a settings dialog and with a new project; modal dialogs are accepted.
+struct TWindow : kiotest::TWindowFixture {
+    TWindow() : TWindowFixture(TSettingsDialog::Without) {
+        modalAnswer = QDialog::Accepted;
         form->NewProject();
     }
-    ~TWindow() {
-        kio::ui::SetMessageHookForTesting(nullptr);
-        TMessageBox::SetAnswerForTesting(std::nullopt);
-    }
-    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void SaveAs() const { form->findChild<QAction*>(QStringLiteral("MItemHeadSaveAs"))->trigger(); }
+    void SaveAs() const { Action("MItemHeadSaveAs")->trigger(); }
     void ExportPicture() const {
         QTest::mouseClick(form->findChild<QToolButton*>(QStringLiteral("BtGToolsSaveImage")), Qt::LeftButton);
     }

@@ -11,6 +11,7 @@
 #include "Main.h"
 #include "ProjectPrintDialog.h"
 #include "QuorixMessageBox.h"
+#include "WindowFixture.h"
 #include "WorkbookCheck.h"
 
 #include <QCheckBox>
@@ -66,38 +67,19 @@ QString Format(QString text, const QStringList& args) {
     return text;
 }
 
-struct TWindow {
-    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
-    QTemporaryDir dir;
-    QStringList messages;
-    QString saveAnswer;
-    QString suggested; // the name the last save dialog offered
-    QList<QUrl> opened;
-    bool viewer = true; // the desktop has a program for every file
+// The window without a settings dialog on the three-member project; modal dialogs are accepted, the
+// print dialog after `choose` acted in it.
+struct TWindow : kiotest::TWindowFixture {
     std::function<void(kio::ui::TProjectPrintDialog&)> choose;
 
-    TWindow() {
-        kio::ui::SetMessageHookForTesting([this](const QString& text) { messages << text; });
-        form->SetSaveFileDialog([this](const QString& offered, const QString&) {
-            suggested = offered;
-            return saveAnswer;
-        });
-        form->SetUrlOpener([this](const QUrl& url) {
-            opened << url;
-            return viewer;
-        });
-        form->SetModalRunner([this](QDialog& d) {
+    TWindow() : TWindowFixture(TSettingsDialog::Without) {
+        onModal = [this](QDialog& d) {
             if (auto* dialog = qobject_cast<kio::ui::TProjectPrintDialog*>(&d); dialog && choose)
                 choose(*dialog);
             return int(QDialog::Accepted);
-        });
+        };
         form->OpenProject(QStringLiteral(KIO_TEST_DATA_DIR "/project_three_members.kio"));
     }
-    ~TWindow() {
-        kio::ui::SetMessageHookForTesting(nullptr);
-        TMessageBox::SetAnswerForTesting(std::nullopt);
-    }
-    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     QAction* Item(const char* name) const {
         return form->findChild<QMenu*>(QStringLiteral("MenuHeadPrintDocs"))
             ->findChild<QAction*>(QString::fromLatin1(name));
@@ -161,7 +143,7 @@ private slots:
                                     QString::fromStdString(w.form->Project()->GetProject())};
         const QString chosenTitle = Format(text("PrintOutTitleShortPrintChosen"), titleArgs);
         QCOMPARE(PdfTitle(w.saveAnswer), chosenTitle);
-        QCOMPARE(QFileInfo(w.suggested).fileName(), kio::print::DocumentFileName(chosenTitle) + ".pdf");
+        QCOMPARE(QFileInfo(w.saveSuggested).fileName(), kio::print::DocumentFileName(chosenTitle) + ".pdf");
 
         // All members, full: the two with a result, each with its assumptions, once the engineer has
         // agreed to leave out the member without one.
@@ -242,7 +224,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, file);
         TWindow w;
-        w.viewer = false;
+        w.desktopOpens = false;
         w.saveAnswer = w.dir.filePath(file);
         // The member without a result is left out of the print-out of all members.
         TMessageBox::SetAnswerForTesting(TMessageBoxAction::mbaYes);

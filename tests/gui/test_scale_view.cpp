@@ -6,6 +6,7 @@
 #include "Main.h"
 #include "NumEditBinding.h"
 #include "Settings.h"
+#include "WindowFixture.h"
 #include "panels/ScaleView.h"
 
 #include <QAction>
@@ -19,39 +20,14 @@
 
 namespace {
 
-struct TFixture {
-    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
-    TSettingsForm* settings = new TSettingsForm(form.get());
-
+// The window with a settings dialog and a new project in the given language.
+struct TFixture : kiotest::TWindowFixture {
     explicit TFixture(bool english) {
-        form->SetSettingsForm(settings);
-        kio::ui::SetMessageHookForTesting([](const QString&) {});
         form->NewProject();
         form->ChangeLanguage(english);
         form->resize(1366, 740);
     }
-    ~TFixture() {
-        form->ChangeLanguage(false);
-        kio::ui::SetMessageHookForTesting(nullptr);
-    }
-    template <typename T = QWidget> T* Get(const char* name) const {
-        T* w = form->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    // Types into the field as a user does, without leaving it.
-    void TypeOnly(const char* name, const QString& text) const {
-        QLineEdit* e = Get<QLineEdit>(name);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, text);
-    }
-    void Type(const char* name, const QString& text) const {
-        TypeOnly(name, text);
-        TNumEditBinding::Of(Get<QLineEdit>(name))->RunEndOfEdit();
-    }
+    ~TFixture() { form->ChangeLanguage(false); }
     QStringList Texts(const char* view) const {
         QStringList texts;
         for (const kio::drawing::TDrawnText& t : Get<kio::ui::TScaleView>(view)->DrawNow().Texts)

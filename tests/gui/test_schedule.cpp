@@ -15,6 +15,7 @@
 #include "QuorixMessageBox.h"
 #include "ScheduleProblemsDialog.h"
 #include "Settings.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,41 +77,12 @@ bool Same(const std::vector<TMemberState>& a, const std::vector<TMemberState>& b
     return true;
 }
 
-struct TWindow {
-    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
-    QTemporaryDir dir;
-    QStringList messages;
-    QString saveAnswer, openAnswer;
-    QList<QUrl> opened;
-    std::function<int(QDialog&)> onModal;
-    int modals = 0;
-
+// The shown, active window with a settings dialog on the three-member project.
+struct TWindow : kiotest::TWindowFixture {
     TWindow() {
-        form->SetSettingsForm(new TSettingsForm(form.get()));
-        kio::ui::SetMessageHookForTesting([this](const QString& text) { messages << text; });
-        TMessageBox::SetAnswerForTesting(TMessageBoxAction::mbaNo);
-        form->SetSaveFileDialog([this](const QString&, const QString&) { return saveAnswer; });
-        form->SetOpenFileDialog([this](const QString&, const QString&) { return openAnswer; });
-        form->SetUrlOpener([this](const QUrl& url) {
-            opened << url;
-            return true;
-        });
-        form->SetModalRunner([this](QDialog& d) {
-            ++modals;
-            return onModal ? onModal(d) : int(QDialog::Rejected);
-        });
-        form->resize(1366, 760);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qFatal("window not active");
+        ShowActive(1366, 760);
         form->OpenProject(QStringLiteral(KIO_TEST_DATA_DIR "/project_three_members.kio"));
     }
-    ~TWindow() {
-        kio::ui::SetMessageHookForTesting(nullptr);
-        TMessageBox::SetAnswerForTesting(std::nullopt);
-    }
-    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     TKioProject& Project() const { return *form->Project(); }
     QUndoStack& Undo() const { return form->Presenter().UndoStack(); }
     // An item of a menu of the head, where the user finds it.
@@ -243,7 +215,7 @@ void TestSchedule::exportThenImportGivesTheSameMembers() {
     w.form->Presenter().ReadDesignCase(); // the new member as the form holds it
     const std::vector<TMemberState> fresh = Members(w.Project());
     w.Import(w.Path(qPrintable(fileName)));
-    QCOMPARE(w.modals, 0);
+    QCOMPARE(w.modals.size(), 0);
     const std::vector<TMemberState> read = Members(w.Project());
     QCOMPARE(read.size(), fresh.size() + written.size());
     QVERIFY(Same(read[0], fresh[0]));
@@ -281,7 +253,7 @@ void TestSchedule::badCellListedAndNothingOrOnlyTheValidRows() {
     w.onModal = [&](QDialog& d) {
         auto* dialog = qobject_cast<kio::ui::TScheduleProblemsDialog*>(&d);
         // Asked again after the choice: the sound rows were not what was imported.
-        if (!dialog || w.modals > 1)
+        if (!dialog || w.modals.size() > 1)
             return int(QDialog::Rejected);
         QTableWidget* table = dialog->Problems();
         for (int r = 0; r < table->rowCount(); ++r)
@@ -292,7 +264,7 @@ void TestSchedule::badCellListedAndNothingOrOnlyTheValidRows() {
         return int(validRows ? QDialog::Accepted : QDialog::Rejected);
     };
     w.Import(w.Path("bad.csv"));
-    QCOMPARE(w.modals, 1);
+    QCOMPARE(w.modals.size(), 1);
     // Row 3 of the sheet (the second member), the column, the cell as written, and a reason.
     QCOMPARE(listed, (QStringList{"3", "Fh_br", "1,2x", "0"}));
     QVERIFY(canChooseValidRows);
@@ -324,7 +296,7 @@ void TestSchedule::headerProblemLeavesNoRowToImport() {
         return int(QDialog::Accepted);
     };
     w.Import(w.Path("bad.csv"));
-    QCOMPARE(w.modals, 1);
+    QCOMPARE(w.modals.size(), 1);
     QVERIFY(!canChooseValidRows);
     QVERIFY(Same(Members(w.Project()), before, true));
 }
@@ -345,7 +317,7 @@ void TestSchedule::importIsOneUndoStep() {
     const int steps = w.Undo().count();
 
     w.Import(w.Path("changed.csv"));
-    QCOMPARE(w.modals, 0);
+    QCOMPARE(w.modals.size(), 0);
     QCOMPARE(w.Undo().count(), steps + 1);
     const std::vector<TMemberState> imported = Members(w.Project());
     QCOMPARE(imported.size(), std::size_t(4));

@@ -20,6 +20,7 @@
 #include "QuorixMessageBox.h"
 #include "Settings.h"
 #include "UpdaterForm.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,63 +58,14 @@ QString English(const char* key) {
     return QString::fromStdString(TDictionaryEnglish().GetDictionary().at(key));
 }
 
-// The window with a settings dialog; messages, the save question, file dialogs, modal dialogs and
-// the desktop's opener answer from prepared values.
-struct TFixture {
-    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
-    TSettingsForm* settings = new TSettingsForm(form.get());
-    QTemporaryDir dir;
-    QStringList messages;
-    QStringList modals;                   // object names of the modal dialogs shown
-    QString openAnswer;                   // file the open dialog returns ("" cancels)
-    QString saveAnswer;                   // file the save dialog returns
-    QString saveSuggested;                // what the save dialog was offered
-    QList<QUrl> opened;                   // addresses handed to the desktop
-    std::function<int(QDialog&)> onModal; // what the "user" does in a modal dialog
-
+// The window with a settings dialog and a new project; a modal dialog without a prepared action is
+// accepted.
+struct TFixture : kiotest::TWindowFixture {
     TFixture() {
-        form->SetSettingsForm(settings);
-        kio::ui::SetMessageHookForTesting([this](const QString& text) { messages << text; });
-        // A save question no test expects answers No, so nothing ever waits for a user.
-        TMessageBox::SetAnswerForTesting(TMessageBoxAction::mbaNo);
-        form->SetOpenFileDialog([this](const QString&, const QString&) { return openAnswer; });
-        form->SetSaveFileDialog([this](const QString& suggested, const QString&) {
-            saveSuggested = suggested;
-            return saveAnswer;
-        });
-        form->SetModalRunner([this](QDialog& d) {
-            modals << d.objectName();
-            return onModal ? onModal(d) : int(QDialog::Accepted);
-        });
-        form->SetUrlOpener([this](const QUrl& url) {
-            opened << url;
-            return true;
-        });
+        modalAnswer = QDialog::Accepted;
         form->NewProject();
     }
-    ~TFixture() {
-        kio::ui::SetMessageHookForTesting(nullptr);
-        TMessageBox::SetAnswerForTesting(std::nullopt);
-    }
 
-    template <typename T = QWidget> T* Get(const char* name) const {
-        T* w = form->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    QLineEdit* Edit(const char* name) const { return Get<QLineEdit>(name); }
-    QAction* Action(const char* name) const { return Get<QAction>(name); }
-    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-
-    void Type(const char* name, const QString& text) const {
-        QLineEdit* e = Edit(name);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, text);
-        TNumEditBinding::Of(e)->RunEndOfEdit();
-    }
     // Member fields take their text on Enter.
     void TypeMember(const char* name, const QString& text) const {
         QLineEdit* e = Edit(name);
@@ -164,15 +116,8 @@ struct TFixture {
         Action("MItemHeadCalculate")->trigger();
         onModal = nullptr;
     }
-    void SetUnlocked(bool unlocked) const {
-        TKIOSettings s = settings->GetSetttings();
-        s.IsPassword = unlocked;
-        settings->SetSettings(s);
-        form->UpdateNonStandardSizeItem();
-    }
     QString PanelStyle() const { return Get<QFrame>("PanelResult")->property("kioPanelStyle").toString(); }
     QString ResultText() const { return Get<QLabel>("LblResult")->text(); }
-    TKio& Kio() const { return *form->SelectedDesignCase(); }
 };
 
 // A project with members at these positions, the last one selected.
@@ -188,7 +133,6 @@ std::unique_ptr<TKioProject> ProjectWith(const QStringList& positions) {
     }
     return project;
 }
-
 
 std::unique_ptr<QMimeData> FileDrag(const QStringList& files) {
     auto data = std::make_unique<QMimeData>();

@@ -7,6 +7,7 @@
 
 #include <charconv>
 
+#include "../common/KioDesignCases.h"
 #include "ClassDictionaryEnglish.h"
 #include "ClassDictionaryGerman.h"
 #include "ClassLanguage.h"
@@ -17,18 +18,27 @@ namespace printtest {
 
 std::unique_ptr<TKio> MakeKio(const TCase& c) {
     auto k = std::make_unique<TKio>();
-    k->SetH_br(c.failed ? 3000 : 1100);
-    k->SetL_br(c.failed ? 8000 : 4000);
-    k->SetF(160);
-    k->SetL_0(c.failed ? 6000 : 2600);
-    k->SetX(120);
+    // The shared parapet; each variant changes only what it names.
+    kiotest::FillParapetPanel(*k);
+    if (c.failed) {
+        k->SetH_br(3000);
+        k->SetL_br(8000);
+        k->SetL_0(6000);
+    }
     k->SetE_(c.e);
     if (c.directWind) {
-        k->SetW_International(true);
-        k->SetW_p(0.85);
-        k->SetW_n(0.65);
+        kiotest::FillParapetDirectWind(*k);
     } else {
-        k->SetQ_p(0.95);
+        if (c.notDetached) {
+            k->SetQ_p(0.95);
+            k->SetDetached(false);
+            k->SetConservativeAssumptionNotDetached(false);
+            k->SetBuildingArea(u'A');
+            k->SetBuilding_h(12);
+            k->SetBuilding_d(30);
+        } else {
+            kiotest::FillParapetWind(*k);
+        }
         if (c.windTable) {
             k->SetWindZone(TKIOWindZone::WZ_2);
             k->SetRegion(TKIORegion::INLAND);
@@ -36,25 +46,8 @@ std::unique_ptr<TKio> MakeKio(const TCase& c) {
             k->SetQ_p(TKio::IdentifyQp(TKIOWindZone::WZ_2, TKIORegion::INLAND,
                                        TKIOBuildingHeight::LESS_THAN_OR_EQUAL_10));
         }
-        if (c.notDetached) {
-            k->SetDetached(false);
-            k->SetConservativeAssumptionNotDetached(false);
-            k->SetBuildingArea(u'A');
-            k->SetBuilding_h(12);
-            k->SetBuilding_d(30);
-        } else {
-            k->SetDetached(true);
-            k->SetConservativeAssumptionDetached(false);
-            k->SetX_w(12);
-            k->SetH_w(3);
-            k->SetH_g(18);
-        }
     }
-    k->SetDelta_T(60);
-    k->SetH_1k(1.0);
-    k->SetA_1z(0);
-    k->SetV_1k(0.5);
-    k->SetA_1y(40);
+    kiotest::FillParapetLoads(*k);
     k->SetModalityAdjustable(c.adjustable);
     k->SetAnchorVersion(c.attika ? TKIOAnchorVersion::ATTIKA : TKIOAnchorVersion::NORMAL);
     k->SetZLineStandard(c.zLineStandard);

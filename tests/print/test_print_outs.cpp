@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "../common/KioDesignCases.h"
 #include "ClassKioPrintOut.h"
 #include "ClassLanguage.h"
 #include "KioPrintJobs.h"
@@ -461,20 +462,12 @@ TEST_F(PrintOutTest, ProofValueDecimals) {
 // decisive for some lengths.
 TEST_F(PrintOutTest, GoverningForcesAreThoseTheDecisiveProofRead) {
     TKio kio;
-    kio.SetH_br(1100);
-    kio.SetL_br(4000);
-    kio.SetF(160);
-    kio.SetL_0(2600);
-    kio.SetX(120);
-    kio.SetE_(30);
+    kiotest::FillParapetPanel(kio);
     kio.SetW_International(true);
     kio.SetW_p(0.8);
     kio.SetW_n(0.6);
-    kio.SetDelta_T(60);
-    kio.SetH_1k(3);
-    kio.SetA_1z(0);
-    kio.SetV_1k(0.5);
-    kio.SetA_1y(40);
+    kiotest::FillParapetLoads(kio);
+    kio.SetH_1k(3); // kN/m instead of 1.0
     kio.SetModalityAdjustable(true);
     kio.CalculateDB();
     TKIOModelResultDB db;

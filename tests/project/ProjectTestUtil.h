@@ -19,30 +19,6 @@ inline std::string ReadBytes(const std::string& path) {
     return s.str();
 }
 
-// A complete case that the calculation accepts: a 1.1 m parapet panel of 4 m on a freestanding
-// element with wind, temperature and line loads.
-inline void FillCase(TKio& k) {
-    k.SetH_br(1100);
-    k.SetL_br(4000);
-    k.SetF(160);
-    k.SetL_0(2600);
-    k.SetX(120);
-    k.SetE_(30);
-    k.SetQ_p(0.95);
-    k.SetDetached(true);
-    k.SetConservativeAssumptionDetached(false);
-    k.SetX_w(12);
-    k.SetH_w(3);
-    k.SetH_g(18);
-    k.SetDelta_T(60);
-    k.SetH_1k(1.0);
-    k.SetA_1z(0);
-    k.SetV_1k(0.5);
-    k.SetA_1y(40);
-    k.SetModalityAdjustable(true);
-    k.SetAnchorVersion(TKIOAnchorVersion::NORMAL);
-}
-
 inline std::unique_ptr<TKioComponent> Member(const std::string& position, std::unique_ptr<TKio> kio,
                                              const std::string& name = "Wand", int quantity = 1) {
     return std::make_unique<TKioComponent>(std::move(kio), position, name, quantity);

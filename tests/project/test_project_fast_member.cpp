@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/KioDesignCases.h"
 #include "ProjectReaderSteps.h"
 #include "ProjectTestUtil.h"
 #include "SameMemberRecord.h"
@@ -29,7 +30,7 @@ std::vector<std::string> MemberTexts() {
     TKioProject p;
     for (int i = 0; i < 40; ++i) {
         auto kio = std::make_unique<TKio>();
-        FillCase(*kio);
+        kiotest::FillParapetCase(*kio);
         kio->SetH_br(800 + 37.25 * i);
         kio->SetQ_p(0.1 * i);
         kio->SetDelta_T(i % 2 == 0 ? 0.0 : -15.5);

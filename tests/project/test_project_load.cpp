@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "../common/KioDesignCases.h"
 #include "KioResult.h"
 #include "ProjectTestUtil.h"
 
@@ -34,7 +35,7 @@ class RestoredSelection : public ::testing::TestWithParam<Pick> {};
 TEST_P(RestoredSelection, ComesBackAfterSaveAndLoad) {
     const Pick& c = GetParam();
     auto kio = std::make_unique<TKio>(c.model);
-    FillCase(*kio);
+    kiotest::FillParapetCase(*kio);
     kio->SetModelAutomatic(c.automaticModel);
     kio->SetModelLengthMethod(c.method);
     kio->SetModelSpecialLength(c.specialLength);
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 std::unique_ptr<TKioProject> LoadWithSelection(int model, double length) {
     auto kio = std::make_unique<TKio>();
-    FillCase(*kio);
+    kiotest::FillParapetCase(*kio);
     TKIOResult saved = EmptyKIOResult();
     saved.Model = model;
     saved.Length = length;
@@ -107,7 +108,7 @@ TEST(RestoredSelection, WithoutSavedPickNothingIsCalculated) {
 
 TEST(RestoredSelection, ReadingWithoutRecalculation) {
     auto kio = std::make_unique<TKio>();
-    FillCase(*kio);
+    kiotest::FillParapetCase(*kio);
     TKioProject p;
     TKIOResult saved = EmptyKIOResult();
     saved.Model = 3;

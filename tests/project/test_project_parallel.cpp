@@ -15,6 +15,7 @@
 
 #include <malloc.h>
 
+#include "../common/KioDesignCases.h"
 #include "../common/KioResultDiff.h"
 #include "JSONKio.h"
 #include "KioResult.h"
@@ -46,7 +47,7 @@ std::string MixedProjectText(int members) {
     TKioProject p;
     for (int i = 0; i < members; ++i) {
         auto kio = std::make_unique<TKio>();
-        FillCase(*kio);
+        kiotest::FillParapetCase(*kio);
         kio->SetH_br(800 + 50 * (i % 9));
         kio->SetL_br(3000 + 250 * (i % 5));
         kio->SetModalityAdjustable(i % 2 == 0);
@@ -158,11 +159,11 @@ TEST(ParallelReadingResult, SavedPicksForACallerThatCalculates) {
 TEST(ParallelReadingResult, SavedPicksFollowTheMembersKept) {
     TKioProject p;
     auto first = std::make_unique<TKio>();
-    FillCase(*first);
+    kiotest::FillParapetCase(*first);
     first->SetSelectedKIOResult(SavedPick(4, 600));
     AddMember(p, Member("A", std::move(first)));
     auto second = std::make_unique<TKio>();
-    FillCase(*second);
+    kiotest::FillParapetCase(*second);
     second->SetSelectedKIOResult(SavedPick(3, 500));
     AddMember(p, Member("B", std::move(second)));
     std::string text = ProjectToJsonText(p);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/KioDesignCases.h"
 #include "ProjectReaderSteps.h"
 #include "ProjectTestUtil.h"
 
@@ -29,7 +30,7 @@ std::string ProjectText(int members) {
     p.SetProject("Halle [Nord], {Bau 2}");
     for (int i = 0; i < members; ++i) {
         auto kio = std::make_unique<TKio>();
-        FillCase(*kio);
+        kiotest::FillParapetCase(*kio);
         kio->SetH_br(800 + 50 * (i % 9));
         const std::string position = "Pos " + std::to_string(i + 1) + (i % 3 == 0 ? " \"],[{\\\"" : "");
         AddMember(p, Member(position, std::move(kio), i % 2 == 0 ? "Brüstung, \"a]\"" : "Wand", 1 + i % 4));

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 
+#include "../common/KioDesignCases.h"
 #include "../project/ProjectTestUtil.h"
 #include "ClassDictionaryGerman.h"
 #include "ClassKio.h"
@@ -130,7 +131,7 @@ TEST_P(RoundTrip, KeepsEveryDigitOfANumber) {
         values.push_back(0.1 + 0.2);
     for (const double v : values) {
         auto kio = std::make_unique<TKio>();
-        testutil::FillCase(*kio);
+        kiotest::FillParapetCase(*kio);
         kio->SetX(v);
         // As a loaded case has it: through the setter, which takes the section in capitals.
         kio->SetBuildingArea(kio->GetBuildingArea());
