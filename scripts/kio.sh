@@ -61,8 +61,9 @@ configure_and_build() {
     cmake --build "$ROOT/$1" -j "$JOBS"
 }
 
+# Optimised as the release, without debug information: it doubles the time of the heaviest files.
 build_main() {
-    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIO_WERROR=ON
+    configure_and_build build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DKIO_WERROR=ON
 }
 
 # Every tracked C++ source as .clang-format lays it out.
@@ -82,7 +83,8 @@ check_format() {
 check_default_generator() {
     local dir="$ROOT/build-default-generator"
     [ -f "$dir/CMakeCache.txt" ] ||
-        cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DKIO_WERROR=ON -DKIO_BUILD_BENCH=OFF >/dev/null
+        cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0" -DKIO_WERROR=ON \
+            -DKIO_BUILD_BENCH=OFF >/dev/null
     cmake --build "$dir" -j "$JOBS" --target kio_icons kio_dictionaries kio_cli_manpage kio_manpage \
         kio_admin_hash_manpage kio_changelog
 }
@@ -97,13 +99,14 @@ run_tests() {
 
     # AddressSanitizer and UndefinedBehaviorSanitizer (clang) over the plain C++ layers, the print-outs
     # and kio-cli (off-screen Qt); the same build runs the project reader's fuzz target over its corpus.
-    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    # Line tables are all a sanitizer's report needs to name files and lines.
+    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" \
         -DCMAKE_CXX_COMPILER=clang++ -DKIO_SANITIZE=address -DKIO_FUZZ=ON -DKIO_WITH_UI=OFF \
         -DKIO_BUILD_BENCH=OFF -DKIO_TEST_EVERY_LOCALE=OFF
     (cd "$ROOT/build-asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
 
     # ThreadSanitizer over the code that runs on several threads.
-    configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DKIO_SANITIZE=thread \
+    configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DKIO_SANITIZE=thread \
         -DKIO_WITH_QT=OFF -DKIO_BUILD_BENCH=OFF
     cmake --build "$ROOT/build-tsan" -j "$JOBS" --target test_threads
     (cd "$ROOT/build-tsan" && ctest --output-on-failure -j "$JOBS")
