@@ -204,7 +204,11 @@ TBand PageFoot() {
     file.height = 3.8;
     file.clip = true;
     file.minPointSize = 5;
-    b.Text(147, 268, 20.5, "[Sheet]", 8, THAlign::Right);
+    // Right-aligned from beside the version's short text, so that "Blatt 2704 von 2704" stays on one line.
+    TTextItem& sheet = b.Text(122, 268, 45.5, "[Sheet]", 8, THAlign::Right);
+    sheet.height = 3.8;
+    sheet.clip = true;
+    sheet.minPointSize = 5;
     return b;
 }
 

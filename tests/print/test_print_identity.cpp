@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,42 @@ TEST_F(IdentityTest, SingleMemberPrintOutHasNoSheetNumber) {
     const QStringList pages = Pages(FOuts.FullPrint(*project, 0, false, FInfo, kDate), "single.pdf");
     for (const QString& page : pages)
         EXPECT_FALSE(page.contains(QRegularExpression("Blatt \\d+ von"))) << page.toStdString();
+}
+
+// The running number of a long project (thousands of sheets) stands on one line at the foot's size,
+// clear of the version beside it, in both languages.
+TEST_F(IdentityTest, SheetNumberOfALongProjectStaysOnOneLine) {
+    auto project = MakeProject();
+    AddMember(*project, TCase{});
+    for (const bool english : {false, true}) {
+        if (english)
+            UseEnglish();
+        kio::report::TReport& report = FOuts.FullPrint(*project, 0, false, FInfo, kDate);
+        report.NumberSheets(
+            [](int sheet, int count) {
+                return ::FormatOf("RFooterSheet", {QString::number(sheet), QString::number(count)});
+            },
+            2700, 2704);
+        const QString start = english ? QStringLiteral("Sheet 27") : QStringLiteral("Blatt 27");
+        for (int page = 0; page < report.PreparedPageCount(); ++page) {
+            const std::vector<kio::report::TTextBox> boxes = report.TextBoxes(page);
+            const auto sheet = std::find_if(boxes.begin(), boxes.end(), [&](const kio::report::TTextBox& b) {
+                return b.text.startsWith(start);
+            });
+            ASSERT_NE(sheet, boxes.end()) << "page " << page + 1;
+            EXPECT_FALSE(sheet->cut) << sheet->text.toStdString();
+            EXPECT_FALSE(sheet->text.contains(u'\n')) << sheet->text.toStdString();
+            EXPECT_LT(sheet->height, 4.5) << sheet->text.toStdString();
+            EXPECT_EQ(sheet->pointSize, 8);
+            for (const kio::report::TTextBox& other : boxes)
+                if (&other != &*sheet && other.y > 262) {
+                    EXPECT_FALSE(other.x < sheet->x + sheet->width && sheet->x < other.x + other.width &&
+                                 other.y < sheet->y + sheet->height && sheet->y < other.y + other.height)
+                        << sheet->text.toStdString() << " over " << other.text.toStdString();
+                }
+        }
+    }
+    UseGerman();
 }
 
 // The foot names the project file and the first 8 hex digits of the SHA-256 of the member's record as
