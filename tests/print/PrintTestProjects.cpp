@@ -114,8 +114,10 @@ QString Collapse(const QString& text) { return text.simplified(); }
 
 std::vector<TOutlineItem> PdfOutline(const QString& pdfPath) {
     QProcess p;
-    p.start(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-stdout"),
-                                          QStringLiteral("-i"), QStringLiteral("-q"), pdfPath});
+    // The outline comes whole with the first page; converting every page would cost seconds.
+    p.start(QStringLiteral("pdftohtml"),
+            {QStringLiteral("-xml"), QStringLiteral("-stdout"), QStringLiteral("-i"), QStringLiteral("-q"),
+             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdfPath});
     if (!p.waitForFinished(30000))
         return {};
     const QString xml = QString::fromUtf8(p.readAllStandardOutput());

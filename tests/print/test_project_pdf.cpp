@@ -68,6 +68,21 @@ protected:
     QTemporaryDir FDir;
 };
 
+// The document's bytes with its creation time left out: laid out twice, a PDF differs in nothing else.
+QByteArray Undated(QByteArray pdf) {
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9]{14}[^)]*\\)"));
+    QString text = QString::fromLatin1(pdf);
+    const qsizetype dates = text.count(date);
+    EXPECT_EQ(dates, 1) << "creation dates in the document";
+    return text.replace(date, QStringLiteral("/CreationDate ()")).toLatin1();
+}
+
+QByteArray Read(const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
 QStringList Outline(const QString& path) {
     QStringList out;
     for (const TOutlineItem& item : PdfOutline(path))
@@ -86,15 +101,13 @@ TEST_F(ProjectPdfTest, SeveralThreadsGiveTheSheetsAndOutlineOfOne) {
     for (const auto& [full, admin, threadCounts] : runs) {
         SCOPED_TRACE(std::string(full ? "full" : "short") + (admin ? ", admin" : ""));
         const QString one = ProjectPdf(*project, full, admin, 1);
-        const QStringList pages = PdfPages(one);
-        const QStringList outline = Outline(one);
-        ASSERT_GT(pages.size(), 10);
-        ASSERT_GT(outline.size(), 10);
-        for (const unsigned threads : threadCounts) {
-            const QString many = ProjectPdf(*project, full, admin, threads);
-            EXPECT_EQ(PdfPages(many), pages) << threads << " threads";
-            EXPECT_EQ(Outline(many), outline) << threads << " threads";
-        }
+        ASSERT_GT(PdfPages(one).size(), 10);
+        ASSERT_GT(Outline(one).size(), 10);
+        const QByteArray bytes = Undated(Read(one));
+        // Byte for byte: the sheets, their order, the outline and every object of the file.
+        for (const unsigned threads : threadCounts)
+            EXPECT_TRUE(Undated(Read(ProjectPdf(*project, full, admin, threads))) == bytes)
+                << threads << " threads";
     }
 }
 
@@ -117,11 +130,8 @@ TEST_F(ProjectPdfTest, PiecesMakeTheWholeDocument) {
         },
         *project, all, true, false, info, kDate);
     EXPECT_GT(count, project->Count());
-    const QString whole =
-        Write(outs.ProjectPdf(*project, all, true, false, info, kDate), QStringLiteral("whole.pdf"));
-    const QString pieces = Write(streamed, QStringLiteral("pieces.pdf"));
-    EXPECT_EQ(PdfPages(pieces), PdfPages(whole));
-    EXPECT_EQ(Outline(pieces), Outline(whole));
+    const QByteArray whole = outs.ProjectPdf(*project, all, true, false, info, kDate);
+    EXPECT_TRUE(Undated(streamed) == Undated(whole));
 
     struct TDiskFull {};
     int written = 0;
