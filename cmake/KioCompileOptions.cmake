@@ -26,6 +26,46 @@ elseif(KIO_SANITIZE)
     set(KIO_SANITIZER_TEST_ENV "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
 endif()
 
+# The LLVM linker, where it is installed, links the programs and tests about four times faster than
+# GNU ld.
+option(KIO_LLD "Link with lld where it is installed" ON)
+if(KIO_LLD)
+    find_program(KIO_LD_LLD NAMES ld.lld)
+    if(KIO_LD_LLD)
+        add_link_options(-fuse-ld=lld)
+    endif()
+endif()
+
+# Precompiled headers: the Qt and standard headers that most files of a target include, parsed once
+# per target instead of once per file. Measured, they pay only where Qt's headers outweigh a file's own
+# code: the windows (half their compile time) and the print-outs; a test file's own code outweighs
+# GoogleTest's header, and the one-file window tests gain less than their shared header costs.
+option(KIO_PCH "Precompile the common headers of the largest targets" ON)
+set(KIO_PCH_STD <algorithm> <cmath> <functional> <memory> <string> <vector>)
+set(KIO_PCH_WIDGETS <QApplication> <QComboBox> <QDialog> <QGridLayout> <QHBoxLayout> <QKeyEvent> <QLabel>
+    <QLineEdit> <QPainter> <QPushButton> <QString> <QTabWidget> <QTimer> <QToolButton> <QVBoxLayout>
+    <QWidget> ${KIO_PCH_STD})
+set(KIO_PCH_GUI <QBuffer> <QByteArray> <QFont> <QLocale> <QPainter> <QPdfWriter> <QRegularExpression>
+    <QString> ${KIO_PCH_STD})
+
+# kio_precompile(<target> <header>...)
+function(kio_precompile target)
+    if(KIO_PCH)
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+    endif()
+endfunction()
+# kio_precompile_from(<target> <from> <header>...): with GCC the target reuses the headers <from>
+# precompiled (same options; a macro only one of them defines does not occur in the headers, and GCC
+# refuses a header that does not fit, an error under -Winvalid-pch -Werror). Other compilers check
+# every command-line macro: the target precompiles the given headers itself (none given: none).
+function(kio_precompile_from target from)
+    if(KIO_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_precompile_headers(${target} REUSE_FROM ${from})
+    elseif(ARGN)
+        kio_precompile(${target} ${ARGN})
+    endif()
+endfunction()
+
 # Tests of one GoogleTest binary share no state, so by default ctest runs each binary as one process
 # (process start and Qt set-up once, not once per case). KIO_TEST_PER_CASE lists every case in ctest.
 option(KIO_TEST_PER_CASE "Register every GoogleTest case as a ctest test of its own" OFF)

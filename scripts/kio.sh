@@ -13,7 +13,7 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-translations-l10n
     libpcre2-dev libxlsxwriter-dev nlohmann-json3-dev googletest libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev clang-format
+    clang libclang-rt-14-dev clang-format lld
     fonts-liberation2 xvfb xauth xdotool imagemagick poppler-utils unzip
     dpkg-dev lintian desktop-file-utils appstream man-db bsdextrautils
     locales python3-openpyxl libzip-dev
@@ -99,10 +99,11 @@ run_tests() {
 
     # AddressSanitizer and UndefinedBehaviorSanitizer (clang) over the plain C++ layers, the print-outs
     # and kio-cli (off-screen Qt); the same build runs the project reader's fuzz target over its corpus.
-    # Line tables are all a sanitizer's report needs to name files and lines.
+    # Line tables are all a sanitizer's report needs to name files and lines. Without precompiled
+    # headers, so that a file that forgets an include of its own is found.
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" \
         -DCMAKE_CXX_COMPILER=clang++ -DKIO_SANITIZE=address -DKIO_FUZZ=ON -DKIO_WITH_UI=OFF \
-        -DKIO_BUILD_BENCH=OFF -DKIO_TEST_EVERY_LOCALE=OFF
+        -DKIO_BUILD_BENCH=OFF -DKIO_TEST_EVERY_LOCALE=OFF -DKIO_PCH=OFF
     (cd "$ROOT/build-asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
 
     # ThreadSanitizer over the code that runs on several threads.

@@ -104,11 +104,13 @@ TEST(SettingsFile, SystemAndUserFile) {
         QStringList problems;
         const TInstallationValues v =
             ReadInstalledValues(dir.filePath("system.conf"), dir.filePath("user.conf"), &problems);
-        if (c.unlocks)
+        if (c.unlocks) {
             EXPECT_TRUE(VerifyPassword(v.PasswordHash, QString::fromLatin1(c.unlocks)));
-        else
+            EXPECT_FALSE(VerifyPassword(v.PasswordHash, QStringLiteral("user-password")));
+        } else {
+            // The built-in hash itself (checking a password against its 600,000 rounds proves no more).
             EXPECT_EQ(v.PasswordHash, DefaultInstallationValues().PasswordHash);
-        EXPECT_FALSE(VerifyPassword(v.PasswordHash, QStringLiteral("user-password")));
+        }
         EXPECT_EQ(v.BimUrl, c.bim);
         EXPECT_EQ(v.CoderWebUrl, c.coder);
         EXPECT_EQ(v.VersionFileUrl, DefaultInstallationValues().VersionFileUrl);
