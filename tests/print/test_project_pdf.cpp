@@ -35,8 +35,7 @@ std::unique_ptr<TKioProject> MixedProject() {
     for (const TCase& c : cases)
         AddMember(*project, c);
     AddMember(*project, {}, false); // without a result: left out
-    for (int i = 0; i < 3; ++i)
-        AddMember(*project, cases[i]);
+    AddMember(*project, cases[0]);
     return project;
 }
 
