@@ -422,7 +422,8 @@ TEST_F(Cli, ProjectOutputIsTheSameOnAnyNumberOfThreads) {
         const TRun serial = Run(args, "", "KIO_THREADS=1");
         EXPECT_NE(serial.exit, 2) << args[2] << ": " << serial.err;
         EXPECT_GT(serial.out.size(), 1000u) << args[2];
-        for (const char* threads : {"KIO_THREADS=2", "KIO_THREADS=5", "KIO_THREADS=64", ""}) {
+        // The default (a thread per core), an uneven share of the members, more threads than members.
+        for (const char* threads : {"", "KIO_THREADS=5", "KIO_THREADS=64"}) {
             const TRun parallel = Run(args, "", threads);
             EXPECT_EQ(parallel.exit, serial.exit) << args[2] << " " << threads;
             EXPECT_EQ(parallel.err, serial.err) << args[2] << " " << threads;
