@@ -98,12 +98,13 @@ run_tests() {
     (cd "$ROOT/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
 
     # AddressSanitizer and UndefinedBehaviorSanitizer (clang) over the plain C++ layers, the print-outs
-    # and kio-cli (off-screen Qt); the same build runs the project reader's fuzz target over its corpus.
+    # and kio-cli (off-screen Qt); the same build runs the project reader's fuzz target over its corpus
+    # (once through: the libraries need no coverage hooks for that).
     # Line tables are all a sanitizer's report needs to name files and lines. Without precompiled
     # headers, so that a file that forgets an include of its own is found.
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" \
         -DCMAKE_CXX_COMPILER=clang++ -DKIO_SANITIZE=address -DKIO_FUZZ=ON -DKIO_WITH_UI=OFF \
-        -DKIO_BUILD_BENCH=OFF -DKIO_TEST_EVERY_LOCALE=OFF -DKIO_PCH=OFF
+        -DKIO_BUILD_BENCH=OFF -DKIO_TEST_EVERY_LOCALE=OFF -DKIO_PCH=OFF -DKIO_FUZZ_COVERAGE=OFF
     (cd "$ROOT/build-asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
 
     # ThreadSanitizer over the code that runs on several threads.
