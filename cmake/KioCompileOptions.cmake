@@ -38,8 +38,9 @@ endif()
 
 # Precompiled headers: the Qt and standard headers that most files of a target include, parsed once
 # per target instead of once per file. Measured, they pay only where Qt's headers outweigh a file's own
-# code: the windows (half their compile time) and the print-outs; a test file's own code outweighs
-# GoogleTest's header, and the one-file window tests gain less than their shared header costs.
+# code: the windows (half their compile time), the print-outs and the window tests (one header for all of
+# them: a header of their own would cost each more than it saves); a test file's own code outweighs
+# GoogleTest's header.
 option(KIO_PCH "Precompile the common headers of the largest targets" ON)
 set(KIO_PCH_STD <algorithm> <cmath> <functional> <memory> <string> <vector>)
 set(KIO_PCH_WIDGETS <QApplication> <QComboBox> <QDialog> <QGridLayout> <QHBoxLayout> <QKeyEvent> <QLabel>
