@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <map>
 #include <numeric>
+#include <tuple>
 
 #include "KioPrintJobs.h"
 #include "PrintTestProjects.h"
@@ -55,12 +57,26 @@ protected:
         f.write(pdf);
         return path;
     }
-    QString ProjectPdf(const TKioProject& project, bool full, bool admin, unsigned threads) {
-        kio::print::TKioPrintOuts outs;
-        outs.SetThreads(threads);
-        outs.SetProjectFileName(QStringLiteral("Projekt.kio"));
-        kio::report::TDocumentInfo info;
-        return Write(outs.ProjectPdf(project, full, admin, info, kDate),
+    // The mixed project's document, laid out once per binary: the tests look at the same documents
+    // from several sides.
+    static const TKioProject& Mixed() {
+        static const std::unique_ptr<TKioProject> project = MixedProject();
+        return *project;
+    }
+    static const QByteArray& ProjectPdfBytes(bool full, bool admin, unsigned threads) {
+        static std::map<std::tuple<bool, bool, unsigned>, QByteArray> laidOut;
+        const auto [it, added] = laidOut.try_emplace({full, admin, threads});
+        if (added) {
+            kio::print::TKioPrintOuts outs;
+            outs.SetThreads(threads);
+            outs.SetProjectFileName(QStringLiteral("Projekt.kio"));
+            kio::report::TDocumentInfo info;
+            it->second = outs.ProjectPdf(Mixed(), full, admin, info, kDate);
+        }
+        return it->second;
+    }
+    QString ProjectPdf(bool full, bool admin, unsigned threads) {
+        return Write(ProjectPdfBytes(full, admin, threads),
                      QStringLiteral("p%1%2%3.pdf").arg(full).arg(admin).arg(threads));
     }
 
@@ -92,29 +108,27 @@ QStringList Outline(const QString& path) {
 } // namespace
 
 TEST_F(ProjectPdfTest, SeveralThreadsGiveTheSheetsAndOutlineOfOne) {
-    const auto project = MixedProject();
     const struct {
         bool Full, Admin;
         std::vector<unsigned> Threads;
     } runs[] = {{true, false, {2, 16}}, {false, true, {3}}};
     for (const auto& [full, admin, threadCounts] : runs) {
         SCOPED_TRACE(std::string(full ? "full" : "short") + (admin ? ", admin" : ""));
-        const QString one = ProjectPdf(*project, full, admin, 1);
+        const QString one = ProjectPdf(full, admin, 1);
         ASSERT_GT(PdfPages(one).size(), 10);
         ASSERT_GT(Outline(one).size(), 10);
         const QByteArray bytes = Undated(Read(one));
         // Byte for byte: the sheets, their order, the outline and every object of the file.
         for (const unsigned threads : threadCounts)
-            EXPECT_TRUE(Undated(Read(ProjectPdf(*project, full, admin, threads))) == bytes)
-                << threads << " threads";
+            EXPECT_TRUE(Undated(Read(ProjectPdf(full, admin, threads))) == bytes) << threads << " threads";
     }
 }
 
 // Handed on piece by piece (as to an output file), the document is the one made whole; an error of the
 // file's sink stops the print-out and comes through as it was thrown.
 TEST_F(ProjectPdfTest, PiecesMakeTheWholeDocument) {
-    const auto project = MixedProject();
-    std::vector<int> all(static_cast<std::size_t>(project->Count()));
+    const TKioProject& project = Mixed();
+    std::vector<int> all(static_cast<std::size_t>(project.Count()));
     std::iota(all.begin(), all.end(), 0);
     kio::print::TKioPrintOuts outs;
     outs.SetThreads(2);
@@ -127,10 +141,9 @@ TEST_F(ProjectPdfTest, PiecesMakeTheWholeDocument) {
             ++count;
             streamed.append(piece.data(), static_cast<qsizetype>(piece.size()));
         },
-        *project, all, true, false, info, kDate);
-    EXPECT_GT(count, project->Count());
-    const QByteArray whole = outs.ProjectPdf(*project, all, true, false, info, kDate);
-    EXPECT_TRUE(Undated(streamed) == Undated(whole));
+        project, all, true, false, info, kDate);
+    EXPECT_GT(count, project.Count());
+    EXPECT_TRUE(Undated(streamed) == Undated(ProjectPdfBytes(true, false, 2)));
 
     struct TDiskFull {};
     int written = 0;
@@ -139,23 +152,23 @@ TEST_F(ProjectPdfTest, PiecesMakeTheWholeDocument) {
                          if (++written == 3)
                              throw TDiskFull{};
                      },
-                     *project, all, true, false, info, kDate),
+                     project, all, true, false, info, kDate),
                  TDiskFull);
     EXPECT_EQ(written, 3);
 }
 
 // The bound document holds each member's own print-out, sheet for sheet, in project order.
 TEST_F(ProjectPdfTest, BoundSheetsAreTheMembersOwnPrintOuts) {
-    const auto project = MixedProject();
-    const QStringList bound = PdfPages(ProjectPdf(*project, true, false, 2));
+    const TKioProject& project = Mixed();
+    const QStringList bound = PdfPages(ProjectPdf(true, false, 2));
     kio::print::TKioPrintOuts outs;
     outs.SetProjectFileName(QStringLiteral("Projekt.kio"));
     QStringList members;
-    for (int m = 0; m < project->Count(); ++m) {
-        if (!project->Component(m).GetKio().IsSelectedKIOResultCurrent())
+    for (int m = 0; m < project.Count(); ++m) {
+        if (!project.Component(m).GetKio().IsSelectedKIOResultCurrent())
             continue;
         kio::report::TDocumentInfo info;
-        kio::report::TReport& report = outs.FullPrint(*project, m, false, info, kDate);
+        kio::report::TReport& report = outs.FullPrint(project, m, false, info, kDate);
         members << PdfPages(Write(report.PdfBytes(info), QStringLiteral("m%1.pdf").arg(m)));
     }
     ASSERT_EQ(bound.size(), members.size());
